@@ -1,0 +1,7 @@
+#include "core/registry/service_registry.h"
+
+ServiceRegistry &ServiceRegistry::instance()
+{
+    static ServiceRegistry registry;
+    return registry;
+}
