@@ -1,0 +1,51 @@
+#pragma once
+// Holds the message catalogue of the interface language in force and switches it at run time.
+// Start-up creates one and registers it in the service registry; the application root calls
+// setLocale() with the stored "locale" setting and again whenever the user picks a language.
+// Views read their texts through l10n() and re-read them on localeChanged (or on
+// QEvent::LanguageChange, which installing the translators sends to every widget).
+
+#include "core/l10n/app_localizations.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QTranslator;
+
+class LocalizationService final : public QObject {
+    Q_OBJECT
+public:
+    // Starts in English; nothing is installed into the application until setLocale().
+    explicit LocalizationService(QObject *parent = nullptr);
+    ~LocalizationService() override;
+
+    const AppLocalizations &l10n() const { return m_l10n; }
+    // The canonical name of the catalogue in force ("en", "zh_CN", ...).
+    QString locale() const { return m_l10n.localeName(); }
+
+    // Makes `locale` the interface language: installs its text set and the toolkit's own
+    // translations for it into the application, sets it as the default QLocale and emits
+    // localeChanged when the catalogue changed. A locale without a text set (a hand-edited
+    // settings file) falls back to English and answers false.
+    bool setLocale(const QString &locale);
+
+Q_SIGNALS:
+    void localeChanged(const QString &locale);
+
+private:
+    void installTranslators();
+    void removeTranslators();
+
+    AppLocalizations m_l10n;
+    std::shared_ptr<QTranslator> m_installed; // our text set, as installed
+    std::unique_ptr<QTranslator> m_toolkit;   // the toolkit's own texts (dialog buttons, ...)
+};
+
+// The catalogue of the language in force, from the registered LocalizationService. Every view
+// reads its texts through it: l10n().download(). Throws RegistryLookupError when start-up has
+// not registered the service.
+const AppLocalizations &l10n();
+
+// getNameL10n() in the language in force.
+QString getNameL10n(const QString &name);
