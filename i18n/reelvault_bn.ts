@@ -271,7 +271,7 @@
     <message>
         <source>Use External Player</source>
         <comment>useExternalPlayer</comment>
-        <translation>বহিরাগত প্লেয়ার ব্যবহার করুন</translation>
+        <translation>বাহ্যিক প্লেয়ার ব্যবহার করুন</translation>
     </message>
     <message>
         <source>Reelvault Video will be here</source>

@@ -151,7 +151,7 @@
     <message>
         <source>Minimize To Tray On Close</source>
         <comment>minimizeToTrayOnClose</comment>
-        <translation>Minimizar a la bandeja al cerrar</translation>
+        <translation>Minimizar a la bandeja del sistema al cerrar</translation>
     </message>
     <message>
         <source>More Setting</source>

@@ -196,7 +196,7 @@
     <message>
         <source>Playing list</source>
         <comment>playingList</comment>
-        <translation>Liste de lecture</translation>
+        <translation>Liste en cours de lecture</translation>
     </message>
     <message>
         <source>Playlist</source>

@@ -61,12 +61,12 @@
     <message>
         <source>Convert from</source>
         <comment>convertFrom</comment>
-        <translation>यहाँ से कन्वर्ट करें</translation>
+        <translation>कन्वर्ट की शुरुआत</translation>
     </message>
     <message>
         <source>Convert to</source>
         <comment>convertTo</comment>
-        <translation>यहाँ तक कन्वर्ट करें</translation>
+        <translation>कन्वर्ट का अंत</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
@@ -186,7 +186,7 @@
     <message>
         <source>Paused</source>
         <comment>paused</comment>
-        <translation>रुका हुआ</translation>
+        <translation>रोका गया</translation>
     </message>
     <message>
         <source>Paste the video URL and choose the format to convert</source>

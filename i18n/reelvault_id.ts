@@ -196,7 +196,7 @@
     <message>
         <source>Playing list</source>
         <comment>playingList</comment>
-        <translation>Daftar yang diputar</translation>
+        <translation>Daftar yang sedang diputar</translation>
     </message>
     <message>
         <source>Playlist</source>

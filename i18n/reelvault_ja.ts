@@ -61,12 +61,12 @@
     <message>
         <source>Convert from</source>
         <comment>convertFrom</comment>
-        <translation>変換開始</translation>
+        <translation>変換開始位置</translation>
     </message>
     <message>
         <source>Convert to</source>
         <comment>convertTo</comment>
-        <translation>変換終了</translation>
+        <translation>変換終了位置</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
@@ -196,7 +196,7 @@
     <message>
         <source>Playing list</source>
         <comment>playingList</comment>
-        <translation>再生リスト</translation>
+        <translation>再生中のリスト</translation>
     </message>
     <message>
         <source>Playlist</source>

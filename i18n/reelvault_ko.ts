@@ -61,12 +61,12 @@
     <message>
         <source>Convert from</source>
         <comment>convertFrom</comment>
-        <translation>변환 시작</translation>
+        <translation>변환 시작 시간</translation>
     </message>
     <message>
         <source>Convert to</source>
         <comment>convertTo</comment>
-        <translation>변환 종료</translation>
+        <translation>변환 종료 시간</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>

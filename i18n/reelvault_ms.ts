@@ -196,7 +196,7 @@
     <message>
         <source>Playing list</source>
         <comment>playingList</comment>
-        <translation>Senarai yang dimainkan</translation>
+        <translation>Senarai yang sedang dimainkan</translation>
     </message>
     <message>
         <source>Playlist</source>

@@ -251,7 +251,7 @@
     <message>
         <source>SYSTEM</source>
         <comment>system</comment>
-        <translation>SYSTEM</translation>
+        <translation>SISTEMA</translation>
     </message>
     <message>
         <source>Would you like to close this window?</source>

@@ -196,7 +196,7 @@
     <message>
         <source>Playing list</source>
         <comment>playingList</comment>
-        <translation>Çalınan liste</translation>
+        <translation>Oynatılan liste</translation>
     </message>
     <message>
         <source>Playlist</source>

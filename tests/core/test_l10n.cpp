@@ -181,6 +181,7 @@ private Q_SLOTS:
         QVERIFY2(translator.load(AppLocalizations::resourcePath(textSet)),
                  "text set missing from the resources");
         static const QRegularExpression placeholder(QStringLiteral("%\\d|%n|\\{\\w*\\}|%L\\d"));
+        int sameAsEnglish = 0;
         for (const auto &info : AppLocalizations::keys()) {
             const QString text =
                 translator.translate(AppLocalizations::kContext, info.englishText, info.name);
@@ -191,7 +192,12 @@ private Q_SLOTS:
             QVERIFY2(!text.contains(placeholder), qPrintable(where + u" has a placeholder"_qs));
             if (textSet == u"en")
                 QCOMPARE(text, QString::fromUtf8(info.englishText));
+            sameAsEnglish += text == QString::fromUtf8(info.englishText);
         }
+        // Words like "Video" or "Format" may stay as they are, but a set that mostly repeats
+        // the English texts was copied instead of translated.
+        if (textSet != u"en")
+            QVERIFY2(sameAsEnglish <= 8, qPrintable(QString::number(sameAsEnglish)));
         const QString product = translator.translate(
             AppLocalizations::kContext, "Reelvault Video will be here", "reelvaultVideoWillBeHere");
         QVERIFY2(product.contains(u"Reelvault"_qs), qPrintable(product));
