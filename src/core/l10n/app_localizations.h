@@ -14,6 +14,8 @@ class QTranslator;
 // The keys of the catalogue with their English texts, in one list so that the getters, the key
 // table and the tests cannot drift apart. Columns: getter, key, English text. The key `delete`
 // is a C++ keyword, so its getter is delete_().
+// Adding a key: add its line here and a <message> with the same source and key (as comment) to
+// every i18n/reelvault_<set>.ts; the catalogue test fails for any text set that lacks it.
 #define REELVAULT_L10N_KEYS(X)                                                                     \
     X(about, "about", "About")                                                                     \
     X(addToFolder, "addToFolder", "Add to Folder")                                                 \
