@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class VideoInfo;
+
 class YdlFile final {
 public:
     qint64 id = 0; // 0 = not stored yet; the store assigns the next id on the first store
@@ -46,6 +48,10 @@ public:
 
     // The state as an enumeration value; fetching for an integer that names none.
     DownloadStatus downloadStatus() const;
+
+    // metaData read as the downloader's info JSON ("{}" gives every field absent). Throws
+    // VideoInfoError when it is damaged. Declared here, implemented with VideoInfo.
+    VideoInfo metadata() const;
 
     bool operator==(const YdlFile &) const = default;
 };
