@@ -1,0 +1,62 @@
+#pragma once
+// The text form of a tool's arguments, as stored in a library record, and the one way back from
+// that text to the argument list a process is started with. The command builder writes texts
+// with quote()/quoteIfNeeded(); the job runner starts programs with programArguments().
+//
+// Quoting rule (the one Windows programs read their command line with):
+//  - Arguments are separated by spaces, tabs, carriage returns or line feeds outside quotes.
+//  - A stretch in double quotes belongs to the current argument without its quotes; "" is an
+//    empty argument, and quoted and unquoted stretches that touch form one argument.
+//  - Backslashes are literal unless they precede a double quote: 2n backslashes before " give
+//    n backslashes and the quote opens or closes a stretch; 2n+1 give n backslashes and a
+//    literal ". So quote() writes " inside a value as \" and doubles only the backslashes that
+//    stand before a quote (also the last ones, before the closing quote).
+// Ordinary values thus keep their plain form ("C:\B\7\meta.info.json"), and every value comes
+// back unchanged, whatever it holds.
+//
+// A value never becomes an option: a text is refused to be run (CommandLineError) when an
+// argument that was written in quotes begins with "-". The builder quotes every link and path
+// and never quotes an option, and it accepts only links that begin with http: or https: (see
+// isDownloadableLink), so only damaged stored texts are refused.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace command_line {
+
+// The value in double quotes, escaped as described above.
+QString quote(const QString &value);
+
+// The value as it is when it needs no quotes (not empty; no white space, double quote or
+// backslash); otherwise quote(value). Used for time texts, which are written unquoted.
+QString quoteIfNeeded(const QString &value);
+
+struct Token {
+    QString value;
+    bool quoted = false; // some part of it stood in double quotes
+    bool operator==(const Token &) const = default;
+};
+
+// Splits a command text into its arguments. Throws CommandLineError on an unterminated quote.
+QList<Token> tokenize(const QString &text);
+
+// The argument values of tokenize().
+QStringList split(const QString &text);
+
+// The arguments to start a program with for a stored command text (the program path is never
+// part of the text). Throws CommandLineError with a clear message when the text cannot be
+// split, when a quoted argument begins with "-", or when an argument holds a NUL character.
+QStringList programArguments(const QString &commandText);
+
+// The complete command line for debug output: the quoted program followed by the text.
+QString commandLineForLog(const QString &program, const QString &commandText);
+
+} // namespace command_line
