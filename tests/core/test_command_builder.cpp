@@ -188,6 +188,8 @@ private Q_SLOTS:
             const QStringList download = split(buildCommandDowload(in));
             QCOMPARE(download.size(), 14);
             QCOMPARE(download.at(1), in.baseDir + "\\7\\meta.info.json");
+            // The output path is a template of the downloader: a literal % is written as %%.
+            QCOMPARE(download.at(9), QString(in.baseDir).replace("%", "%%") + "\\7\\input.%(ext)s");
             QCOMPARE(download.at(11), in.resourceDirectory + "\\executable\\ffmpeg.exe");
             QCOMPARE(download.at(12), in.link);
 

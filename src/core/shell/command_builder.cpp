@@ -29,6 +29,14 @@ QString jobFile(const CommandInputs &in, const QString &name) {
     return in.baseDir + in.separator + QString::number(in.track) + in.separator + name;
 }
 
+// The downloader reads its output path as a template in which "%(field)s" is replaced, so a
+// per cent sign of the folder itself is doubled to stay literal.
+QString jobOutputTemplate(const CommandInputs &in, const QString &name) {
+    QString folder = in.baseDir;
+    folder.replace(QLatin1Char('%'), QLatin1StringView("%%"));
+    return folder + in.separator + QString::number(in.track) + in.separator + name;
+}
+
 QString ffmpegLocation(const CommandInputs &in) {
     if (!in.ffmpegLocation.isEmpty())
         return in.ffmpegLocation;
@@ -87,7 +95,7 @@ QString buildCommandDowload(const CommandInputs &in) {
         text += QStringLiteral(" -x --audio-format ") + quote(valueOrNull(config.aFormat));
         text += QStringLiteral(" --audio-quality ") + quote(value(config.aBitrate));
     }
-    text += QStringLiteral(" -o ") + quote(jobFile(in, QStringLiteral("input.%(ext)s")));
+    text += QStringLiteral(" -o ") + quote(jobOutputTemplate(in, QStringLiteral("input.%(ext)s")));
     text += QStringLiteral(" --ffmpeg-location ") + quote(ffmpegLocation(in));
     text += QLatin1Char(' ') + quote(link);
     text += QStringLiteral(" --no-playlist");
