@@ -14,10 +14,12 @@
 // Ordinary values thus keep their plain form ("C:\B\7\meta.info.json"), and every value comes
 // back unchanged, whatever it holds.
 //
-// A value never becomes an option: a text is refused to be run (CommandLineError) when an
-// argument that was written in quotes begins with "-". The builder quotes every link and path
-// and never quotes an option, and it accepts only links that begin with http: or https: (see
-// isDownloadableLink), so only damaged stored texts are refused.
+// An unterminated quote is an error here (Windows would let it run to the end).
+//
+// A value never becomes an option. The builder accepts only links that begin with http: or
+// https: (isDownloadableLink), and programArguments() refuses (CommandLineError) a text in which
+// an argument written in quotes begins with "-": every link and path is written in quotes and no
+// option is, so a damaged or hand-edited stored text cannot slip an option in through a value.
 
 #include <QList>
 #include <QString>
