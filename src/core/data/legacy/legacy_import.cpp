@@ -1,0 +1,377 @@
+#include "core/data/legacy/legacy_import.h"
+
+#include "core/data/legacy/legacy_library_model.h"
+#include "core/data/legacy/legacy_object_store.h"
+#include "core/data/object_box.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+
+namespace {
+
+using legacy::EntitySchema;
+using legacy::LegacyObject;
+using legacy::LegacyObjectStore;
+using legacy::LegacyStoreError;
+namespace model = legacy::model;
+
+[[noreturn]] void refuse(const QString &reason) {
+    throw LegacyStoreError(reason.toStdString());
+}
+
+QString number(quint64 value) {
+    return QString::number(value);
+}
+
+const EntitySchema &modelEntity(quint32 entityId) {
+    for (const auto &e : legacy::libraryModel()) {
+        if (e.id == entityId)
+            return e;
+    }
+    Q_UNREACHABLE();
+}
+
+// The file's stored schema must be the library model: the same entity ids and uids, no
+// property id given to another property, and the two relations under their ids and uids.
+// Properties the file does not list are fine: they read as absent.
+void checkSchema(const LegacyObjectStore &store) {
+    for (const EntitySchema &expected : legacy::libraryModel()) {
+        const EntitySchema *stored = store.entity(expected.id);
+        if (!stored)
+            refuse(QStringLiteral("the file has no entity %1 (%2)")
+                       .arg(expected.id)
+                       .arg(expected.name));
+        if (stored->uid != expected.uid)
+            refuse(
+                QStringLiteral("entity %1 is %2 with uid %3, expected %4 with uid %5")
+                    .arg(expected.id)
+                    .arg(stored->name, number(stored->uid), expected.name, number(expected.uid)));
+        for (const auto &property : expected.properties) {
+            const auto *s = stored->property(property.id);
+            if (s && (s->uid != property.uid || s->type != property.type))
+                refuse(QStringLiteral("property %1 of %2 is %3 (uid %4, type %5), expected %6 "
+                                      "(uid %7, type %8)")
+                           .arg(property.id)
+                           .arg(expected.name, s->name, number(s->uid), number(s->type),
+                                property.name, number(property.uid), number(property.type)));
+        }
+        for (const auto &relation : expected.relations) {
+            const auto *s = store.relation(relation.id);
+            if (!s || s->uid != relation.uid || s->sourceEntityId != relation.sourceEntityId ||
+                s->targetEntityId != relation.targetEntityId)
+                refuse(QStringLiteral("relation %1 of %2 is missing or has another uid or entities")
+                           .arg(relation.id)
+                           .arg(expected.name));
+        }
+    }
+}
+
+// Absent values take the record's defaults.
+QString textOr(const LegacyObject &o, quint32 id, const QString &fallback = QString("")) {
+    return o.text(id).value_or(fallback);
+}
+
+YdlFile readFile(const LegacyObject &o) {
+    namespace p = model::ydl_file;
+    const YdlFile defaults;
+    YdlFile f;
+    f.id = o.id();
+    f.title = textOr(o, p::title);
+    f.path = textOr(o, p::path);
+    f.url = textOr(o, p::url);
+    f.format = textOr(o, p::format);
+    f.videoQuality = textOr(o, p::videoQuality);
+    f.updatedAt = textOr(o, p::updatedAt);
+    f.percentDownloaded = o.real(p::percentDownloaded).value_or(0.0);
+    f.status = o.integer(p::status).value_or(0);
+    f.error = textOr(o, p::error, defaults.error);
+    f.metaData = textOr(o, p::metaData, defaults.metaData);
+    f.duration = o.integer(p::duration).value_or(defaults.duration);
+    f.commandInfo = textOr(o, p::commandInfo, defaults.commandInfo);
+    f.commandDownload = textOr(o, p::commandDownload, defaults.commandDownload);
+    f.commnadFormatAndCut = textOr(o, p::commnadFormatAndCut, defaults.commnadFormatAndCut);
+    return f;
+}
+
+YdlFolder readFolder(const LegacyObject &o) {
+    namespace p = model::ydl_folder;
+    YdlFolder f;
+    f.id = o.id();
+    f.name = textOr(o, p::name);
+    f.imageUrl = textOr(o, p::imageUrl);
+    f.type = o.integer(p::type).value_or(0);
+    f.parentFolderId = o.integer(p::parentFolderId).value_or(0);
+    return f;
+}
+
+SettingDownload readSetting(const LegacyObject &o) {
+    namespace p = model::setting_download;
+    SettingDownload s;
+    s.id = o.id();
+    s.startTime = o.text(p::startTime);
+    s.endTime = o.text(p::endTime);
+    s.useStartTime = o.flag(p::useStartTime).value_or(false);
+    s.useEndTime = o.flag(p::useEndTime).value_or(false);
+    s.dlVideo = o.flag(p::dlVideo).value_or(false);
+    s.dlAudio = o.flag(p::dlAudio).value_or(false);
+    s.dlThumbnail = o.flag(p::dlThumbnail).value_or(false);
+    s.dlSubtitles = o.flag(p::dlSubtitles).value_or(false);
+    s.vSize = textOr(o, p::vSize);
+    s.aBitrate = textOr(o, p::aBitrate);
+    s.vFormat = o.text(p::vFormat);
+    s.aFormat = o.text(p::aFormat);
+    s.sponsorBlock = o.flag(p::sponsorBlock).value_or(false);
+    s.isDownloadYdl = o.flag(p::isDownloadYdl);
+    return s;
+}
+
+// Maps an id as a link key stores it to the object's full id. The usual 12-byte link key keeps
+// only the low 32 bits, so an id of 2^32 or more is found through the objects read.
+class IdResolver final {
+public:
+    template <typename Records> explicit IdResolver(const Records &records) {
+        for (const auto &r : records) {
+            m_full.insert(quint64(r.id), true);
+            const quint32 low = quint32(quint64(r.id));
+            m_byLow.insert(low, m_byLow.contains(low) ? kAmbiguous : r.id);
+        }
+    }
+    // The full id, none for an object that is not stored (a dangling link).
+    std::optional<qint64> resolve(quint64 keyId) const {
+        if (keyId > 0xffffffffull)
+            return m_full.contains(keyId) ? std::optional<qint64>(qint64(keyId)) : std::nullopt;
+        const auto it = m_byLow.constFind(quint32(keyId));
+        if (it == m_byLow.cend())
+            return std::nullopt;
+        if (*it == kAmbiguous)
+            refuse(QStringLiteral("link id %1 matches more than one object").arg(keyId));
+        return *it;
+    }
+
+private:
+    static constexpr qint64 kAmbiguous = -1;
+    QHash<quint64, bool> m_full;
+    QHash<quint32, qint64> m_byLow;
+};
+
+// The targets of each source in one relation, in stored (ascending target) order.
+template <typename Source, typename Target>
+void readRelation(const LegacyObjectStore &store, quint32 relationId, QList<Source> &sources,
+                  const QList<Target> &targets, QList<qint64> Source::*list, QStringList &notes) {
+    const IdResolver sourceIds(sources);
+    const IdResolver targetIds(targets);
+    QHash<qint64, qsizetype> index;
+    for (qsizetype i = 0; i < sources.size(); ++i)
+        index.insert(sources[i].id, i);
+    int dangling = 0;
+    for (const auto &link : store.links(relationId)) {
+        const auto source = sourceIds.resolve(link.sourceId);
+        const auto target = targetIds.resolve(link.targetId);
+        if (!source || !target) {
+            ++dangling;
+            continue;
+        }
+        (sources[index.value(*source)].*list).append(*target);
+    }
+    if (dangling)
+        notes << QStringLiteral(
+                     "relation %1: %2 links to records that are not stored were left out")
+                     .arg(relationId)
+                     .arg(dangling);
+}
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("LegacyImport", text);
+}
+
+} // namespace
+
+LegacyLibrary readLegacyLibrary(const QString &dataFilePath, const LegacyImportProgress &progress) {
+    const auto store = LegacyObjectStore::open(dataFilePath);
+    checkSchema(*store);
+
+    LegacyLibrary library;
+    const qint64 total =
+        store->countObjects(model::kYdlFileEntity) + store->countObjects(model::kYdlFolderEntity);
+    qint64 done = 0;
+    auto step = [&] {
+        ++done;
+        // About a hundred reports whatever the size, so the caller is not flooded.
+        if (progress && (done == total || done % std::max<qint64>(1, total / 100) == 0))
+            progress(int(done), int(total));
+    };
+    if (progress)
+        progress(0, int(total));
+
+    // Each entity is read with the fixed model's property list, so every field is verified and
+    // read with the width the model gives it.
+    store->forEachObject(modelEntity(model::kSettingDownloadEntity), [&](const LegacyObject &o) {
+        if (o.id() == SettingDownload::kRowId)
+            library.setting = readSetting(o);
+        else
+            library.notes << QStringLiteral("an options row with id %1 was left out").arg(o.id());
+    });
+    store->forEachObject(modelEntity(model::kYdlFolderEntity), [&](const LegacyObject &o) {
+        library.folders.append(readFolder(o));
+        step();
+    });
+    store->forEachObject(modelEntity(model::kYdlFileEntity), [&](const LegacyObject &o) {
+        library.files.append(readFile(o));
+        step();
+    });
+    auto byId = [](const auto &a, const auto &b) { return a.id < b.id; };
+    std::sort(library.folders.begin(), library.folders.end(), byId);
+    std::sort(library.files.begin(), library.files.end(), byId);
+
+    // Each direction from its own links: the old store kept them independently, and they need
+    // not mirror each other.
+    readRelation(*store, model::kParentFoldersRelation, library.files, library.folders,
+                 &YdlFile::parentFolders, library.notes);
+    readRelation(*store, model::kFilesRelation, library.folders, library.files, &YdlFolder::files,
+                 library.notes);
+    for (const quint32 relationId : store->relationIdsWithLinks()) {
+        if (relationId != model::kParentFoldersRelation && relationId != model::kFilesRelation)
+            library.notes
+                << QStringLiteral("links of unknown relation %1 were left out").arg(relationId);
+    }
+    return library;
+}
+
+namespace {
+
+// What can be decided on the store's own thread: is there an old file, was it imported before.
+std::optional<LegacyImportResult> checkBeforeImport(ObjectBox &store, const QString &dataFile) {
+    LegacyImportResult result;
+    if (!QFileInfo(dataFile).isFile()) {
+        result.outcome = LegacyImportResult::Outcome::NothingToImport;
+        return result;
+    }
+    try {
+        if (!store.hasImportMarker(QString::fromLatin1(kLegacyImportMarker)))
+            return std::nullopt;
+        result.outcome = LegacyImportResult::Outcome::AlreadyImported;
+        result.debugReason = QStringLiteral("legacy import: %1 was imported before").arg(dataFile);
+    } catch (const ObjectBoxError &e) {
+        result.outcome = LegacyImportResult::Outcome::Refused;
+        result.userMessage = tr("Your library from the previous version could not be imported "
+                                "now. Its files were left untouched; Reelvault will try again at "
+                                "the next start.");
+        result.debugReason = QStringLiteral("legacy import: cannot read the import marker: %1")
+                                 .arg(QString::fromStdString(e.what()));
+    }
+    return result;
+}
+
+// Reads the old file and writes the store; safe on a worker thread (the store opens a
+// connection of its own there).
+LegacyImportResult readAndImport(ObjectBox &store, const QString &objectboxDir,
+                                 const QString &dataFile, const LegacyImportProgress &progress) {
+    LegacyImportResult result;
+    const QString shownDir = QDir::toNativeSeparators(objectboxDir);
+
+    // Reading takes the first half of the progress, writing the second.
+    int readTotal = 0;
+    auto readProgress = [&](int done, int total) {
+        readTotal = total;
+        if (progress)
+            progress(done, 2 * total);
+    };
+    LegacyLibrary library;
+    try {
+        library = readLegacyLibrary(dataFile, readProgress);
+    } catch (const LegacyStoreError &e) {
+        result.outcome = LegacyImportResult::Outcome::Refused;
+        result.userMessage =
+            tr("Your library from the previous version, in %1, could not be read: the file is "
+               "damaged or was not written by Reelvault. Nothing was imported and the old files "
+               "were left untouched. Reelvault starts with the library as it is.")
+                .arg(shownDir);
+        result.debugReason = QStringLiteral("legacy import refused for %1: %2")
+                                 .arg(dataFile, QString::fromStdString(e.what()));
+        return result;
+    }
+
+    try {
+        store.importLibrary(library.setting, library.folders, library.files,
+                            QString::fromLatin1(kLegacyImportMarker), [&](int done, int total) {
+                                if (progress && total > 0)
+                                    progress(readTotal + int(qint64(done) * readTotal / total),
+                                             2 * readTotal);
+                            });
+    } catch (const ObjectBoxError &e) {
+        result.outcome = LegacyImportResult::Outcome::Refused;
+        result.userMessage = tr("Your library from the previous version could not be imported: "
+                                "%1 Nothing was changed; the old files were left untouched and "
+                                "Reelvault will try again at the next start.")
+                                 .arg(QString::fromStdString(e.what()));
+        result.debugReason = QStringLiteral("legacy import of %1 failed in the store: %2")
+                                 .arg(dataFile, QString::fromStdString(e.what()));
+        return result;
+    }
+    if (progress)
+        progress(2 * readTotal, 2 * readTotal);
+
+    result.outcome = LegacyImportResult::Outcome::Imported;
+    result.files = int(library.files.size());
+    result.folders = int(library.folders.size());
+    result.settings = library.setting.has_value();
+    result.userMessage =
+        QCoreApplication::translate(
+            "LegacyImport",
+            "Your library from the previous version was imported: %n item(s) and %1 folder(s).",
+            nullptr, result.files)
+            .arg(result.folders);
+    result.debugReason =
+        QStringLiteral("legacy import of %1: %2 files, %3 folders, options %4%5")
+            .arg(dataFile)
+            .arg(result.files)
+            .arg(result.folders)
+            .arg(result.settings ? QStringLiteral("yes") : QStringLiteral("no"))
+            .arg(library.notes.isEmpty()
+                     ? QString()
+                     : QStringLiteral("; ") + library.notes.join(QStringLiteral("; ")));
+    return result;
+}
+
+} // namespace
+
+LegacyImportResult importLegacyLibraryIfPresent(ObjectBox &store, const QString &objectboxDir,
+                                                const LegacyImportProgress &progress) {
+    const QString dataFile = QDir(objectboxDir).filePath(QStringLiteral("data.mdb"));
+    if (auto decided = checkBeforeImport(store, dataFile))
+        return *decided;
+    return readAndImport(store, objectboxDir, dataFile, progress);
+}
+
+QCoro::Task<LegacyImportResult> importLegacyLibraryInBackground(ObjectBox &store,
+                                                                QString objectboxDir,
+                                                                LegacyImportProgress progress) {
+    const QString dataFile = QDir(objectboxDir).filePath(QStringLiteral("data.mdb"));
+    if (auto decided = checkBeforeImport(store, dataFile))
+        co_return *decided;
+    // Progress is posted to an object of this thread; it lives in this frame until the worker
+    // has finished, and pending reports die with it.
+    QObject relay;
+    QObject *target = &relay;
+    auto forward = [target, progress](int done, int total) {
+        if (progress)
+            QMetaObject::invokeMethod(
+                target, [progress, done, total] { progress(done, total); }, Qt::QueuedConnection);
+    };
+    ObjectBox *storePtr = &store;
+    // g++ 12 destroys temporaries of a co_await expression twice: build the future first.
+    QFuture<LegacyImportResult> future =
+        QtConcurrent::run([storePtr, objectboxDir, dataFile, forward] {
+            return readAndImport(*storePtr, objectboxDir, dataFile, forward);
+        });
+    LegacyImportResult result = co_await future;
+    // Let the reports posted before the end arrive before the result does.
+    QCoreApplication::sendPostedEvents(&relay);
+    co_return result;
+}
