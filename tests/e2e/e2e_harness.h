@@ -1,0 +1,96 @@
+#pragma once
+// What the end-to-end tests of the download engine share: a library store, a download folder, a
+// private registry, and the local test site with one generated clip, all in temporary folders.
+// The tools are the real yt-dlp and ffmpeg, found on PATH the way the platform layer finds them
+// when none is installed in the resource directory.
+
+#include "core/data/object_box.h"
+#include "core/domain/model/setting_download_mapper.h"
+#include "core/platform/platform.h"
+#include "core/registry/service_registry.h"
+#include "core/shell/shell_runner.h"
+#include "support/environment.h"
+#include "support/test_site.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+struct E2eLibrary {
+    TestEnvironment env;
+    QTemporaryDir dir;
+    std::shared_ptr<ObjectBox> store;
+    ServiceRegistry registry;
+    QList<YdlFile> reports;
+    int errorCalls = 0;
+
+    E2eLibrary() {
+        store = std::shared_ptr<ObjectBox>(ObjectBox::create(dir.filePath(QStringLiteral("db"))));
+        QDir(dir.path()).mkpath(QStringLiteral("Reelvault"));
+    }
+    QString base() const { return dir.filePath(QStringLiteral("Reelvault")); }
+
+    ShellRunner::Environment environment() {
+        ShellRunner::Environment environment;
+        environment.store = store;
+        environment.registry = &registry;
+        environment.resourceDirectory = env.resourceDirectory();
+        return environment;
+    }
+    void setOptions(const SettingDownloadMapper &options) {
+        store->putSettingDownload(toSettingDownload(options));
+    }
+    qint64 addRecord(const QUrl &url) {
+        YdlFile file;
+        file.url = url.toString();
+        store->updateFile(file);
+        return file.id;
+    }
+    std::shared_ptr<ShellRunner> runner(qint64 id, const SettingDownloadMapper &options) {
+        return std::make_shared<ShellRunner>(id, options, store->getFile(id)->url, base(),
+                                             environment());
+    }
+    ShellRunner::UpdateCallback onUpdate() {
+        return [this](YdlFile file) {
+            store->updateFile(file);
+            reports.append(file);
+        };
+    }
+    ShellRunner::ErrorCallback onError() {
+        return [this] { ++errorCalls; };
+    }
+    YdlFile record(qint64 id) const { return store->getFile(id).value_or(YdlFile{}); }
+    QString errorLog() const {
+        QFile f(env.resourceDirectory() + QLatin1Char('/') +
+                ShellRunner::errorLogFileName(QDate::currentDate()));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+};
+
+inline SettingDownloadMapper videoOptions(VideoFormat format = VideoFormat::mp4,
+                                          VideoSize size = VideoSize::v1080p) {
+    return SettingDownloadMapper{}.set(
+        {.dlVideo = true, .dlAudio = false, .vSize = size, .vFormat = format});
+}
+
+inline SettingDownloadMapper audioOptions(AudioFormat format = AudioFormat::mp3,
+                                          AudioBitrate bitrate = AudioBitrate::a192k) {
+    return SettingDownloadMapper{}.set(
+        {.dlVideo = false, .dlAudio = true, .aBitrate = bitrate, .aFormat = format});
+}
+
+inline SettingDownloadMapper cutOptions(SettingDownloadMapper options, const QString &start,
+                                        const QString &end) {
+    return options.set({.startTime = start,
+                        .endTime = end,
+                        .useStartTime = start == QLatin1String("00:00:00"),
+                        .useEndTime = end == QLatin1String("00:00:00")});
+}
+
+#define E2E_REQUIRE_TOOLS()                                                                        \
+    do {                                                                                           \
+        if (!realToolsAvailable())                                                                 \
+            QSKIP("yt-dlp, ffmpeg and ffprobe must be installed for end-to-end tests");            \
+    } while (false)

@@ -1,0 +1,151 @@
+// Download jobs end to end when things go wrong or are interrupted: a dead link, a media link
+// without metadata duration, a job directory left behind by an interrupted run, and pausing a
+// download and resuming it. Real yt-dlp and ffmpeg against the local test site.
+
+#include "core/domain/services/queue_download_services.h"
+#include "e2e_harness.h"
+
+class TestE2eRecovery : public QObject {
+    Q_OBJECT
+
+    TestSite m_site;
+    QString m_clip;
+
+private Q_SLOTS:
+    void initTestCase() {
+        E2E_REQUIRE_TOOLS();
+        QVERIFY(m_site.start());
+        m_clip = m_site.addClip(QStringLiteral("clip.mp4"), {.seconds = 6});
+        QVERIFY(!m_clip.isEmpty());
+    }
+
+    // The metadata step fails: the record goes, the page hears of it, the log says why.
+    void deadLinkRemovesTheRecord() {
+        E2eLibrary library;
+        library.setOptions(videoOptions());
+        const qint64 id = library.addRecord(m_site.addDeadLink(QStringLiteral("removed")));
+        auto runner = library.runner(id, videoOptions());
+        QVERIFY(!waitForTask(runner->run(library.onUpdate(), library.onError())));
+        QVERIFY(!library.store->getFile(id));
+        QCOMPARE(library.errorCalls, 1);
+        const QString log = library.errorLog();
+        QVERIFY2(log.contains(QLatin1String("404")), qPrintable(log));
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d{1,2}:\d{1,2}:\d{1,2}: .+ \n$)"))
+                     .match(log)
+                     .hasMatch(),
+                 qPrintable(log));
+        QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
+        QVERIFY(!library.registry.isRegistered<CommandRunner>(QString::number(id)));
+    }
+
+    // A plain media link gives metadata without a duration. Without a cut that is fine: the
+    // whole file is taken and its length measured.
+    void mediaLinkWithoutDuration() {
+        E2eLibrary library;
+        library.setOptions(videoOptions());
+        const qint64 id = library.addRecord(m_site.server().url(m_clip));
+        auto runner = library.runner(id, videoOptions());
+        QVERIFY(!waitForTask(runner->run(library.onUpdate(), library.onError())));
+        const YdlFile done = library.record(id);
+        QCOMPARE(done.status, qint64(DownloadStatus::successful));
+        QVERIFY(!done.metaData.contains(QLatin1String("\"duration\"")));
+        QCOMPARE(done.duration, 6);
+        QVERIFY(QFileInfo(done.path).isFile());
+        QVERIFY(library.errorLog().isEmpty());
+    }
+
+    // An explicit cut still needs a duration to be checked against.
+    void mediaLinkWithoutDurationRefusesACut() {
+        E2eLibrary library;
+        const SettingDownloadMapper options =
+            cutOptions(videoOptions(), QStringLiteral("00:00:01"), QStringLiteral("00:00:03"));
+        library.setOptions(options);
+        const qint64 id = library.addRecord(m_site.server().url(m_clip));
+        auto runner = library.runner(id, options);
+        QVERIFY(!waitForTask(runner->run(library.onUpdate(), library.onError())));
+        const YdlFile done = library.record(id);
+        QCOMPARE(done.status, qint64(DownloadStatus::failed));
+        QCOMPARE(done.error, QStringLiteral("Download config start time >= duration!"));
+        QVERIFY(
+            library.errorLog().contains(QLatin1String("Download config start time >= duration!")));
+    }
+
+    // The program ended in the middle of a run: its job directory, with a result, is still
+    // there when the record is resumed. ffmpeg would refuse to overwrite that result.
+    void resumeOverTheLeftoversOfAnInterruptedRun() {
+        E2eLibrary library;
+        library.setOptions(videoOptions());
+        const QUrl page = m_site.addVideoPage(
+            QStringLiteral("leftovers"),
+            {.title = QStringLiteral("Leftovers"), .mediaPath = m_clip, .seconds = 6});
+        const qint64 id = library.addRecord(page);
+        const QString jobDir = library.base() + QLatin1Char('/') + QString::number(id);
+        QVERIFY(QDir().mkpath(jobDir));
+        // What yt-dlp had fetched (a true first half, which it goes on from) and what ffmpeg
+        // had written.
+        QFile clip(m_site.clipFile(m_clip));
+        QVERIFY(clip.open(QIODevice::ReadOnly));
+        const QByteArray firstHalf = clip.read(clip.size() / 2);
+        const QList<QPair<QString, QByteArray>> leftovers{
+            {QStringLiteral("input.mp4.part"), firstHalf},
+            {QStringLiteral("output.mp4"), QByteArray("half a file")}};
+        for (const auto &[name, bytes] : leftovers) {
+            QFile stale(jobDir + QLatin1Char('/') + name);
+            QVERIFY(stale.open(QIODevice::WriteOnly));
+            stale.write(bytes);
+        }
+        YdlFile paused = library.record(id);
+        paused.status = qint64(DownloadStatus::paused);
+        library.store->updateFile(paused);
+
+        QVERIFY(!waitForTask(
+            handleResume(paused, library.onUpdate(), library.environment(), library.base())));
+        const YdlFile done = library.record(id);
+        QCOMPARE(done.status, qint64(DownloadStatus::successful));
+        QVERIFY(qAbs(TestSite::probeDuration(done.path) - 6.0) < 0.5);
+        QVERIFY(!QFileInfo::exists(jobDir));
+        QVERIFY(!library.registry.isRegistered<ShellRunner>(QString::number(id)));
+    }
+
+    // Pause while the media is coming in (the site sends it slowly), then resume: the paused
+    // job ends failed (its command was killed), the resumed one ends with the file.
+    void pauseDuringDownloadThenResume() {
+        E2eLibrary library;
+        library.setOptions(videoOptions());
+        const QString slow = m_site.addClip(QStringLiteral("slow.mp4"), {.seconds = 6});
+        m_site.server().setRateLimit(slow, 16 * 1024);
+        const QUrl page = m_site.addVideoPage(
+            QStringLiteral("slow"),
+            {.title = QStringLiteral("Paused and resumed"), .mediaPath = slow, .seconds = 6});
+        const qint64 id = library.addRecord(page);
+        auto runner = library.runner(id, videoOptions());
+        library.registry.registerInstance(runner, QString::number(id));
+        auto job = runner->run(library.onUpdate(), library.onError());
+        QTRY_COMPARE_WITH_TIMEOUT(library.record(id).status, qint64(DownloadStatus::downloading),
+                                  240000);
+        const double reached = library.record(id).percentDownloaded;
+        runner->pause(library.onUpdate());
+        QCOMPARE(library.reports.last().status, qint64(DownloadStatus::paused));
+        QVERIFY(!waitForTask(std::move(job)));
+        YdlFile stopped = library.record(id);
+        QCOMPARE(stopped.status, qint64(DownloadStatus::failed));
+        QCOMPARE(stopped.error, QStringLiteral("Error! An error occurred. Please try again later"));
+        QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
+        library.registry.remove<ShellRunner>(QString::number(id));
+
+        m_site.server().setRateLimit(slow, 0);
+        library.reports.clear();
+        QVERIFY(!waitForTask(
+            handleResume(stopped, library.onUpdate(), library.environment(), library.base())));
+        const YdlFile done = library.record(id);
+        QCOMPARE(done.status, qint64(DownloadStatus::successful));
+        QCOMPARE(done.title, QStringLiteral("Paused and resumed"));
+        QVERIFY(qAbs(TestSite::probeDuration(done.path) - 6.0) < 0.5);
+        // The resumed run started from the stored percentage, not from zero.
+        QCOMPARE(library.reports.first().percentDownloaded, reached);
+        QCOMPARE(library.reports.first().commandDownload, stopped.commandDownload);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestE2eRecovery)
+#include "test_e2e_recovery.moc"
