@@ -1,0 +1,108 @@
+#pragma once
+// Paints the rows of a library listing (LibraryListingModel): a library item with thumbnail,
+// title, detail or error line, progress line and status controls, and a sub-folder with its
+// image, name and file count. It finds which of a row's buttons a point hits and reports presses
+// as actions; the page (or a player list) owns it and performs them.
+
+#include "core/data/library_enums.h"
+
+#include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
+
+#include <optional>
+
+// The places of one file row's parts, for painting and hit-testing alike.
+struct FileRowLayout {
+    QRect leading;   // "3." column, or the level meter in a player list
+    QRect thumbnail; // with the duration badge in its corner
+    QRect title;
+    QRect detail;         // date or format with its type icon, or the error text
+    QRect progressBar;    // empty when the row shows no progress line
+    QRect progressText;   // " 42%"
+    QRect progressButton; // pause (cancel glyph) or resume (refresh glyph); empty if none
+    QRect retryButton;    // failed and paused rows only
+    QRect trashButton;    // failed and paused rows only
+    QRect statusChip;
+    QRect typeIcon;
+    QRect formatChip;
+    QRect moreButton; // empty when the row has no status controls
+};
+
+class FileItemDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // What a press on a row asks for.
+    enum class Action {
+        activate, // primary press on the row: play a finished item
+        retry,    // the retry chip of a failed or paused row
+        remove,   // the trash chip
+        showMore, // the more button (or the context-menu key / a right click)
+        pause,    // the cancel glyph of a running download
+        resume,   // the refresh glyph of a paused or failed download
+    };
+    Q_ENUM(Action)
+
+    explicit FileItemDelegate(QObject *parent = nullptr);
+
+    // In the players' lists: leading cell 30 wide, format instead of date, two title lines.
+    void setInPlayerList(bool inPlayerList) { m_inPlayerList = inPlayerList; }
+    bool inPlayerList() const { return m_inPlayerList; }
+    // 1 on the download page and the full player's list, 0.8 in the mini player and track list
+    // (which then show no status controls).
+    void setScale(qreal scale) { m_scale = scale; }
+    qreal scale() const { return m_scale; }
+    // The id of the record the players are on (its title is drawn in the accent colour).
+    void setPlayingFileId(qint64 id) { m_playingFileId = id; }
+    // Moves the indeterminate progress bars; 0..1, driven by the list's timer.
+    void setAnimationPhase(qreal phase) { m_phase = phase; }
+
+    // The status the row shows: a finished item whose file is gone shows as failed.
+    static DownloadStatus shownStatus(const QModelIndex &index);
+    FileRowLayout fileRowLayout(const QRect &rowRect, const QModelIndex &index) const;
+    // The action a primary press at `pos` (in the row's coordinates) triggers, if any.
+    std::optional<Action> actionAt(const QRect &rowRect, const QModelIndex &index,
+                                   const QPoint &pos) const;
+    // The actions the row offers, for the keyboard and screen readers.
+    QList<Action> availableActions(const QModelIndex &index) const;
+    // Screen-reader text of a row: title, status, progress or error.
+    static QString accessibleText(const QModelIndex &index);
+    // The status chip's text and the name of an action, in the language in force.
+    static QString statusText(DownloadStatus status);
+    static QString actionName(Action action);
+    // The duration badge text: 245 gives "04:05", 3725 gives "01:02:05".
+    static QString durationText(qint64 seconds);
+    // The percentage beside the bar: 41.6 gives " 42%".
+    static QString percentText(double percent);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+Q_SIGNALS:
+    // `globalPos` is where a menu opens: for the more button its top-left corner moved 100 to
+    // the right, for a right click the pointer.
+    void actionTriggered(FileItemDelegate::Action action, const QModelIndex &index,
+                         const QPoint &globalPos);
+    void folderActivated(qint64 folderId);
+    void folderMenuRequested(qint64 folderId, const QPoint &globalPos);
+
+private:
+    void paintFile(QPainter *painter, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) const;
+    void paintFolder(QPainter *painter, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) const;
+    QRect folderMoreButton(const QRect &rowRect) const;
+    bool showsStatusControls() const { return m_scale >= 1; }
+
+    bool m_inPlayerList = false;
+    qreal m_scale = 1;
+    qint64 m_playingFileId = 0;
+    qreal m_phase = 0;
+    // The button under the pointer, highlighted.
+    QPersistentModelIndex m_hoverIndex;
+    std::optional<Action> m_hoverAction;
+};
