@@ -322,7 +322,15 @@ QCoro::Task<> ShellRunner::run(UpdateCallback onUpdate, ErrorCallback onError) {
         }
         if (!m_subscribed) {
             m_subscribed = true;
-            m_lines->subscribe([this](const QString &line) { handleOutputLine(line); });
+            m_lines->subscribe([this](const QString &line) {
+                // Lines arrive from a process signal; nothing may be thrown back into Qt.
+                try {
+                    handleOutputLine(line);
+                } catch (const std::exception &error) {
+                    qWarning().noquote() << "Download job" << m_track
+                                         << "could not handle an output line:" << error.what();
+                }
+            });
         }
 
         std::optional<QString> downloadFailure;
