@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -41,9 +42,12 @@ int main(int argc, char **argv) {
     namespace m = legacy::model;
     namespace p = legacy::model::ydl_file;
 
+    // REELVAULT_BENCH_OLD_LIBRARY names a directory to keep the built old library in (and to
+    // reuse it from on the next run), so repeated runs measure the import only.
     QTemporaryDir tmp;
-    const QString dir = tmp.path() + QStringLiteral("/objectbox1");
-    {
+    const QString keep = qEnvironmentVariable("REELVAULT_BENCH_OLD_LIBRARY");
+    const QString dir = keep.isEmpty() ? tmp.path() + QStringLiteral("/objectbox1") : keep;
+    if (!QFile::exists(dir + QStringLiteral("/data.mdb"))) {
         std::printf("building an old library: %d records, %d KB of metadata each...\n", records,
                     kilobytes);
         std::fflush(stdout);
@@ -85,7 +89,8 @@ int main(int argc, char **argv) {
         return 0;
     }
 
-    auto store = ObjectBox::create(dir);
+    // The new store in a directory of its own, so a kept old library stays as it was built.
+    auto store = ObjectBox::create(tmp.path() + QStringLiteral("/store"));
     QElapsedTimer timer;
     timer.start();
     const std::clock_t cpuStart = std::clock();

@@ -21,6 +21,9 @@ using legacy::LegacyObjectStore;
 using legacy::LegacyStoreError;
 namespace model = legacy::model;
 
+// Files are read and handed on in batches of this size, so memory stays bounded.
+constexpr qsizetype kFileBatch = 64;
+
 [[noreturn]] void refuse(const QString &reason) {
     throw LegacyStoreError(reason.toStdString());
 }
@@ -135,11 +138,11 @@ SettingDownload readSetting(const LegacyObject &o) {
 // only the low 32 bits, so an id of 2^32 or more is found through the objects read.
 class IdResolver final {
 public:
-    template <typename Records> explicit IdResolver(const Records &records) {
-        for (const auto &r : records) {
-            m_full.insert(quint64(r.id), true);
-            const quint32 low = quint32(quint64(r.id));
-            m_byLow.insert(low, m_byLow.contains(low) ? kAmbiguous : r.id);
+    explicit IdResolver(const QList<qint64> &ids) {
+        for (const qint64 id : ids) {
+            m_full.insert(quint64(id), true);
+            const quint32 low = quint32(quint64(id));
+            m_byLow.insert(low, m_byLow.contains(low) ? kAmbiguous : id);
         }
     }
     // The full id, none for an object that is not stored (a dangling link).
@@ -161,29 +164,28 @@ private:
 };
 
 // The targets of each source in one relation, in stored (ascending target) order.
-template <typename Source, typename Target>
-void readRelation(const LegacyObjectStore &store, quint32 relationId, QList<Source> &sources,
-                  const QList<Target> &targets, QList<qint64> Source::*list, QStringList &notes) {
-    const IdResolver sourceIds(sources);
-    const IdResolver targetIds(targets);
-    QHash<qint64, qsizetype> index;
-    for (qsizetype i = 0; i < sources.size(); ++i)
-        index.insert(sources[i].id, i);
+QHash<qint64, QList<qint64>> readRelation(const LegacyObjectStore &store, quint32 relationId,
+                                          const QList<qint64> &sourceIds,
+                                          const QList<qint64> &targetIds, QStringList &notes) {
+    const IdResolver sources(sourceIds);
+    const IdResolver targets(targetIds);
+    QHash<qint64, QList<qint64>> lists;
     int dangling = 0;
     for (const auto &link : store.links(relationId)) {
-        const auto source = sourceIds.resolve(link.sourceId);
-        const auto target = targetIds.resolve(link.targetId);
+        const auto source = sources.resolve(link.sourceId);
+        const auto target = targets.resolve(link.targetId);
         if (!source || !target) {
             ++dangling;
             continue;
         }
-        (sources[index.value(*source)].*list).append(*target);
+        lists[*source].append(*target);
     }
     if (dangling)
         notes << QStringLiteral(
                      "relation %1: %2 links to records that are not stored were left out")
                      .arg(relationId)
                      .arg(dangling);
+    return lists;
 }
 
 QString tr(const char *text) {
@@ -192,54 +194,112 @@ QString tr(const char *text) {
 
 } // namespace
 
-LegacyLibrary readLegacyLibrary(const QString &dataFilePath, const LegacyImportProgress &progress) {
-    const auto store = LegacyObjectStore::open(dataFilePath);
-    checkSchema(*store);
+struct LegacyLibraryReader::Private {
+    std::unique_ptr<LegacyObjectStore> store;
+    std::optional<SettingDownload> setting;
+    QList<YdlFolder> folders;
+    qsizetype fileCount = 0;
+    QHash<qint64, QList<qint64>> parentFolders;
+    QStringList notes;
+    QByteArray resumeKey; // key of the last file handed out
+    bool filesDone = false;
+};
 
-    LegacyLibrary library;
-    const qint64 total =
-        store->countObjects(model::kYdlFileEntity) + store->countObjects(model::kYdlFolderEntity);
-    qint64 done = 0;
-    auto step = [&] {
-        ++done;
-        // About a hundred reports whatever the size, so the caller is not flooded.
-        if (progress && (done == total || done % std::max<qint64>(1, total / 100) == 0))
-            progress(int(done), int(total));
-    };
-    if (progress)
-        progress(0, int(total));
+LegacyLibraryReader::LegacyLibraryReader(const QString &dataFilePath)
+    : d(std::make_unique<Private>()) {
+    d->store = LegacyObjectStore::open(dataFilePath);
+    const LegacyObjectStore &store = *d->store;
+    checkSchema(store);
 
     // Each entity is read with the fixed model's property list, so every field is verified and
     // read with the width the model gives it.
-    store->forEachObject(modelEntity(model::kSettingDownloadEntity), [&](const LegacyObject &o) {
+    store.forEachObject(modelEntity(model::kSettingDownloadEntity), [&](const LegacyObject &o) {
         if (o.id() == SettingDownload::kRowId)
-            library.setting = readSetting(o);
+            d->setting = readSetting(o);
         else
-            library.notes << QStringLiteral("an options row with id %1 was left out").arg(o.id());
+            d->notes << QStringLiteral("an options row with id %1 was left out").arg(o.id());
     });
-    store->forEachObject(modelEntity(model::kYdlFolderEntity), [&](const LegacyObject &o) {
-        library.folders.append(readFolder(o));
-        step();
+    QList<qint64> folderIds;
+    store.forEachObject(modelEntity(model::kYdlFolderEntity), [&](const LegacyObject &o) {
+        d->folders.append(readFolder(o));
+        folderIds.append(o.id());
     });
-    store->forEachObject(modelEntity(model::kYdlFileEntity), [&](const LegacyObject &o) {
-        library.files.append(readFile(o));
-        step();
-    });
-    auto byId = [](const auto &a, const auto &b) { return a.id < b.id; };
-    std::sort(library.folders.begin(), library.folders.end(), byId);
-    std::sort(library.files.begin(), library.files.end(), byId);
+    std::sort(d->folders.begin(), d->folders.end(),
+              [](const auto &a, const auto &b) { return a.id < b.id; });
+    // The files' ids first (a light pass: their tables are read whole later, batch by batch),
+    // since links name them by the low 32 bits only.
+    QList<qint64> fileIds;
+    store.visitObjects(
+        modelEntity(model::kYdlFileEntity), {},
+        [&](const LegacyObject &o) {
+            fileIds.append(o.id());
+            return true;
+        },
+        LegacyObjectStore::Verification::IdOnly);
+    d->fileCount = fileIds.size();
 
     // Each direction from its own links: the old store kept them independently, and they need
     // not mirror each other.
-    readRelation(*store, model::kParentFoldersRelation, library.files, library.folders,
-                 &YdlFile::parentFolders, library.notes);
-    readRelation(*store, model::kFilesRelation, library.folders, library.files, &YdlFolder::files,
-                 library.notes);
-    for (const quint32 relationId : store->relationIdsWithLinks()) {
+    d->parentFolders =
+        readRelation(store, model::kParentFoldersRelation, fileIds, folderIds, d->notes);
+    const auto folderFiles =
+        readRelation(store, model::kFilesRelation, folderIds, fileIds, d->notes);
+    for (YdlFolder &folder : d->folders)
+        folder.files = folderFiles.value(folder.id);
+    for (const quint32 relationId : store.relationIdsWithLinks()) {
         if (relationId != model::kParentFoldersRelation && relationId != model::kFilesRelation)
-            library.notes
+            d->notes
                 << QStringLiteral("links of unknown relation %1 were left out").arg(relationId);
     }
+}
+
+LegacyLibraryReader::~LegacyLibraryReader() = default;
+
+const std::optional<SettingDownload> &LegacyLibraryReader::setting() const {
+    return d->setting;
+}
+const QList<YdlFolder> &LegacyLibraryReader::folders() const {
+    return d->folders;
+}
+qsizetype LegacyLibraryReader::fileCount() const {
+    return d->fileCount;
+}
+QStringList LegacyLibraryReader::notes() const {
+    return d->notes;
+}
+
+QList<YdlFile> LegacyLibraryReader::nextFiles(qsizetype max) {
+    QList<YdlFile> batch;
+    if (d->filesDone || max <= 0)
+        return batch;
+    batch.reserve(max);
+    d->resumeKey = d->store->visitObjects(modelEntity(model::kYdlFileEntity), d->resumeKey,
+                                          [&](const LegacyObject &o) {
+                                              YdlFile file = readFile(o);
+                                              file.parentFolders = d->parentFolders.value(file.id);
+                                              batch.append(std::move(file));
+                                              return batch.size() < max;
+                                          });
+    d->filesDone = d->resumeKey.isEmpty();
+    return batch;
+}
+
+LegacyLibrary readLegacyLibrary(const QString &dataFilePath, const LegacyImportProgress &progress) {
+    LegacyLibraryReader reader(dataFilePath);
+    LegacyLibrary library{reader.setting(), reader.folders(), {}, {}};
+    const int total = int(reader.fileCount());
+    library.files.reserve(total);
+    if (progress)
+        progress(0, total);
+    for (QList<YdlFile> batch = reader.nextFiles(kFileBatch); !batch.isEmpty();
+         batch = reader.nextFiles(kFileBatch)) {
+        library.files.append(std::move(batch));
+        if (progress)
+            progress(int(library.files.size()), total);
+    }
+    std::sort(library.files.begin(), library.files.end(),
+              [](const auto &a, const auto &b) { return a.id < b.id; });
+    library.notes = reader.notes();
     return library;
 }
 

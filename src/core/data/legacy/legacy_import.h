@@ -13,6 +13,7 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ObjectBox;
@@ -60,6 +61,30 @@ struct LegacyLibrary {
     QList<YdlFolder> folders; // ascending id
     QList<YdlFile> files;     // ascending id
     QStringList notes;        // what was left out and why (unknown relations, dangling links)
+};
+
+// Reads the old library for an import: on construction it opens the file, checks its schema
+// against the fixed model and reads the small parts (options row, folders, both relations);
+// the files, which carry the large metadata, then come batch by batch. Throws
+// legacy::LegacyStoreError (from the constructor or nextFiles) when the file is damaged or not
+// ours.
+class LegacyLibraryReader final {
+public:
+    explicit LegacyLibraryReader(const QString &dataFilePath);
+    ~LegacyLibraryReader();
+    LegacyLibraryReader(const LegacyLibraryReader &) = delete;
+    LegacyLibraryReader &operator=(const LegacyLibraryReader &) = delete;
+
+    const std::optional<SettingDownload> &setting() const;
+    const QList<YdlFolder> &folders() const; // ascending id, with their files lists
+    qsizetype fileCount() const;
+    QStringList notes() const;
+    // The next files in stored order with their parentFolders; empty when all were handed out.
+    QList<YdlFile> nextFiles(qsizetype max);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 // Reads and checks <dataFilePath> (schema against the fixed model, every table verified).

@@ -93,6 +93,12 @@ public:
         m_key = {sizeof m_prefix, m_prefix};
         return check(mdb_cursor_get(m_cursor, &m_key, &m_value, MDB_SET_RANGE));
     }
+    // Positions on the first key at or after a whole key, keeping the prefix of its kind.
+    bool seekKey(const QByteArray &key) {
+        std::memcpy(m_prefix, key.constData(), 4);
+        m_key = {size_t(key.size()), const_cast<char *>(key.constData())};
+        return check(mdb_cursor_get(m_cursor, &m_key, &m_value, MDB_SET_RANGE));
+    }
     bool next() { return check(mdb_cursor_get(m_cursor, &m_key, &m_value, MDB_NEXT)); }
     // True while the current key still starts with the sought prefix.
     bool inPrefix() const {
@@ -528,12 +534,27 @@ qint64 LegacyObjectStore::countObjects(quint32 entityId) const {
 
 void LegacyObjectStore::forEachObject(
     const EntitySchema &entity, const std::function<void(const LegacyObject &)> &visit) const {
+    visitObjects(entity, {}, [&](const LegacyObject &object) {
+        visit(object);
+        return true;
+    });
+}
+
+QByteArray LegacyObjectStore::visitObjects(const EntitySchema &entity, const QByteArray &afterKey,
+                                           const std::function<bool(const LegacyObject &)> &visit,
+                                           Verification verification) const {
     ReadTxn txn(d->env);
     Cursor cursor(txn.get(), d->dbi);
     AlignedValue aligned;
     const PropertySchema *idProperty = entity.idProperty();
-    for (bool ok = cursor.seek(objectPrefix(entity.id)); ok && cursor.inPrefix();
-         ok = cursor.next()) {
+    bool ok = cursor.seek(objectPrefix(entity.id));
+    if (!afterKey.isEmpty()) {
+        ok = cursor.seekKey(afterKey);
+        if (ok && cursor.keySize() == size_t(afterKey.size()) &&
+            std::memcmp(cursor.key(), afterKey.constData(), cursor.keySize()) == 0)
+            ok = cursor.next();
+    }
+    for (; ok && cursor.inPrefix(); ok = cursor.next()) {
         quint64 keyId = 0;
         if (!readKeyId(cursor.key() + 4, cursor.keySize() - 4, &keyId))
             throw LegacyStoreError("an object key of " + entity.name.toStdString() +
@@ -548,6 +569,8 @@ void LegacyObjectStore::forEachObject(
         if (!table)
             throw LegacyStoreError(where + ": the stored table is damaged");
         for (const auto &property : entity.properties) {
+            if (verification == Verification::IdOnly && &property != idProperty)
+                continue;
             if (!verifyProperty(table, verifier, property))
                 throw LegacyStoreError(where + ": property " + property.name.toStdString() +
                                        " is damaged");
@@ -569,8 +592,11 @@ void LegacyObjectStore::forEachObject(
         }
         if (id == 0 || id > quint64(std::numeric_limits<qint64>::max()))
             throw LegacyStoreError(where + ": impossible object id");
-        visit(LegacyObject(entity, reinterpret_cast<const quint8 *>(table), qint64(id)));
+        if (!visit(LegacyObject(entity, reinterpret_cast<const quint8 *>(table), qint64(id))))
+            return QByteArray(reinterpret_cast<const char *>(cursor.key()),
+                              qsizetype(cursor.keySize()));
     }
+    return {};
 }
 
 QList<LegacyLink> LegacyObjectStore::links(quint32 relationId) const {

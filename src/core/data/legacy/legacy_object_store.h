@@ -3,6 +3,7 @@
 // environment whose records are FlatBuffers tables. The legacy importer (and its tests) use it;
 // it never writes into, nor creates anything in, the database's directory.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -130,6 +131,15 @@ public:
     // on the first damaged object (nothing after it is visited).
     void forEachObject(const EntitySchema &entity,
                        const std::function<void(const LegacyObject &)> &visit) const;
+
+    enum class Verification { Whole, IdOnly };
+    // Visits objects from the one after afterKey (empty: from the first) while visit returns
+    // true. Returns the key of the object at which visit returned false, to resume after it;
+    // empty when the entity's objects ran out. IdOnly verifies just the id property (for a
+    // cheap pass over ids; only id() may then be read).
+    QByteArray visitObjects(const EntitySchema &entity, const QByteArray &afterKey,
+                            const std::function<bool(const LegacyObject &)> &visit,
+                            Verification verification = Verification::Whole) const;
 
     // The forward links of a standalone relation, in key order (per source, ascending target).
     QList<LegacyLink> links(quint32 relationId) const;
