@@ -12,16 +12,16 @@ struct Other {};
 class TestServiceRegistry : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void duplicateRegistrationKeepsTheFirst()
-    {
+    void duplicateRegistrationKeepsTheFirst() {
         ServiceRegistry registry;
-        QVERIFY(registry.registerInstance(std::make_shared<Runner>(Runner{1}), QStringLiteral("7")));
-        QVERIFY(!registry.registerInstance(std::make_shared<Runner>(Runner{2}), QStringLiteral("7")));
+        QVERIFY(
+            registry.registerInstance(std::make_shared<Runner>(Runner{1}), QStringLiteral("7")));
+        QVERIFY(
+            !registry.registerInstance(std::make_shared<Runner>(Runner{2}), QStringLiteral("7")));
         QCOMPARE(registry.get<Runner>(QStringLiteral("7"))->id, 1);
     }
 
-    void keysAreTypeAndTag()
-    {
+    void keysAreTypeAndTag() {
         ServiceRegistry registry;
         registry.registerInstance(std::make_shared<Runner>(Runner{1}));
         registry.registerInstance(std::make_shared<Runner>(Runner{2}), QStringLiteral("2"));
@@ -32,15 +32,15 @@ private Q_SLOTS:
         QVERIFY(registry.find<Other>() == nullptr);
     }
 
-    void removeReportsWhetherSomethingWasThere()
-    {
+    void removeReportsWhetherSomethingWasThere() {
         ServiceRegistry registry;
         registry.registerInstance(std::make_shared<Runner>(Runner{1}), QStringLiteral("5"));
         QVERIFY(registry.remove<Runner>(QStringLiteral("5")));
         QVERIFY(!registry.remove<Runner>(QStringLiteral("5")));
         QVERIFY(!registry.isRegistered<Runner>(QStringLiteral("5")));
         // After removal the key is free again.
-        QVERIFY(registry.registerInstance(std::make_shared<Runner>(Runner{9}), QStringLiteral("5")));
+        QVERIFY(
+            registry.registerInstance(std::make_shared<Runner>(Runner{9}), QStringLiteral("5")));
         QCOMPARE(registry.get<Runner>(QStringLiteral("5"))->id, 9);
     }
 };
