@@ -10,7 +10,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtConcurrent>
+#include <QThread>
 
 namespace {
 
@@ -472,7 +472,7 @@ private Q_SLOTS:
 
         // A failing write is rolled back and reports nothing.
         seen.clear();
-        other.exec(QStringLiteral("CREATE TRIGGER no_meta BEFORE UPDATE ON ydl_file_meta "
+        other.exec(QStringLiteral("CREATE TRIGGER no_meta BEFORE INSERT ON ydl_file_meta "
                                   "BEGIN SELECT RAISE(ABORT, 'disk says no'); END"));
         YdlFile update = *m_box->getFile(file.id);
         update.status = 4;
@@ -540,6 +540,29 @@ private Q_SLOTS:
         } catch (const ObjectBoxError &e) {
             QVERIFY2(QString::fromUtf8(e.what()).contains(message), e.what());
         }
+    }
+
+    void damagedMetadataIsReportedWhileListingsStillWork() {
+        YdlFile file = makeFile(QStringLiteral("m"), 3);
+        file.metaData = infoJson(QStringLiteral("Kept"), QStringLiteral("th"), QStringLiteral("A"));
+        m_box->updateFile(file);
+        {
+            RawConnection raw(m_box->databasePath());
+            raw.exec(QStringLiteral("UPDATE ydl_file_meta SET meta_data = x'28b52ffd0000ff'"));
+        }
+        try {
+            m_box->getFile(file.id);
+            QFAIL("reading damaged metadata should fail");
+        } catch (const ObjectBoxError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("damaged")), e.what());
+        }
+        QVERIFY_THROWS_EXCEPTION(ObjectBoxError, m_box->getFileMetaData(file.id));
+        QCOMPARE(m_box->listAllFiles().first().metaTitle, QStringLiteral("Kept"));
+        // Writing a new JSON repairs the record.
+        file.metaData = QStringLiteral("{}");
+        m_box->updateFile(file);
+        QCOMPARE(m_box->getFile(file.id)->metaData, QStringLiteral("{}"));
+        QCOMPARE(m_box->getFileListing(file.id)->metaTitle, QString());
     }
 
     void modelAndSchemaVersionAreRecorded() {
@@ -638,12 +661,13 @@ private Q_SLOTS:
         }
         QSignalSpy spy(m_box.get(), &ObjectBox::filesChanged);
         QThread *caller = nullptr;
-        QFuture<void> done = QtConcurrent::run([&] {
+        std::unique_ptr<QThread> worker(QThread::create([&] {
             m_box->importLibrary(std::nullopt, {}, files, QStringLiteral("worker"),
                                  [&](int, int) { caller = QThread::currentThread(); });
-        });
-        done.waitForFinished();
-        QVERIFY(caller && caller != QThread::currentThread());
+        }));
+        worker->start();
+        QVERIFY(worker->wait(60000));
+        QCOMPARE(caller, worker.get());
         QVERIFY(m_box->hasImportMarker(QStringLiteral("worker")));
         QCOMPARE(m_box->listAllFiles().size(), 50);
         QTRY_COMPARE(spy.size(), 1); // delivered on the store's own thread

@@ -1,5 +1,6 @@
 #include "core/data/object_box.h"
 
+#include "core/data/store_meta_codec.h"
 #include "core/data/store_schema.h"
 #include "core/data/store_sql.h"
 #include "core/platform/platform.h"
@@ -13,6 +14,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QUuid>
+#include <QtConcurrent>
 
 #include <set>
 
@@ -47,15 +49,6 @@ template <typename Record> void readFileColumns(const QSqlQuery &q, Record &r) {
     r.commandInfo = q.value(11).toString();
     r.commandDownload = q.value(12).toString();
     r.commnadFormatAndCut = q.value(13).toString();
-}
-
-YdlFileListing readListing(const QSqlQuery &q) {
-    YdlFileListing r;
-    readFileColumns(q, r);
-    r.metaTitle = q.value(kFileColumnCount).toString();
-    r.metaThumbnail = q.value(kFileColumnCount + 1).toString();
-    r.metaArtist = q.value(kFileColumnCount + 2).toString();
-    return r;
 }
 
 QVariant optionalText(const std::optional<QString> &v) {
@@ -115,8 +108,8 @@ struct ObjectBox::Private {
     // Statements of the hot paths (progress reports), prepared once.
     std::optional<QSqlQuery> upsertFile;
     std::optional<QSqlQuery> insertFile;
-    std::optional<QSqlQuery> updateMetaIfChanged;
-    std::optional<QSqlQuery> insertMetaIfMissing;
+    std::optional<QSqlQuery> replaceMeta;
+    std::optional<QSqlQuery> selectDigest;
     std::optional<QSqlQuery> updateLightColumns;
 
     QSqlQuery &stmt(std::optional<QSqlQuery> &slot, const char *sql) {
@@ -127,8 +120,8 @@ struct ObjectBox::Private {
     void dropStatements() {
         upsertFile.reset();
         insertFile.reset();
-        updateMetaIfChanged.reset();
-        insertMetaIfMissing.reset();
+        replaceMeta.reset();
+        selectDigest.reset();
         updateLightColumns.reset();
     }
 
@@ -214,7 +207,9 @@ struct ObjectBox::Private {
     // Writes the file's fields and its info JSON (insert or replace by id; id 0 takes the next
     // id). Returns the id and whether the record is new.
     std::pair<qint64, bool> writeFileRecord(const YdlFile &file) {
-        bool isNew = file.id == 0 || !fileExists(file.id);
+        const std::optional<store_meta::Digest> stored =
+            file.id == 0 ? std::nullopt : storedDigest(file.id);
+        const bool isNew = !stored;
         QSqlQuery &q =
             file.id == 0
                 ? stmt(insertFile,
@@ -254,51 +249,94 @@ struct ObjectBox::Private {
             q.addBindValue(file.id);
         run(q, "store a file");
         const qint64 id = file.id != 0 ? file.id : q.lastInsertId().toLongLong();
-        writeMetaData(id, file.metaData);
+        writeMetaData(id, file.metaData, stored);
         return {id, isNew};
     }
 
     // Progress reports rewrite the whole record many times a second with the same info JSON:
-    // the JSON (up to a megabyte) is written, and its display values extracted, only when it
-    // differs from the stored one. SQLite compares the two texts without handing them to us.
-    void writeMetaData(qint64 id, const QString &metaData) {
+    // the JSON (up to a megabyte) is packed and written, and its display values extracted, only
+    // when its digest differs from the stored one.
+    void writeMetaData(qint64 id, const QString &metaData,
+                       const std::optional<store_meta::Digest> &stored) {
         const QString json = metaData.isNull() ? QStringLiteral("") : metaData;
-        QSqlQuery &update = stmt(updateMetaIfChanged, "UPDATE ydl_file_meta SET meta_data = ? "
-                                                      "WHERE file_id = ? AND meta_data IS NOT ?");
-        update.addBindValue(json);
-        update.addBindValue(id);
-        update.addBindValue(json);
-        run(update, "store a file's metadata");
-        bool written = update.numRowsAffected() > 0;
-        if (!written) {
-            QSqlQuery &insert = stmt(insertMetaIfMissing,
-                                     "INSERT INTO ydl_file_meta(file_id, meta_data) VALUES (?, ?) "
-                                     "ON CONFLICT(file_id) DO NOTHING");
-            insert.addBindValue(id);
-            insert.addBindValue(json);
-            run(insert, "store a file's metadata");
-            written = insert.numRowsAffected() > 0;
-        }
-        if (written)
-            writeLightColumns(id, json);
-    }
-
-    void writeLightColumns(qint64 id, const QString &json) {
+        const store_meta::Digest digest = store_meta::digest(json);
+        if (stored && *stored == digest)
+            return;
+        QSqlQuery &meta = stmt(replaceMeta, "INSERT OR REPLACE INTO ydl_file_meta(file_id, "
+                                            "meta_data) VALUES (?, ?)");
+        meta.addBindValue(id);
+        meta.addBindValue(store_meta::pack(json));
+        run(meta, "store a file's metadata");
         const MetaDisplayFields fields = extractMetaDisplayFields(json);
-        QSqlQuery &q = stmt(updateLightColumns, "UPDATE ydl_file SET meta_title = ?, "
-                                                "meta_thumbnail = ?, meta_artist = ? WHERE id = ?");
+        QSqlQuery &q = stmt(updateLightColumns,
+                            "UPDATE ydl_file SET meta_title = ?, meta_thumbnail = ?, "
+                            "meta_artist = ?, meta_length = ?, meta_hash = ? WHERE id = ?");
         q.addBindValue(fields.title.isNull() ? QStringLiteral("") : fields.title);
         q.addBindValue(fields.thumbnail.isNull() ? QStringLiteral("") : fields.thumbnail);
         q.addBindValue(fields.artist.isNull() ? QStringLiteral("") : fields.artist);
+        q.addBindValue(digest.length);
+        q.addBindValue(digest.hash);
         q.addBindValue(id);
         run(q, "store a file's metadata");
     }
 
-    QList<YdlFileListing> listings(QSqlQuery &q) const {
-        run(q, "list files");
+    // The digest of the stored JSON; none when the file is not stored.
+    std::optional<store_meta::Digest> storedDigest(qint64 id) {
+        QSqlQuery &q =
+            stmt(selectDigest, "SELECT meta_length, meta_hash FROM ydl_file WHERE id = ?");
+        q.addBindValue(id);
+        run(q, "read a file");
+        std::optional<store_meta::Digest> out;
+        if (q.next())
+            out = store_meta::Digest{q.value(0).toLongLong(), q.value(1).toLongLong()};
+        q.finish();
+        return out;
+    }
+
+    QString unpackMeta(qint64 id, const QVariant &blob) const {
+        if (blob.isNull())
+            return QStringLiteral("{}");
+        std::optional<QString> json = store_meta::unpack(blob.toByteArray());
+        if (!json)
+            throw ObjectBoxError(QStringLiteral("The library database %1 is damaged: the metadata "
+                                                "of item %2 cannot be read.")
+                                     .arg(path)
+                                     .arg(id)
+                                     .toStdString());
+        return *json;
+    }
+
+    // Runs a listing query (selecting kFileColumns and kListingColumns) on SQLite directly.
+    QList<YdlFileListing> listings(const QString &sql, const QList<QVariant> &binds = {}) const {
+        store_sql::NativeStatement st(db, path, sql);
+        for (int i = 0; i < binds.size(); ++i) {
+            if (binds[i].typeId() == QMetaType::QString)
+                st.bind(i + 1, binds[i].toString());
+            else
+                st.bind(i + 1, binds[i].toLongLong());
+        }
         QList<YdlFileListing> out;
-        while (q.next())
-            out.append(readListing(q));
+        while (st.next()) {
+            YdlFileListing r;
+            r.id = st.integer(0);
+            r.title = st.text(1);
+            r.path = st.text(2);
+            r.url = st.text(3);
+            r.format = st.text(4);
+            r.videoQuality = st.text(5);
+            r.updatedAt = st.text(6);
+            r.percentDownloaded = st.real(7);
+            r.status = st.integer(8);
+            r.error = st.text(9);
+            r.duration = st.integer(10);
+            r.commandInfo = st.text(11);
+            r.commandDownload = st.text(12);
+            r.commnadFormatAndCut = st.text(13);
+            r.metaTitle = st.text(14);
+            r.metaThumbnail = st.text(15);
+            r.metaArtist = st.text(16);
+            out.append(std::move(r));
+        }
         return out;
     }
 
@@ -445,7 +483,7 @@ std::optional<YdlFile> ObjectBox::getFile(qint64 id) const {
         return std::nullopt;
     YdlFile file;
     readFileColumns(q, file);
-    file.metaData = q.value(kFileColumnCount).toString();
+    file.metaData = d->unpackMeta(id, q.value(kFileColumnCount));
     q.finish();
     file.parentFolders = d->parentFoldersOf(id);
     return file;
@@ -552,48 +590,46 @@ void ObjectBox::updateAllFileInDatabaseToPaused() {
 
 // --- Light listings --------------------------------------------------------------------------
 
+namespace {
+QString listingSql(const char *tail) {
+    return QStringLiteral("SELECT %1%2 ")
+               .arg(QLatin1String(kFileColumns), QLatin1String(kListingColumns)) +
+           QLatin1String(tail);
+}
+} // namespace
+
 QList<YdlFileListing> ObjectBox::listAllFiles() const {
-    QSqlQuery q = d->query(QStringLiteral("SELECT %1%2 FROM ydl_file f ORDER BY f.id DESC")
-                               .arg(QLatin1String(kFileColumns), QLatin1String(kListingColumns)));
-    return d->listings(q);
+    return d->listings(listingSql("FROM ydl_file f ORDER BY f.id DESC"));
 }
 
 QList<YdlFileListing>
 ObjectBox::listFilesWithStatus(DownloadStatus status,
                                const std::optional<QStringList> &formats) const {
-    QString sql = QStringLiteral("SELECT %1%2 FROM ydl_file f WHERE f.status = ?")
-                      .arg(QLatin1String(kFileColumns), QLatin1String(kListingColumns));
+    QString sql = listingSql("FROM ydl_file f WHERE f.status = ?");
+    QList<QVariant> binds{static_cast<qint64>(status)};
     if (formats) {
         if (formats->isEmpty())
             return {};
         QStringList marks;
-        for (qsizetype i = 0; i < formats->size(); ++i)
+        for (const QString &format : *formats) {
             marks.append(QStringLiteral("?"));
+            binds.append(format);
+        }
         sql += QStringLiteral(" AND f.format IN (%1)").arg(marks.join(u','));
     }
     sql += QStringLiteral(" ORDER BY f.id DESC");
-    QSqlQuery q = d->query(sql);
-    q.addBindValue(static_cast<qint64>(status));
-    if (formats)
-        for (const QString &format : *formats)
-            q.addBindValue(format);
-    return d->listings(q);
+    return d->listings(sql, binds);
 }
 
 QList<YdlFileListing> ObjectBox::listFilesInFolder(qint64 folderId) const {
-    QSqlQuery q = d->query(QStringLiteral("SELECT %1%2 FROM folder_files r "
-                                          "JOIN ydl_file f ON f.id = r.file_id "
-                                          "WHERE r.folder_id = ? ORDER BY r.file_id")
-                               .arg(QLatin1String(kFileColumns), QLatin1String(kListingColumns)));
-    q.addBindValue(folderId);
-    return d->listings(q);
+    return d->listings(listingSql("FROM folder_files r JOIN ydl_file f ON f.id = r.file_id "
+                                  "WHERE r.folder_id = ? ORDER BY r.file_id"),
+                       {folderId});
 }
 
 std::optional<YdlFileListing> ObjectBox::getFileListing(qint64 id) const {
-    QSqlQuery q = d->query(QStringLiteral("SELECT %1%2 FROM ydl_file f WHERE f.id = ?")
-                               .arg(QLatin1String(kFileColumns), QLatin1String(kListingColumns)));
-    q.addBindValue(id);
-    const QList<YdlFileListing> found = d->listings(q);
+    const QList<YdlFileListing> found =
+        d->listings(listingSql("FROM ydl_file f WHERE f.id = ?"), {id});
     if (found.isEmpty())
         return std::nullopt;
     return found.first();
@@ -607,7 +643,7 @@ std::optional<QString> ObjectBox::getFileMetaData(qint64 id) const {
     d->run(q, "read a file's metadata");
     if (!q.next())
         return std::nullopt;
-    return q.value(0).toString();
+    return d->unpackMeta(id, q.value(0));
 }
 
 // --- The options row -------------------------------------------------------------------------
@@ -685,6 +721,26 @@ void ObjectBox::putSettingDownload(const SettingDownload &setting) {
 
 // --- Legacy import ---------------------------------------------------------------------------
 
+namespace {
+struct PreparedMeta {
+    QByteArray packed;
+    MetaDisplayFields fields;
+    store_meta::Digest digest;
+};
+
+std::vector<PreparedMeta> prepareMetaBatch(const QList<YdlFile> *files, qsizetype begin,
+                                           qsizetype end) {
+    std::vector<PreparedMeta> out;
+    out.reserve(size_t(end - begin));
+    for (qsizetype i = begin; i < end; ++i) {
+        const QString &json = (*files)[i].metaData;
+        out.push_back(
+            {store_meta::pack(json), extractMetaDisplayFields(json), store_meta::digest(json)});
+    }
+    return out;
+}
+} // namespace
+
 bool ObjectBox::hasImportMarker(const QString &marker) const {
     QSqlQuery q = d->query(QStringLiteral("SELECT 1 FROM store_meta WHERE key = ?"));
     q.addBindValue(QString(QStringLiteral("import:") + marker));
@@ -757,38 +813,75 @@ void ObjectBox::importLibrary(const std::optional<SettingDownload> &setting,
                     "INSERT OR REPLACE INTO ydl_file(id, title, path, url, format, video_quality, "
                     "updated_at, percent_downloaded, status, error, duration, command_info, "
                     "command_download, commnad_format_and_cut, meta_title, meta_thumbnail, "
-                    "meta_artist) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                    "meta_artist, meta_length, meta_hash) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
             QSqlQuery metaQuery = prepare(db, path,
                                           QStringLiteral("INSERT OR REPLACE INTO ydl_file_meta("
                                                          "file_id, meta_data) VALUES (?, ?)"));
             auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
-            for (const YdlFile &f : files) {
-                requireId(f.id, "file");
-                const MetaDisplayFields meta = extractMetaDisplayFields(f.metaData);
-                fileQuery.addBindValue(f.id);
-                fileQuery.addBindValue(text(f.title));
-                fileQuery.addBindValue(text(f.path));
-                fileQuery.addBindValue(text(f.url));
-                fileQuery.addBindValue(text(f.format));
-                fileQuery.addBindValue(text(f.videoQuality));
-                fileQuery.addBindValue(text(f.updatedAt));
-                fileQuery.addBindValue(f.percentDownloaded);
-                fileQuery.addBindValue(f.status);
-                fileQuery.addBindValue(text(f.error));
-                fileQuery.addBindValue(f.duration);
-                fileQuery.addBindValue(text(f.commandInfo));
-                fileQuery.addBindValue(text(f.commandDownload));
-                fileQuery.addBindValue(text(f.commnadFormatAndCut));
-                fileQuery.addBindValue(text(meta.title));
-                fileQuery.addBindValue(text(meta.thumbnail));
-                fileQuery.addBindValue(text(meta.artist));
-                run(fileQuery, "file");
-                metaQuery.addBindValue(f.id);
-                metaQuery.addBindValue(text(f.metaData));
-                run(metaQuery, "file metadata");
-                ++done;
-                if (done < total)
-                    report();
+            // Packing and scanning the JSONs is most of the work: the next batch is prepared on
+            // the other cores (split among them) while this one is written.
+            constexpr qsizetype kBatch = 64;
+            const qsizetype count = files.size();
+            const qsizetype parts = std::max(1, QThread::idealThreadCount());
+            QList<QFuture<std::vector<PreparedMeta>>> next;
+            const struct WaitForBatch {
+                QList<QFuture<std::vector<PreparedMeta>>> &futures;
+                ~WaitForBatch() {
+                    for (auto &future : futures) // they read the caller's records
+                        future.waitForFinished();
+                }
+            } waitForBatch{next};
+            auto startBatch = [&](qsizetype begin) {
+                next.clear();
+                const qsizetype end = std::min(begin + kBatch, count);
+                const qsizetype step = (end - begin + parts - 1) / parts;
+                for (qsizetype from = begin; from < end; from += step)
+                    next.append(QtConcurrent::run(&prepareMetaBatch, &files, from,
+                                                  std::min(from + step, end)));
+            };
+            if (count > 0)
+                startBatch(0);
+            for (qsizetype begin = 0; begin < count; begin += kBatch) {
+                std::vector<PreparedMeta> batch;
+                for (auto &future : next) {
+                    std::vector<PreparedMeta> part = future.result();
+                    std::move(part.begin(), part.end(), std::back_inserter(batch));
+                }
+                const qsizetype end = std::min(begin + kBatch, count);
+                if (end < count)
+                    startBatch(end);
+                for (qsizetype i = begin; i < end; ++i) {
+                    const YdlFile &f = files[i];
+                    const PreparedMeta &meta = batch[size_t(i - begin)];
+                    requireId(f.id, "file");
+                    fileQuery.addBindValue(f.id);
+                    fileQuery.addBindValue(text(f.title));
+                    fileQuery.addBindValue(text(f.path));
+                    fileQuery.addBindValue(text(f.url));
+                    fileQuery.addBindValue(text(f.format));
+                    fileQuery.addBindValue(text(f.videoQuality));
+                    fileQuery.addBindValue(text(f.updatedAt));
+                    fileQuery.addBindValue(f.percentDownloaded);
+                    fileQuery.addBindValue(f.status);
+                    fileQuery.addBindValue(text(f.error));
+                    fileQuery.addBindValue(f.duration);
+                    fileQuery.addBindValue(text(f.commandInfo));
+                    fileQuery.addBindValue(text(f.commandDownload));
+                    fileQuery.addBindValue(text(f.commnadFormatAndCut));
+                    fileQuery.addBindValue(text(meta.fields.title));
+                    fileQuery.addBindValue(text(meta.fields.thumbnail));
+                    fileQuery.addBindValue(text(meta.fields.artist));
+                    fileQuery.addBindValue(meta.digest.length);
+                    fileQuery.addBindValue(meta.digest.hash);
+                    run(fileQuery, "file");
+                    metaQuery.addBindValue(f.id);
+                    metaQuery.addBindValue(meta.packed);
+                    run(metaQuery, "file metadata");
+                    ++done;
+                    if (done < total)
+                        report();
+                }
             }
             // Both relations exactly as given; an entry naming a record that exists neither in
             // the import nor in the library refers to nothing and is left out.

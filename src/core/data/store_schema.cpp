@@ -108,8 +108,8 @@ const char *const kMigration1[] = {
         a_format TEXT,
         sponsor_block INTEGER NOT NULL DEFAULT 0,
         is_download_ydl INTEGER))",
-    // Files. AUTOINCREMENT: an id is never handed out twice, as in the older store. The meta_*
-    // columns mirror three values of the info JSON for the lists.
+    // Files. AUTOINCREMENT: an id is never handed out twice, as in the older store. meta_title,
+    // meta_thumbnail and meta_artist mirror three values of the info JSON for the lists.
     R"(CREATE TABLE ydl_file (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         title TEXT NOT NULL DEFAULT '',
@@ -127,12 +127,15 @@ const char *const kMigration1[] = {
         commnad_format_and_cut TEXT NOT NULL DEFAULT '',
         meta_title TEXT NOT NULL DEFAULT '',
         meta_thumbnail TEXT NOT NULL DEFAULT '',
-        meta_artist TEXT NOT NULL DEFAULT ''))",
+        meta_artist TEXT NOT NULL DEFAULT '',
+        meta_length INTEGER NOT NULL DEFAULT -1,
+        meta_hash INTEGER NOT NULL DEFAULT 0))",
     "CREATE INDEX ydl_file_status ON ydl_file(status)",
-    // The info JSON lives apart so that listing and progress updates never touch its pages.
+    // The info JSON lives apart so that listing and progress updates never touch its pages;
+    // zstd-compressed UTF-8. meta_length and meta_hash above are the digest of the text.
     R"(CREATE TABLE ydl_file_meta (
         file_id INTEGER PRIMARY KEY REFERENCES ydl_file(id) ON DELETE CASCADE,
-        meta_data TEXT NOT NULL))",
+        meta_data BLOB NOT NULL))",
     R"(CREATE TABLE ydl_folder (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         name TEXT NOT NULL DEFAULT '',

@@ -3,6 +3,9 @@
 #include "core/data/object_box.h"
 
 #include <QDebug>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
 
 namespace store_sql {
 
@@ -72,6 +75,67 @@ void execDirect(const QSqlDatabase &db, const QString &databasePath, const QStri
     QSqlQuery query(db);
     if (!query.exec(sql))
         fail(databasePath, QStringLiteral("run \"%1\"").arg(sql.left(60)), query.lastError());
+}
+
+NativeStatement::NativeStatement(const QSqlDatabase &db, const QString &databasePath,
+                                 const QString &sql)
+    : m_path(databasePath)
+    , m_sql(sql.toUtf8()) {
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_db = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!m_db)
+        throw ObjectBoxError(
+            QStringLiteral("The library database %1 is not open.").arg(databasePath).toStdString());
+    if (sqlite3_prepare_v2(m_db, m_sql.constData(), int(m_sql.size()), &m_stmt, nullptr) !=
+        SQLITE_OK)
+        fail(QStringLiteral("prepare a statement"));
+}
+
+NativeStatement::~NativeStatement() {
+    sqlite3_finalize(m_stmt);
+}
+
+void NativeStatement::bind(int index, qint64 value) {
+    if (sqlite3_bind_int64(m_stmt, index, value) != SQLITE_OK)
+        fail(QStringLiteral("bind a value"));
+}
+
+void NativeStatement::bind(int index, const QString &value) {
+    const QByteArray utf8 = value.toUtf8();
+    if (sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
+        fail(QStringLiteral("bind a value"));
+}
+
+bool NativeStatement::next() {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    fail(QStringLiteral("read the library"));
+}
+
+QString NativeStatement::text(int column) const {
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    const int n = sqlite3_column_bytes(m_stmt, column);
+    return n > 0 ? QString::fromUtf8(p, n) : QString();
+}
+
+qint64 NativeStatement::integer(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+double NativeStatement::real(int column) const {
+    return sqlite3_column_double(m_stmt, column);
+}
+
+void NativeStatement::fail(const QString &action) const {
+    const int code = sqlite3_extended_errcode(m_db);
+    const QSqlError error(QString(), QString::fromUtf8(sqlite3_errmsg(m_db)),
+                          QSqlError::StatementError, QString::number(code));
+    store_sql::fail(m_path, action, error);
 }
 
 Transaction::Transaction(const QSqlDatabase &db, const QString &databasePath, int &depth)

@@ -7,6 +7,9 @@
 #include <QSqlQuery>
 #include <QString>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace store_sql {
 
 // "The library database <path> is damaged ...", "... the disk is full ..." or the plain failure.
@@ -16,6 +19,29 @@ QString describeFailure(const QString &databasePath, const QString &action, cons
 QSqlQuery prepare(const QSqlDatabase &db, const QString &databasePath, const QString &sql);
 void exec(QSqlQuery &query, const QString &databasePath, const QString &action);
 void execDirect(const QSqlDatabase &db, const QString &databasePath, const QString &sql);
+
+// A statement run on SQLite directly, for the listings: Qt's row cache and QVariant per value
+// cost more than the query itself when a page reads ten thousand rows.
+class NativeStatement final {
+public:
+    NativeStatement(const QSqlDatabase &db, const QString &databasePath, const QString &sql);
+    ~NativeStatement();
+    NativeStatement(const NativeStatement &) = delete;
+    NativeStatement &operator=(const NativeStatement &) = delete;
+    void bind(int index, qint64 value); // index from 1
+    void bind(int index, const QString &value);
+    bool next(); // throws ObjectBoxError
+    QString text(int column) const;
+    qint64 integer(int column) const;
+    double real(int column) const;
+
+private:
+    [[noreturn]] void fail(const QString &action) const;
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+    QString m_path;
+    QByteArray m_sql;
+};
 
 // BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless commit() succeeded. depth
 // counts open transactions of the connection so a nested write (from a callback running inside
