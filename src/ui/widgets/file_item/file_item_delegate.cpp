@@ -30,12 +30,7 @@ constexpr int kMoreButtonSize = 28;
 constexpr int kFolderRowHeight = 66;
 
 const AppLocalizations &catalogue() {
-    // Rows are also painted where start-up has not registered the catalogue (benchmarks, tests
-    // of other widgets); they then read English.
-    if (auto service = ServiceRegistry::instance().find<LocalizationService>())
-        return service->l10n();
-    static const AppLocalizations english(QStringLiteral("en"), QStringLiteral("en"));
-    return english;
+    return FileItemDelegate::catalogue();
 }
 
 QFont pixelFont(const QFont &base, qreal px, int weight = 400) {
@@ -169,6 +164,15 @@ void drawFolderGlyph(QPainter *painter, const QRectF &r, const QColor &c) {
 
 FileItemDelegate::FileItemDelegate(QObject *parent)
     : QStyledItemDelegate(parent) {}
+
+const AppLocalizations &FileItemDelegate::catalogue() {
+    // Rows are also painted where start-up has not registered the catalogue (benchmarks, tests
+    // of other widgets); they then read English.
+    if (auto service = ServiceRegistry::instance().find<LocalizationService>())
+        return service->l10n();
+    static const AppLocalizations english(QStringLiteral("en"), QStringLiteral("en"));
+    return english;
+}
 
 // --- Texts -----------------------------------------------------------------------------------
 
@@ -331,7 +335,8 @@ QList<FileItemDelegate::Action> FileItemDelegate::availableActions(const QModelI
         return {};
     QList<Action> out;
     const DownloadStatus status = shownStatus(index);
-    if (status == DownloadStatus::successful)
+    // A finished item whose file is gone is still activated: the page then says it is gone.
+    if (statusOf(index) == DownloadStatus::successful)
         out.append(Action::activate);
     if (status == DownloadStatus::downloading || status == DownloadStatus::fetching)
         out.append(Action::pause);

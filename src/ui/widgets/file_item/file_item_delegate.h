@@ -5,6 +5,7 @@
 // as actions; the page (or a player list) owns it and performs them.
 
 #include "core/data/library_enums.h"
+#include "core/l10n/app_localizations.h"
 
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
@@ -66,6 +67,8 @@ public:
     QList<Action> availableActions(const QModelIndex &index) const;
     // Screen-reader text of a row: title, status, progress or error.
     static QString accessibleText(const QModelIndex &index);
+    // The catalogue of the language in force; English where none is registered.
+    static const AppLocalizations &catalogue();
     // The status chip's text and the name of an action, in the language in force.
     static QString statusText(DownloadStatus status);
     static QString actionName(Action action);

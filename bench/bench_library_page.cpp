@@ -1,0 +1,190 @@
+// The download page's list on a large library: 10,000 records, each with a 200 KB info JSON.
+// Measures populating the Download folder's listing, handling one progress report (the store
+// write of a freshly read record, the model's one-row update and the list's repaint) and one
+// search keystroke. Prints the figures; never fails on a time.
+//
+// The library is built once into <build>/bench-data/library-page (about 2 GB) and reused by
+// later runs; pass --rebuild to make it again.
+
+#include "core/data/object_box.h"
+#include "core/provider/library_listing_model.h"
+#include "ui/widgets/file_item/file_item_delegate.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListView>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRecords = 10000;
+constexpr int kJsonBytes = 200 * 1024;
+constexpr qint64 kDownloadFolder = 6;
+const QString kMarker = QStringLiteral("bench-library-page-v1");
+
+// An info JSON of about kJsonBytes: the usual top-level fields and a long "formats" list, which
+// is what makes real ones large.
+QString bigInfoJson(int n) {
+    QJsonArray formats;
+    QJsonObject root{
+        {QStringLiteral("id"), QStringLiteral("vid%1").arg(n)},
+        {QStringLiteral("title"), QStringLiteral("Holiday clip number %1").arg(n)},
+        {QStringLiteral("thumbnail"), QStringLiteral("http://127.0.0.1/thumb/%1.jpg").arg(n)},
+        {QStringLiteral("duration"), 60 + n % 600},
+        {QStringLiteral("artists"), QJsonArray{QStringLiteral("Artist %1").arg(n % 97)}}};
+    int size = 0;
+    for (int i = 0; size < kJsonBytes; ++i) {
+        QJsonObject f{{QStringLiteral("format_id"), QString::number(i)},
+                      {QStringLiteral("url"), QStringLiteral("http://127.0.0.1/media/%1/%2?sig=%3")
+                                                  .arg(n)
+                                                  .arg(i)
+                                                  .arg(QString(64, QChar(u'a' + i % 26)))},
+                      {QStringLiteral("ext"), QStringLiteral("mp4")},
+                      {QStringLiteral("width"), 640},
+                      {QStringLiteral("height"), 360},
+                      {QStringLiteral("protocol"), QStringLiteral("https")}};
+        formats.append(f);
+        size += 220;
+    }
+    root.insert(QStringLiteral("formats"), formats);
+    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact));
+}
+
+void buildLibrary(ObjectBox &box) {
+    std::printf("building the library (%d records of %d KB)...\n", kRecords, kJsonBytes / 1024);
+    std::fflush(stdout);
+    const QList<std::pair<QString, YdlFolderType>> roots = {
+        {QStringLiteral("All"), YdlFolderType::all},
+        {QStringLiteral("Audio"), YdlFolderType::audio},
+        {QStringLiteral("Video"), YdlFolderType::video},
+        {QStringLiteral("Playlist"), YdlFolderType::playlists},
+        {QStringLiteral("Collections"), YdlFolderType::collections},
+        {QStringLiteral("Download"), YdlFolderType::download}};
+    QList<YdlFolder> folders;
+    for (int i = 0; i < roots.size(); ++i)
+        folders.append(YdlFolder(QStringLiteral("assets/svg/ic_folder.svg"), roots[i].first,
+                                 roots[i].second, i + 1));
+    QList<YdlFile> files;
+    files.reserve(kRecords);
+    for (int n = 1; n <= kRecords; ++n) {
+        YdlFile f;
+        f.id = n;
+        f.url = QStringLiteral("http://127.0.0.1/watch?v=%1").arg(n);
+        const bool audio = n % 4 == 0;
+        f.format = audio ? QStringLiteral("mp3") : QStringLiteral("mp4");
+        f.videoQuality = QStringLiteral("720");
+        f.updatedAt = QStringLiteral("15/12/2026 11:00");
+        // Mostly finished, some failed, the newest few still running.
+        f.status = n > kRecords - 3 ? int(DownloadStatus::downloading)
+                   : n % 10 == 0    ? int(DownloadStatus::failed)
+                                    : int(DownloadStatus::successful);
+        f.title = QStringLiteral("Holiday clip number %1").arg(n);
+        f.path = QStringLiteral("/nonexistent/%1.%2").arg(n).arg(f.format);
+        f.metaData = bigInfoJson(n);
+        f.parentFolders = {1, audio ? 2 : 3, kDownloadFolder};
+        files.append(std::move(f));
+    }
+    for (YdlFolder &folder : folders)
+        for (const YdlFile &f : files)
+            if (f.parentFolders.contains(folder.id))
+                folder.files.append(f.id);
+    box.importLibrary(std::nullopt, folders, files, kMarker);
+}
+
+struct Figures {
+    std::vector<double> ms;
+    void add(const QElapsedTimer &t) { ms.push_back(t.nsecsElapsed() / 1e6); }
+    void print(const char *what, double goal) {
+        std::sort(ms.begin(), ms.end());
+        std::printf("%-44s median %8.3f ms  min %8.3f  max %8.3f  (n=%zu, goal < %g ms)\n", what,
+                    ms[ms.size() / 2], ms.front(), ms.back(), ms.size(), goal);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bool rebuild = app.arguments().contains(QStringLiteral("--rebuild"));
+    const QString dir = QDir(QCoreApplication::applicationDirPath())
+                            .filePath(QStringLiteral("../bench-data/library-page"));
+    if (rebuild)
+        QDir(dir).removeRecursively();
+    std::unique_ptr<ObjectBox> box = ObjectBox::create(dir);
+    if (!box->hasImportMarker(kMarker)) {
+        QElapsedTimer t;
+        t.start();
+        buildLibrary(*box);
+        std::printf("built in %.1f s\n", t.elapsed() / 1000.0);
+    }
+
+    LibraryListingModel model(*box);
+    QListView view;
+    FileItemDelegate delegate(&view);
+    view.setItemDelegate(&delegate);
+    view.setUniformItemSizes(true);
+    view.setModel(&model);
+    view.resize(1000, 800);
+    view.show();
+
+    // Populating the Download folder's page: every record, newest first.
+    Figures populate;
+    for (int i = 0; i < 7; ++i) {
+        model.setFolderId(i % 2 ? 1 : 5); // leave, so each round lists afresh
+        QElapsedTimer t;
+        t.start();
+        model.setFolderId(kDownloadFolder);
+        populate.add(t);
+    }
+    std::printf("download folder rows: %d\n", model.rowCount());
+    app.processEvents();
+
+    // One progress report of a running download: the job's update callback stores a freshly
+    // read record with one change; the store's watch updates one row, which is then repainted.
+    Figures progress;
+    Figures progressPaint;
+    const qint64 running = kRecords;
+    for (int i = 0; i < 50; ++i) {
+        QElapsedTimer t;
+        t.start();
+        YdlFile record = *box->getFile(running);
+        record.copyWith({.percentDownloaded = 10 + i * 0.5});
+        box->updateFile(record);
+        progress.add(t);
+        view.viewport()->repaint(view.visualRect(model.index(model.rowOfFile(running))));
+        progressPaint.add(t);
+    }
+
+    // A search keystroke: the text grows by one letter per key, then is cleared.
+    Figures search;
+    const QString typed = QStringLiteral("clip number 12");
+    for (int round = 0; round < 3; ++round) {
+        for (int n = 1; n <= typed.size(); ++n) {
+            QElapsedTimer t;
+            t.start();
+            model.setSearchText(typed.left(n));
+            app.processEvents();
+            search.add(t);
+        }
+        QElapsedTimer t;
+        t.start();
+        model.setSearchText(QString());
+        app.processEvents();
+        search.add(t);
+    }
+
+    populate.print("populate Download folder (10,000 rows)", 100);
+    progress.print("progress report: store write + one-row update", 5);
+    progressPaint.print("progress report incl. row repaint", 5);
+    search.print("search keystroke incl. relayout", 50);
+    return 0;
+}

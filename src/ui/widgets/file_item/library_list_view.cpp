@@ -1,0 +1,124 @@
+#include "ui/widgets/file_item/library_list_view.h"
+
+#include "core/provider/library_listing_model.h"
+
+#include <QKeyEvent>
+
+#include <cmath>
+
+namespace {
+using Role = LibraryListingModel::Role;
+using Action = FileItemDelegate::Action;
+
+bool isFolderRow(const QModelIndex &index) {
+    return index.data(Role::KindRole).toInt() == int(LibraryListingModel::RowKind::folder);
+}
+} // namespace
+
+LibraryListView::LibraryListView(QWidget *parent)
+    : QListView(parent)
+    , m_delegate(new FileItemDelegate(this)) {
+    setItemDelegate(m_delegate);
+    setMouseTracking(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    // Only rows that show a moving bar are repainted, and only while the list is visible.
+    m_animation.setInterval(50);
+    connect(&m_animation, &QTimer::timeout, this, &LibraryListView::advanceAnimation);
+    m_animation.start();
+}
+
+void LibraryListView::keyPressEvent(QKeyEvent *event) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    const QRect rect = visualRect(current);
+    const QPoint menuAt = viewport()->mapToGlobal(rect.center());
+    const bool folder = isFolderRow(current);
+    const qint64 id = current.data(Role::IdRole).toLongLong();
+    const QList<Action> offered = m_delegate->availableActions(current);
+    const auto trigger = [&](Action action) {
+        if (!offered.contains(action))
+            return false;
+        Q_EMIT m_delegate->actionTriggered(action, current, menuAt);
+        return true;
+    };
+
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (folder)
+            Q_EMIT m_delegate->folderActivated(id);
+        else
+            trigger(Action::activate);
+        event->accept();
+        return;
+    case Qt::Key_Delete:
+        if (!folder) {
+            // Rows without a trash chip are removed through their menu, as with the pointer.
+            if (!trigger(Action::remove))
+                trigger(Action::showMore);
+        }
+        event->accept();
+        return;
+    case Qt::Key_Space:
+        if (!folder && !trigger(Action::pause) && !trigger(Action::resume))
+            trigger(Action::retry);
+        event->accept();
+        return;
+    case Qt::Key_Menu:
+        if (folder)
+            Q_EMIT m_delegate->folderMenuRequested(id, menuAt);
+        else
+            trigger(Action::showMore);
+        event->accept();
+        return;
+    case Qt::Key_F10:
+        if (event->modifiers() & Qt::ShiftModifier) {
+            if (folder)
+                Q_EMIT m_delegate->folderMenuRequested(id, menuAt);
+            else
+                trigger(Action::showMore);
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void LibraryListView::leaveEvent(QEvent *event) {
+    QListView::leaveEvent(event);
+    viewport()->update();
+}
+
+void LibraryListView::advanceAnimation() {
+    if (!isVisible() || !model())
+        return;
+    bool any = false;
+    const QRect visible = viewport()->rect();
+    const QModelIndex first = indexAt(visible.topLeft());
+    for (int row = first.isValid() ? first.row() : model()->rowCount(); row < model()->rowCount();
+         ++row) {
+        const QModelIndex at = model()->index(row, 0);
+        const QRect rect = visualRect(at);
+        if (rect.top() > visible.bottom())
+            break;
+        const auto status = DownloadStatus(at.data(Role::StatusRole).toInt());
+        if (!isFolderRow(at) &&
+            (status == DownloadStatus::fetching || status == DownloadStatus::processing)) {
+            viewport()->update(rect);
+            any = true;
+        }
+    }
+    if (any) {
+        m_phase = std::fmod(m_phase + 0.02, 1.0);
+        m_delegate->setAnimationPhase(m_phase);
+    }
+}

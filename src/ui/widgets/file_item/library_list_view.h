@@ -1,0 +1,30 @@
+#pragma once
+// The list of a library listing: a QListView painted by FileItemDelegate that makes every row
+// reachable and actionable from the keyboard and keeps the indeterminate progress bars moving.
+// The download page and the players' lists own one each.
+
+#include "ui/widgets/file_item/file_item_delegate.h"
+
+#include <QListView>
+#include <QTimer>
+
+class LibraryListView final : public QListView {
+    Q_OBJECT
+public:
+    explicit LibraryListView(QWidget *parent = nullptr);
+
+    FileItemDelegate *fileDelegate() const { return m_delegate; }
+
+protected:
+    // Enter plays or opens the current row, Delete removes it, Space pauses, resumes or retries,
+    // the menu key (or Shift+F10) opens its menu.
+    void keyPressEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void advanceAnimation();
+
+    FileItemDelegate *m_delegate;
+    QTimer m_animation;
+    qreal m_phase = 0;
+};
