@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr int kStallTimeoutMs = 60000;
+
 QString joinPath(const QString &directory, const QString &name) {
     return directory + platform::pathSeparator() + name;
 }
@@ -186,6 +188,9 @@ QCoro::Task<> DownloadYtYdl::download(ProgressCallback progress, QString toolFil
     if (!m_network)
         m_network = new QNetworkAccessManager();
     QNetworkRequest request(source);
+    // Aborts a transfer that stops moving (not a slow one): the splash screen would otherwise
+    // wait forever on a dead connection.
+    request.setTransferTimeout(kStallTimeoutMs);
     QNetworkReply *reply = m_network->get(request);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> replyGuard(
         reply, [](QNetworkReply *r) { r->deleteLater(); });
