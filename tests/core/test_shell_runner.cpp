@@ -302,6 +302,31 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
     }
 
+    // Resume pressed right after pause, on the same job, while the killed download is still
+    // being cleaned up: the second run must not lose the record or have its directory and
+    // command runner removed by the first run's clean-up.
+    void resumeRightAfterPauseOnTheSameJob() {
+        Harness h;
+        const qint64 id = h.addRecord();
+        h.setStep("download",
+                  "if [ ! -f \"$FAKE_DIR/once\" ]; then touch \"$FAKE_DIR/once\"; "
+                  "exec sleep 60; fi\nprintf '[download] 100.0%%\\n'\n"
+                  "printf media > \"$(printf '%s' \"$out\" | sed 's/%(ext)s$/mp4/')\"\n");
+        auto runner = h.runner(id);
+        auto first = runner->run(h.onUpdate(), [&h] { ++h.errorCalls; });
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(h.fakeDir() + "/once"), 30000);
+        runner->pause(h.onUpdate());
+        auto second = runner->resume(h.onUpdate());
+        QVERIFY(!waitForTask(std::move(first)));
+        QVERIFY(!waitForTask(std::move(second)));
+        const std::optional<YdlFile> done = h.store->getFile(id);
+        QVERIFY(done);
+        QCOMPARE(done->status, qint64(DownloadStatus::successful));
+        QVERIFY(QFileInfo(done->path).isFile());
+        QCOMPARE(h.errorCalls, 0);
+        QVERIFY(!h.registry.isRegistered<CommandRunner>(QString::number(id)));
+    }
+
     // A metadata command that fails on its own removes the record, logs why and calls onError.
     void metadataFailureRemovesTheRecord() {
         Harness h;

@@ -16,6 +16,7 @@ namespace {
 // Enough for the last lines of ffmpeg's or yt-dlp's complaint, small enough to keep per job.
 constexpr qsizetype kStderrTailBytes = 8192;
 constexpr int kStderrTailLines = 3;
+constexpr char kKilledProperty[] = "reelvaultKilled";
 } // namespace
 
 OutputLineSource::OutputLineSource(QObject *parent)
@@ -82,15 +83,12 @@ CommandRunner::~CommandRunner() {
 }
 
 QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
-    if (m_process)
-        throw CommandError(QStringLiteral("Another command is still running: ") +
-                               QFileInfo(program).fileName(),
-                           false, -1);
+    // A killed command may not have been reaped yet when the next one is asked for.
+    while (m_process)
+        co_await qCoro(this, &CommandRunner::commandFinished);
 
     auto *process = new QProcess(this);
     m_process = process;
-    m_killRequested = false;
-    m_stderrTail.clear();
 
     process->setProgram(program);
     process->setArguments(arguments);
@@ -104,20 +102,22 @@ QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
     process->setChildProcessModifier([] { ::setpgid(0, 0); });
 #endif
 
+    // Per command, not per runner: the next command may start before this coroutine resumes.
     bool ended = false;
     bool failedToStart = false;
     int exitCode = 0;
     bool crashed = false;
+    QByteArray stderrTail;
 
     connect(process, &QProcess::readyReadStandardOutput, this, [this, process] {
         const QByteArray bytes = process->readAllStandardOutput();
         if (m_output)
             m_output->feed(bytes);
     });
-    connect(process, &QProcess::readyReadStandardError, this, [this, process] {
-        m_stderrTail.append(process->readAllStandardError());
-        if (m_stderrTail.size() > kStderrTailBytes)
-            m_stderrTail.remove(0, m_stderrTail.size() - kStderrTailBytes);
+    connect(process, &QProcess::readyReadStandardError, this, [&stderrTail, process] {
+        stderrTail.append(process->readAllStandardError());
+        if (stderrTail.size() > kStderrTailBytes)
+            stderrTail.remove(0, stderrTail.size() - kStderrTailBytes);
     });
     connect(process, &QProcess::finished, this,
             [&, this, process](int code, QProcess::ExitStatus status) {
@@ -128,10 +128,11 @@ QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
                     m_output->feed(rest);
                     m_output->flush();
                 }
-                m_stderrTail.append(process->readAllStandardError());
+                stderrTail.append(process->readAllStandardError());
                 ended = true;
                 exitCode = code;
                 crashed = status == QProcess::CrashExit;
+                m_process = nullptr;
                 emit commandFinished(code);
             });
     connect(process, &QProcess::errorOccurred, this, [&, this](QProcess::ProcessError error) {
@@ -139,6 +140,7 @@ QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
             return;
         ended = true;
         failedToStart = true;
+        m_process = nullptr;
         emit commandFinished(-1);
     });
 
@@ -147,12 +149,15 @@ QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
         co_await qCoro(this, &CommandRunner::commandFinished);
 
     const QString errorString = process->errorString();
-    m_process = nullptr;
+    const bool killed = process->property(kKilledProperty).toBool();
+    if (m_process == process)
+        m_process = nullptr;
     process->disconnect(this);
     process->deleteLater();
+    m_stderrTail = stderrTail;
 
     const QString name = QFileInfo(program).fileName();
-    if (m_killRequested)
+    if (killed)
         throw CommandError(QStringLiteral("%1: %2 was stopped").arg(kKilledByFramework, name), true,
                            exitCode);
     if (failedToStart)
@@ -166,7 +171,7 @@ QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
 void CommandRunner::kill() {
     if (!m_process || m_process->state() == QProcess::NotRunning)
         return;
-    m_killRequested = true;
+    m_process->setProperty(kKilledProperty, true);
 #ifdef Q_OS_UNIX
     const qint64 pid = m_process->processId();
     if (pid > 0 && ::kill(-static_cast<pid_t>(pid), SIGKILL) == 0)

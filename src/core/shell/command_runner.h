@@ -100,6 +100,5 @@ private:
     QString m_workingDirectory;
     QPointer<OutputLineSource> m_output;
     QProcess *m_process = nullptr;
-    bool m_killRequested = false;
     QByteArray m_stderrTail;
 };

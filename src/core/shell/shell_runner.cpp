@@ -9,6 +9,7 @@
 #include "core/utils/sanitize_filename.h"
 #include "core/utils/time_utils.h"
 
+#include <QCoro/QCoroSignal>
 #include <QDate>
 #include <QDebug>
 #include <QDir>
@@ -208,6 +209,15 @@ void ShellRunner::handleOutputLine(const QString &line) {
 QCoro::Task<> ShellRunner::run(UpdateCallback onUpdate, ErrorCallback onError) {
     // The registry may drop this job (resume unregisters it) while a step is still running.
     const std::shared_ptr<ShellRunner> keepAlive = weak_from_this().lock();
+    while (m_runInProgress)
+        co_await qCoro(m_events.get(), &ShellRunnerEvents::runEnded);
+    m_runInProgress = true;
+    co_await runSteps(std::move(onUpdate), std::move(onError));
+    m_runInProgress = false;
+    emit m_events->runEnded();
+}
+
+QCoro::Task<> ShellRunner::runSteps(UpdateCallback onUpdate, ErrorCallback onError) {
     m_onUpdate = std::move(onUpdate);
     m_stoppedByErrorLine = false;
     const QString tag = QString::number(m_track);

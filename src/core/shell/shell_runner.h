@@ -8,6 +8,7 @@
 #include "core/domain/model/setting_download_mapper.h"
 #include "core/shell/command_runner.h"
 
+#include <QObject>
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -29,6 +30,13 @@ struct ShellRunnerEnvironment {
     QString ytDlpPath;
     QString ffmpegPath;
     QString resourceDirectory;
+};
+
+// Tells a waiting run that the previous run of the same job has ended.
+class ShellRunnerEvents final : public QObject {
+    Q_OBJECT
+signals:
+    void runEnded();
 };
 
 class ShellRunner final : public std::enable_shared_from_this<ShellRunner> {
@@ -62,6 +70,7 @@ public:
     // cannot be fetched), reporting every change through onUpdate. Completes when the job has
     // ended; failures end in the record, they are not thrown.
     QCoro::Task<> run(UpdateCallback onUpdate, ErrorCallback onError = {});
+    bool isRunning() const { return m_runInProgress; }
 
     // Kills the running command, then reports the record as paused.
     void pause(const UpdateCallback &onUpdate);
@@ -89,6 +98,7 @@ public:
 private:
     // Reads the record, applies the change and passes it on; false when the record is gone.
     bool report(const YdlFile::Changes &changes);
+    QCoro::Task<> runSteps(UpdateCallback onUpdate, ErrorCallback onError);
     void handleOutputLine(const QString &line);
     void cleanUp();
     QCoro::Task<> runStep(const QString &program, const QString &commandText);
@@ -107,4 +117,8 @@ private:
     UpdateCallback m_onUpdate;
     // Set by an error line: the running step is failing, whatever its exit code says.
     bool m_stoppedByErrorLine = false;
+    // A second run of the same job (resume right after pause) waits for the first to finish
+    // its clean-up, which would otherwise remove the second run's directory and runner.
+    bool m_runInProgress = false;
+    std::unique_ptr<ShellRunnerEvents> m_events = std::make_unique<ShellRunnerEvents>();
 };
