@@ -751,6 +751,21 @@ bool ObjectBox::hasImportMarker(const QString &marker) const {
 void ObjectBox::importLibrary(const std::optional<SettingDownload> &setting,
                               const QList<YdlFolder> &folders, const QList<YdlFile> &files,
                               const QString &marker, std::function<void(int, int)> progress) {
+    qsizetype from = 0;
+    importLibrary(
+        setting, folders, files.size(),
+        [&files, &from] {
+            const QList<YdlFile> batch = files.mid(from, 64);
+            from += batch.size();
+            return batch;
+        },
+        marker, std::move(progress));
+}
+
+void ObjectBox::importLibrary(const std::optional<SettingDownload> &setting,
+                              const QList<YdlFolder> &folders, qsizetype fileCount,
+                              const std::function<QList<YdlFile>()> &nextFiles,
+                              const QString &marker, std::function<void(int, int)> progress) {
     // On the store's own thread the store's connection is used; a worker thread gets its own
     // connection (a Qt SQL connection belongs to the thread that opened it).
     const bool ownThread = QThread::currentThread() == thread();
@@ -765,7 +780,7 @@ void ObjectBox::importLibrary(const std::optional<SettingDownload> &setting,
         };
         try {
             Transaction transaction(db, path, depth);
-            const int total = int(folders.size() + files.size());
+            const int total = int(folders.size() + fileCount);
             int done = 0;
             int lastReported = -1;
             auto report = [&] {
@@ -820,40 +835,49 @@ void ObjectBox::importLibrary(const std::optional<SettingDownload> &setting,
                                                          "file_id, meta_data) VALUES (?, ?)"));
             auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
             // Packing and scanning the JSONs is most of the work: the next batch is prepared on
-            // the other cores (split among them) while this one is written.
-            constexpr qsizetype kBatch = 64;
-            const qsizetype count = files.size();
+            // the other cores (split among them) while this one is written. Two slots hold the
+            // batch being written and the one being prepared (the preparation reads them).
             const qsizetype parts = std::max(1, QThread::idealThreadCount());
+            QList<YdlFile> batchSlots[2];
             QList<QFuture<std::vector<PreparedMeta>>> next;
             const struct WaitForBatch {
                 QList<QFuture<std::vector<PreparedMeta>>> &futures;
                 ~WaitForBatch() {
-                    for (auto &future : futures) // they read the caller's records
+                    for (auto &future : futures) // they read the batch slots
                         future.waitForFinished();
                 }
             } waitForBatch{next};
-            auto startBatch = [&](qsizetype begin) {
+            auto startBatch = [&](const QList<YdlFile> &list) {
                 next.clear();
-                const qsizetype end = std::min(begin + kBatch, count);
-                const qsizetype step = (end - begin + parts - 1) / parts;
-                for (qsizetype from = begin; from < end; from += step)
-                    next.append(QtConcurrent::run(&prepareMetaBatch, &files, from,
-                                                  std::min(from + step, end)));
+                const qsizetype count = list.size();
+                const qsizetype step = (count + parts - 1) / parts;
+                for (qsizetype from = 0; from < count; from += step)
+                    next.append(QtConcurrent::run(&prepareMetaBatch, &list, from,
+                                                  std::min(from + step, count)));
             };
-            if (count > 0)
-                startBatch(0);
-            for (qsizetype begin = 0; begin < count; begin += kBatch) {
+            // Each file's folders go in with the file (the folders are stored already).
+            QSqlQuery fileFolder = prepare(
+                db, path,
+                QStringLiteral("INSERT OR IGNORE INTO file_parent_folders(file_id, folder_id) "
+                               "SELECT ?, ? WHERE EXISTS (SELECT 1 FROM ydl_folder WHERE id = ?)"));
+            QSqlQuery clearFileFolders = prepare(
+                db, path, QStringLiteral("DELETE FROM file_parent_folders WHERE file_id = ?"));
+            int slot = 0;
+            batchSlots[slot] = nextFiles();
+            startBatch(batchSlots[slot]);
+            while (!batchSlots[slot].isEmpty()) {
                 std::vector<PreparedMeta> batch;
                 for (auto &future : next) {
                     std::vector<PreparedMeta> part = future.result();
                     std::move(part.begin(), part.end(), std::back_inserter(batch));
                 }
-                const qsizetype end = std::min(begin + kBatch, count);
-                if (end < count)
-                    startBatch(end);
-                for (qsizetype i = begin; i < end; ++i) {
+                next.clear();
+                batchSlots[1 - slot] = nextFiles();
+                startBatch(batchSlots[1 - slot]);
+                const QList<YdlFile> &files = batchSlots[slot];
+                for (qsizetype i = 0; i < files.size(); ++i) {
                     const YdlFile &f = files[i];
-                    const PreparedMeta &meta = batch[size_t(i - begin)];
+                    const PreparedMeta &meta = batch[size_t(i)];
                     requireId(f.id, "file");
                     fileQuery.addBindValue(f.id);
                     fileQuery.addBindValue(text(f.title));
@@ -881,7 +905,17 @@ void ObjectBox::importLibrary(const std::optional<SettingDownload> &setting,
                     ++done;
                     if (done < total)
                         report();
+                    clearFileFolders.addBindValue(f.id);
+                    run(clearFileFolders, "file folders");
+                    for (qint64 folderId : f.parentFolders) {
+                        fileFolder.addBindValue(f.id);
+                        fileFolder.addBindValue(folderId);
+                        fileFolder.addBindValue(folderId);
+                        run(fileFolder, "file folders");
+                    }
                 }
+                batchSlots[slot].clear();
+                slot = 1 - slot;
             }
             // Both relations exactly as given; an entry naming a record that exists neither in
             // the import nor in the library refers to nothing and is left out.
@@ -899,22 +933,6 @@ void ObjectBox::importLibrary(const std::optional<SettingDownload> &setting,
                     folderFile.addBindValue(fileId);
                     folderFile.addBindValue(fileId);
                     run(folderFile, "folder files");
-                }
-            }
-            QSqlQuery fileFolder = prepare(
-                db, path,
-                QStringLiteral("INSERT OR IGNORE INTO file_parent_folders(file_id, folder_id) "
-                               "SELECT ?, ? WHERE EXISTS (SELECT 1 FROM ydl_folder WHERE id = ?)"));
-            QSqlQuery clearFileFolders = prepare(
-                db, path, QStringLiteral("DELETE FROM file_parent_folders WHERE file_id = ?"));
-            for (const YdlFile &f : files) {
-                clearFileFolders.addBindValue(f.id);
-                run(clearFileFolders, "file folders");
-                for (qint64 folderId : f.parentFolders) {
-                    fileFolder.addBindValue(f.id);
-                    fileFolder.addBindValue(folderId);
-                    fileFolder.addBindValue(folderId);
-                    run(fileFolder, "file folders");
                 }
             }
             QSqlQuery markerQuery = prepare(

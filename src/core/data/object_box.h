@@ -128,6 +128,14 @@ public:
                        const QList<YdlFolder> &folders, const QList<YdlFile> &files,
                        const QString &marker,
                        std::function<void(int done, int total)> progress = {});
+    // The same with the files handed over in batches: nextFiles returns the next few, an empty
+    // list when there are no more, so a large library is never held in memory whole (the legacy
+    // importer reads the old database this way). fileCount only scales the progress. An
+    // exception thrown by nextFiles rolls the whole import back and is passed on.
+    void importLibrary(const std::optional<SettingDownload> &setting,
+                       const QList<YdlFolder> &folders, qsizetype fileCount,
+                       const std::function<QList<YdlFile>()> &nextFiles, const QString &marker,
+                       std::function<void(int done, int total)> progress = {});
     bool hasImportMarker(const QString &marker) const;
 
 Q_SIGNALS:
