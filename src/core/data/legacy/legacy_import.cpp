@@ -333,37 +333,40 @@ std::optional<LegacyImportResult> checkBeforeImport(ObjectBox &store, const QStr
 LegacyImportResult readAndImport(ObjectBox &store, const QString &objectboxDir,
                                  const QString &dataFile, const LegacyImportProgress &progress) {
     LegacyImportResult result;
-    const QString shownDir = QDir::toNativeSeparators(objectboxDir);
-
-    // Reading takes the first half of the progress, writing the second.
-    int readTotal = 0;
-    auto readProgress = [&](int done, int total) {
-        readTotal = total;
-        if (progress)
-            progress(done, 2 * total);
-    };
-    LegacyLibrary library;
-    try {
-        library = readLegacyLibrary(dataFile, readProgress);
-    } catch (const LegacyStoreError &e) {
+    auto refused = [&](const std::exception &e) {
         result.outcome = LegacyImportResult::Outcome::Refused;
         result.userMessage =
             tr("Your library from the previous version, in %1, could not be read: the file is "
                "damaged or was not written by Reelvault. Nothing was imported and the old files "
                "were left untouched. Reelvault starts with the library as it is.")
-                .arg(shownDir);
+                .arg(QDir::toNativeSeparators(objectboxDir));
         result.debugReason = QStringLiteral("legacy import refused for %1: %2")
                                  .arg(dataFile, QString::fromStdString(e.what()));
         return result;
+    };
+    if (progress)
+        progress(0, 1);
+    std::unique_ptr<LegacyLibraryReader> reader;
+    try {
+        reader = std::make_unique<LegacyLibraryReader>(dataFile);
+    } catch (const LegacyStoreError &e) {
+        return refused(e);
     }
 
+    // The files stream from the old file into the store batch by batch, in the store's one
+    // transaction: a damaged record found on the way rolls everything back.
+    int files = 0;
     try {
-        store.importLibrary(library.setting, library.folders, library.files,
-                            QString::fromLatin1(kLegacyImportMarker), [&](int done, int total) {
-                                if (progress && total > 0)
-                                    progress(readTotal + int(qint64(done) * readTotal / total),
-                                             2 * readTotal);
-                            });
+        store.importLibrary(
+            reader->setting(), reader->folders(), reader->fileCount(),
+            [&] {
+                QList<YdlFile> batch = reader->nextFiles(kFileBatch);
+                files += int(batch.size());
+                return batch;
+            },
+            QString::fromLatin1(kLegacyImportMarker), progress);
+    } catch (const LegacyStoreError &e) {
+        return refused(e);
     } catch (const ObjectBoxError &e) {
         result.outcome = LegacyImportResult::Outcome::Refused;
         result.userMessage = tr("Your library from the previous version could not be imported: "
@@ -374,13 +377,12 @@ LegacyImportResult readAndImport(ObjectBox &store, const QString &objectboxDir,
                                  .arg(dataFile, QString::fromStdString(e.what()));
         return result;
     }
-    if (progress)
-        progress(2 * readTotal, 2 * readTotal);
 
+    const QStringList notes = reader->notes();
     result.outcome = LegacyImportResult::Outcome::Imported;
-    result.files = int(library.files.size());
-    result.folders = int(library.folders.size());
-    result.settings = library.setting.has_value();
+    result.files = files;
+    result.folders = int(reader->folders().size());
+    result.settings = reader->setting().has_value();
     result.userMessage =
         QCoreApplication::translate(
             "LegacyImport",
@@ -393,9 +395,8 @@ LegacyImportResult readAndImport(ObjectBox &store, const QString &objectboxDir,
             .arg(result.files)
             .arg(result.folders)
             .arg(result.settings ? QStringLiteral("yes") : QStringLiteral("no"))
-            .arg(library.notes.isEmpty()
-                     ? QString()
-                     : QStringLiteral("; ") + library.notes.join(QStringLiteral("; ")));
+            .arg(notes.isEmpty() ? QString()
+                                 : QStringLiteral("; ") + notes.join(QStringLiteral("; ")));
     return result;
 }
 
