@@ -406,6 +406,27 @@ private slots:
                                    platform::ffmpegFileName() + ".zip"));
     }
 
+    // Nothing to fetch: an archive left by an earlier, interrupted install is unpacked, both
+    // versions are written, and the flow ends.
+    void emptyToolListUnpacksLeftovers() {
+        QDir().mkpath(platform::executableDirectory());
+        QFile leftover(platform::executableDirectory() + "/" + platform::ffmpegFileName() + ".zip");
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.write(m_ffmpegZip);
+        leftover.close();
+        const UpdateInfo answerInfo =
+            UpdateInfo::fromJson(QJsonDocument::fromJson(answer(false, false, false)).object());
+        QStringList counters;
+        const QList<bool> done = runSplash(answerInfo, &counters);
+        QCOMPARE(done, QList<bool>{false});
+        QCOMPARE(counters, QStringList({"0/0"}));
+        QVERIFY(archiveRequests().isEmpty());
+        QCOMPARE(m_writes, QStringList({"ytdlpVersion=2023.03.04", "ffmpegVersion=6.0"}));
+        QCOMPARE(runTool(platform::installedToolPath(platform::ffmpegFileName())),
+                 QByteArray("6.0"));
+        QVERIFY(!leftover.exists());
+    }
+
     // The About page's check stores the answer even when the page is gone, and then stops.
     void pageGoneStopsAfterStoring() {
         serveAnswer(answer(false, true, true));
