@@ -1,6 +1,7 @@
 // Imports an old library of many records with large metadata, as a user upgrading from the
-// previous version would, and prints how long reading and writing took with the progress the
-// user sees. Usage: bench_legacy_import [records=10000] [metadata KB=200]
+// previous version would, and prints how long the import took (wall and CPU) with the progress
+// the user sees. Usage: bench_legacy_import [records=10000] [metadata KB=200] [read]
+// ("read": the old file's reading alone, without the store).
 
 #include "core/data/legacy/legacy_import.h"
 #include "core/data/legacy/legacy_library_model.h"
@@ -94,15 +95,9 @@ int main(int argc, char **argv) {
     QElapsedTimer timer;
     timer.start();
     const std::clock_t cpuStart = std::clock();
-    double readCpu = 0;
     int lastPercent = -1;
-    qint64 readDoneAt = 0;
     const auto result = importLegacyLibraryIfPresent(*store, dir, [&](int done, int total) {
         const int percent = total > 0 ? int(qint64(done) * 100 / total) : 100;
-        if (percent >= 50 && readDoneAt == 0) {
-            readDoneAt = timer.elapsed();
-            readCpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        }
         if (percent / 10 != lastPercent / 10) {
             std::printf("  progress %3d%%  (%.1f s)\n", percent, timer.elapsed() / 1000.0);
             std::fflush(stdout);
@@ -112,11 +107,9 @@ int main(int argc, char **argv) {
     const qint64 elapsed = timer.elapsed();
     const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     // CPU time (all threads) next to wall time: on a shared machine the wall time mostly
-    // measures the neighbours.
-    std::printf("outcome %d, %d files, %d folders: imported in %.2f s wall, %.2f s CPU "
-                "(reading %.2f s wall / %.2f s CPU, writing %.2f s wall / %.2f s CPU)\n%s\n",
+    // measures the neighbours. Reading and writing overlap (the files stream batch by batch).
+    std::printf("outcome %d, %d files, %d folders: imported in %.2f s wall, %.2f s CPU\n%s\n",
                 int(result.outcome), result.files, result.folders, elapsed / 1000.0, cpu,
-                readDoneAt / 1000.0, readCpu, (elapsed - readDoneAt) / 1000.0, cpu - readCpu,
                 qPrintable(result.debugReason));
     return result.outcome == LegacyImportResult::Outcome::Imported ? 0 : 1;
 }

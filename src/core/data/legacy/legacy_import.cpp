@@ -349,7 +349,7 @@ LegacyImportResult readAndImport(ObjectBox &store, const QString &objectboxDir,
     std::unique_ptr<LegacyLibraryReader> reader;
     try {
         reader = std::make_unique<LegacyLibraryReader>(dataFile);
-    } catch (const LegacyStoreError &e) {
+    } catch (const std::exception &e) {
         return refused(e);
     }
 
@@ -367,7 +367,7 @@ LegacyImportResult readAndImport(ObjectBox &store, const QString &objectboxDir,
             QString::fromLatin1(kLegacyImportMarker), progress);
     } catch (const LegacyStoreError &e) {
         return refused(e);
-    } catch (const ObjectBoxError &e) {
+    } catch (const std::exception &e) { // the store's ObjectBoxError, or out of memory
         result.outcome = LegacyImportResult::Outcome::Refused;
         result.userMessage = tr("Your library from the previous version could not be imported: "
                                 "%1 Nothing was changed; the old files were left untouched and "
