@@ -53,7 +53,9 @@ public:
     // A page address that answers 404.
     QUrl addDeadLink(const QString &slug);
     // An RSS 2.0 feed at /feed/<slug>?list=<slug> whose items link to the given pages; yt-dlp
-    // lists it as a playlist titled `title`.
+    // lists it as a playlist titled `title`. Measured with yt-dlp 2023.03.04: "--flat-playlist
+    // -J <feed>" prints the title and the entries (url, title); "--flat-playlist
+    // --write-info-json" writes playlist.info.json with the title but an empty "entries".
     QUrl addPlaylistFeed(const QString &slug, const QString &title,
                          const QList<QPair<QString, QUrl>> &items);
 
