@@ -3,7 +3,7 @@
 // write of a freshly read record, the model's one-row update and the list's repaint) and one
 // search keystroke. Prints the figures; never fails on a time.
 //
-// The library is built once into <build>/bench-data/library-page (about 2 GB) and reused by
+// The library is built once into <build>/bench-data/library-page-v2 and reused by
 // later runs; pass --rebuild to make it again.
 
 #include "core/data/object_box.h"
@@ -28,34 +28,37 @@ namespace {
 constexpr int kRecords = 10000;
 constexpr int kJsonBytes = 200 * 1024;
 constexpr qint64 kDownloadFolder = 6;
-const QString kMarker = QStringLiteral("bench-library-page-v1");
+const QString kMarker = QStringLiteral("bench-library-page-v2");
 
 // An info JSON of about kJsonBytes: the usual top-level fields and a long "formats" list, which
-// is what makes real ones large.
+// is what makes real ones large. The list is made once and shared, so building the library is
+// bound by the store, not by making JSON.
 QString bigInfoJson(int n) {
-    QJsonArray formats;
-    QJsonObject root{
-        {QStringLiteral("id"), QStringLiteral("vid%1").arg(n)},
-        {QStringLiteral("title"), QStringLiteral("Holiday clip number %1").arg(n)},
-        {QStringLiteral("thumbnail"), QStringLiteral("http://127.0.0.1/thumb/%1.jpg").arg(n)},
-        {QStringLiteral("duration"), 60 + n % 600},
-        {QStringLiteral("artists"), QJsonArray{QStringLiteral("Artist %1").arg(n % 97)}}};
-    int size = 0;
-    for (int i = 0; size < kJsonBytes; ++i) {
-        QJsonObject f{{QStringLiteral("format_id"), QString::number(i)},
-                      {QStringLiteral("url"), QStringLiteral("http://127.0.0.1/media/%1/%2?sig=%3")
-                                                  .arg(n)
-                                                  .arg(i)
-                                                  .arg(QString(64, QChar(u'a' + i % 26)))},
-                      {QStringLiteral("ext"), QStringLiteral("mp4")},
-                      {QStringLiteral("width"), 640},
-                      {QStringLiteral("height"), 360},
-                      {QStringLiteral("protocol"), QStringLiteral("https")}};
-        formats.append(f);
-        size += 220;
-    }
-    root.insert(QStringLiteral("formats"), formats);
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact));
+    static const QString formats = [] {
+        QJsonArray list;
+        int size = 0;
+        for (int i = 0; size < kJsonBytes; ++i) {
+            list.append(
+                QJsonObject{{QStringLiteral("format_id"), QString::number(i)},
+                            {QStringLiteral("url"),
+                             QStringLiteral("http://127.0.0.1/media/%1?sig=%2")
+                                 .arg(i)
+                                 .arg(QString::number(quint64(i) * 2654435761u, 36).repeated(8))},
+                            {QStringLiteral("ext"), QStringLiteral("mp4")},
+                            {QStringLiteral("width"), 640},
+                            {QStringLiteral("height"), 360},
+                            {QStringLiteral("protocol"), QStringLiteral("https")}});
+            size += 180;
+        }
+        return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+    }();
+    return QStringLiteral("{\"id\":\"vid%1\",\"title\":\"Holiday clip number %1\","
+                          "\"thumbnail\":\"http://127.0.0.1/thumb/%1.jpg\",\"duration\":%2,"
+                          "\"artists\":[\"Artist %3\"],\"formats\":")
+               .arg(n)
+               .arg(60 + n % 600)
+               .arg(n % 97) +
+           formats + u'}';
 }
 
 void buildLibrary(ObjectBox &box) {
@@ -116,7 +119,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const bool rebuild = app.arguments().contains(QStringLiteral("--rebuild"));
     const QString dir = QDir(QCoreApplication::applicationDirPath())
-                            .filePath(QStringLiteral("../bench-data/library-page"));
+                            .filePath(QStringLiteral("../bench-data/library-page-v2"));
     if (rebuild)
         QDir(dir).removeRecursively();
     std::unique_ptr<ObjectBox> box = ObjectBox::create(dir);
@@ -145,6 +148,26 @@ int main(int argc, char **argv) {
         model.setFolderId(kDownloadFolder);
         populate.add(t);
     }
+    // The store's share of it: the light listing query alone.
+    Figures query;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const QList<YdlFileListing> rows = box->listAllFiles();
+        query.add(t);
+    }
+    // The model's share without a view attached.
+    Figures bare;
+    {
+        LibraryListingModel alone(*box);
+        for (int i = 0; i < 7; ++i) {
+            alone.setFolderId(i % 2 ? 1 : 5);
+            QElapsedTimer t;
+            t.start();
+            alone.setFolderId(kDownloadFolder);
+            bare.add(t);
+        }
+    }
     std::printf("download folder rows: %d\n", model.rowCount());
     app.processEvents();
 
@@ -153,6 +176,16 @@ int main(int argc, char **argv) {
     Figures progress;
     Figures progressPaint;
     const qint64 running = kRecords;
+    {
+        // The first write after opening may wait for the log of the import to be folded into
+        // the database; measured apart from the steady state.
+        QElapsedTimer t;
+        t.start();
+        YdlFile record = *box->getFile(running);
+        record.copyWith({.percentDownloaded = 5});
+        box->updateFile(record);
+        std::printf("first progress report after opening: %.3f ms\n", t.nsecsElapsed() / 1e6);
+    }
     for (int i = 0; i < 50; ++i) {
         QElapsedTimer t;
         t.start();
@@ -183,6 +216,8 @@ int main(int argc, char **argv) {
     }
 
     populate.print("populate Download folder (10,000 rows)", 100);
+    query.print("  the store's listing query alone", 100);
+    bare.print("  the model alone, without a view", 100);
     progress.print("progress report: store write + one-row update", 5);
     progressPaint.print("progress report incl. row repaint", 5);
     search.print("search keystroke incl. relayout", 50);
