@@ -90,8 +90,9 @@ public:
     void deleteFolder(qint64 id);
 
     // --- Files -----------------------------------------------------------------------------
-    std::optional<YdlFile> getFile(qint64 id) const;                // a fresh copy each call
-    QList<YdlFile> getAllFileInParentFolder(qint64 folderId) const; // ascending id, whole records
+    std::optional<YdlFile> getFile(qint64 id) const; // a fresh copy each call
+    // Ascending id, whole records (each with its info JSON): lists use listFilesInFolder().
+    QList<YdlFile> getAllFileInParentFolder(qint64 folderId) const;
     int numberOfItemsInFolder(qint64 folderId) const;
     // Links the file and the folders in both directions and stores the file (assigning its id
     // when it is 0, written back into file). Folders not yet stored are stored first.
@@ -123,7 +124,9 @@ public:
     // given (entries naming a record absent from the import and from the library are dropped),
     // replacing stored records with the same ids, and records marker. All or nothing: throws
     // ObjectBoxError and leaves the library unchanged on failure. May be called from a worker
-    // thread (it then uses a connection of its own); progress runs in the calling thread.
+    // thread (it then uses a connection of its own; writes of the store's thread wait for it,
+    // reads go on); progress runs in the calling thread, and a store write made from inside it
+    // on the store's thread fails as busy. Every other operation belongs to the store's thread.
     void importLibrary(const std::optional<SettingDownload> &setting,
                        const QList<YdlFolder> &folders, const QList<YdlFile> &files,
                        const QString &marker,

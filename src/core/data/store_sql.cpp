@@ -44,7 +44,8 @@ QString describeFailure(const QString &databasePath, const QString &action,
                 .arg(databasePath, action, detail);
         case kSqliteBusy:
         case kSqliteLocked:
-            return QStringLiteral("The library database %1 is in use by another program (%2: %3).")
+            return QStringLiteral("The library database %1 is busy: another connection is writing "
+                                  "to it (%2: %3).")
                 .arg(databasePath, action, detail);
         default:
             break;
