@@ -305,6 +305,11 @@ LegacyLibrary readLegacyLibrary(const QString &dataFilePath, const LegacyImportP
 
 namespace {
 
+void logResult(const LegacyImportResult &result) {
+    if (!result.debugReason.isEmpty())
+        qDebug().noquote() << result.debugReason;
+}
+
 // What can be decided on the store's own thread: is there an old file, was it imported before.
 std::optional<LegacyImportResult> checkBeforeImport(ObjectBox &store, const QString &dataFile) {
     LegacyImportResult result;
@@ -405,17 +410,23 @@ LegacyImportResult readAndImport(ObjectBox &store, const QString &objectboxDir,
 LegacyImportResult importLegacyLibraryIfPresent(ObjectBox &store, const QString &objectboxDir,
                                                 const LegacyImportProgress &progress) {
     const QString dataFile = QDir(objectboxDir).filePath(QStringLiteral("data.mdb"));
+    LegacyImportResult result;
     if (auto decided = checkBeforeImport(store, dataFile))
-        return *decided;
-    return readAndImport(store, objectboxDir, dataFile, progress);
+        result = *decided;
+    else
+        result = readAndImport(store, objectboxDir, dataFile, progress);
+    logResult(result);
+    return result;
 }
 
 QCoro::Task<LegacyImportResult> importLegacyLibraryInBackground(ObjectBox &store,
                                                                 QString objectboxDir,
                                                                 LegacyImportProgress progress) {
     const QString dataFile = QDir(objectboxDir).filePath(QStringLiteral("data.mdb"));
-    if (auto decided = checkBeforeImport(store, dataFile))
+    if (auto decided = checkBeforeImport(store, dataFile)) {
+        logResult(*decided);
         co_return *decided;
+    }
     // Progress is posted to an object of this thread; it lives in this frame until the worker
     // has finished, and pending reports die with it.
     QObject relay;
@@ -434,5 +445,6 @@ QCoro::Task<LegacyImportResult> importLegacyLibraryInBackground(ObjectBox &store
     LegacyImportResult result = co_await future;
     // Let the reports posted before the end arrive before the result does.
     QCoreApplication::sendPostedEvents(&relay);
+    logResult(result);
     co_return result;
 }
