@@ -592,7 +592,13 @@ QByteArray LegacyObjectStore::visitObjects(const EntitySchema &entity, const QBy
         }
         if (id == 0 || id > quint64(std::numeric_limits<qint64>::max()))
             throw LegacyStoreError(where + ": impossible object id");
-        if (!visit(LegacyObject(entity, reinterpret_cast<const quint8 *>(table), qint64(id))))
+        bool more = true;
+        try {
+            more = visit(LegacyObject(entity, reinterpret_cast<const quint8 *>(table), qint64(id)));
+        } catch (const LegacyStoreError &e) { // a bad value found while reading: say where
+            throw LegacyStoreError(where + ": " + e.what());
+        }
+        if (!more)
             return QByteArray(reinterpret_cast<const char *>(cursor.key()),
                               qsizetype(cursor.keySize()));
     }
