@@ -383,8 +383,22 @@ private Q_SLOTS:
         delta.metaData = infoJson(QStringLiteral("Delta"));
         m_box->updateFile(delta);
         QCOMPARE(rows(*model), expected({5}, {}));
+        // While searching, a new matching record joins on top, a deleted one leaves, and records
+        // not shown come and go unseen; clearing the search shows the library as it is now.
+        YdlFile live =
+            makeFile(DownloadStatus::fetching, QStringLiteral("mp4"), QStringLiteral("Live again"));
+        m_box->addFile(live, {*m_box->getFolderById(kDownload)});
+        YdlFile other =
+            makeFile(DownloadStatus::fetching, QStringLiteral("mp4"), QStringLiteral("Other"));
+        m_box->addFile(other, {*m_box->getFolderById(kDownload)});
+        QCOMPARE(rows(*model), expected({live.id, 5}, {}));
+        m_box->deleteFile(2);
+        m_box->deleteFile(5);
+        QCOMPARE(rows(*model), expected({live.id}, {}));
+        m_box->updateFile(stored(live.id).copyWith({.percentDownloaded = 3}));
+        QCOMPARE(model->index(0).data(LibraryListingModel::PercentRole).toDouble(), 3.0);
         model->setSearchText(QString());
-        QCOMPARE(model->rowCount(), 6);
+        QCOMPARE(rows(*model), expected({other.id, live.id, 6, 4, 3, 1}, {}));
     }
 };
 

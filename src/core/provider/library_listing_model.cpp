@@ -127,15 +127,16 @@ void LibraryListingModel::readRows() {
 
 void LibraryListingModel::applyFilter() {
     if (m_searchText.isEmpty()) {
-        m_shownFiles = m_files;
+        m_fileRows.reset();
         m_shownFolders = m_folders;
         return;
     }
-    m_shownFiles.clear();
+    QList<int> rows;
+    for (qsizetype i = 0; i < m_files.size(); ++i)
+        if (matches(m_files[i]))
+            rows.append(int(i));
+    m_fileRows = std::move(rows);
     m_shownFolders.clear();
-    for (const YdlFileListing &file : std::as_const(m_files))
-        if (matches(file))
-            m_shownFiles.append(file);
     for (const FolderRow &row : std::as_const(m_folders))
         if (matches(row.folder))
             m_shownFolders.append(row);
@@ -220,50 +221,96 @@ void LibraryListingModel::handleFoldersChanged() {
 void LibraryListingModel::applyFileChange(qint64 fileId,
                                           const std::optional<YdlFileListing> &listed) {
     m_exists.remove(fileId);
-    const auto find = [fileId](const QList<YdlFileListing> &files) {
-        for (qsizetype i = 0; i < files.size(); ++i)
-            if (files[i].id == fileId)
-                return int(i);
-        return -1;
-    };
+    int full = -1;
+    for (qsizetype i = 0; i < m_files.size(); ++i)
+        if (m_files[i].id == fileId) {
+            full = int(i);
+            break;
+        }
+    // A user folder gains files only through its files relation (a folder change).
+    const bool keep = listed && (full >= 0 || m_mode != Mode::folderFiles);
+    const int before = rowCount();
 
-    const int full = find(m_files);
-    if (listed) {
-        if (full >= 0)
+    if (!m_fileRows) {
+        // Not searching: the rows are m_files itself.
+        if (keep && full >= 0) {
             m_files[full] = *listed;
-        else if (m_mode != Mode::folderFiles)
-            m_files.insert(insertionRow(m_files, fileId), *listed);
-    } else if (full >= 0) {
-        m_files.removeAt(full);
+            const QModelIndex at = index(full);
+            Q_EMIT dataChanged(at, at);
+        } else if (keep) {
+            const int at = insertionRow(fileId);
+            beginInsertRows({}, at, at);
+            m_files.insert(at, *listed);
+            endInsertRows();
+        } else if (full >= 0) {
+            beginRemoveRows({}, full, full);
+            m_files.removeAt(full);
+            endRemoveRows();
+        }
+        emitCountChangedIfNeeded(before);
+        return;
     }
 
-    const int before = rowCount();
-    const int row = find(m_shownFiles);
-    const bool show = listed && (full >= 0 || m_mode != Mode::folderFiles) && matches(*listed);
-    if (show && row >= 0) {
-        m_shownFiles[row] = *listed;
-        const QModelIndex at = index(row);
-        Q_EMIT dataChanged(at, at);
-    } else if (show) {
-        const int insertAt = insertionRow(m_shownFiles, fileId);
-        beginInsertRows({}, insertAt, insertAt);
-        m_shownFiles.insert(insertAt, *listed);
-        endInsertRows();
-    } else if (row >= 0) {
-        beginRemoveRows({}, row, row);
-        m_shownFiles.removeAt(row);
-        endRemoveRows();
+    QList<int> &rows = *m_fileRows;
+    const int row = full >= 0 ? int(rows.indexOf(full)) : -1;
+    const bool show = keep && matches(*listed);
+    // The first shown row whose record lies after position `position` of m_files.
+    const auto rowAfter = [&rows](int position) {
+        return int(std::upper_bound(rows.cbegin(), rows.cend(), position) - rows.cbegin());
+    };
+    if (keep && full >= 0) {
+        m_files[full] = *listed;
+        if (show && row >= 0) {
+            const QModelIndex at = index(row);
+            Q_EMIT dataChanged(at, at);
+        } else if (show) {
+            const int at = rowAfter(full);
+            beginInsertRows({}, at, at);
+            rows.insert(at, full);
+            endInsertRows();
+        } else if (row >= 0) {
+            beginRemoveRows({}, row, row);
+            rows.removeAt(row);
+            endRemoveRows();
+        }
+    } else if (keep) {
+        const int position = insertionRow(fileId);
+        m_files.insert(position, *listed);
+        for (int &i : rows)
+            if (i >= position)
+                ++i;
+        if (show) {
+            const int at = rowAfter(position - 1);
+            beginInsertRows({}, at, at);
+            rows.insert(at, position);
+            endInsertRows();
+        }
+    } else if (full >= 0) {
+        if (row >= 0)
+            beginRemoveRows({}, row, row);
+        if (row >= 0)
+            rows.removeAt(row);
+        m_files.removeAt(full);
+        for (int &i : rows)
+            if (i > full)
+                --i;
+        if (row >= 0)
+            endRemoveRows();
     }
     emitCountChangedIfNeeded(before);
 }
 
-int LibraryListingModel::insertionRow(const QList<YdlFileListing> &files, qint64 fileId) const {
+int LibraryListingModel::insertionRow(qint64 fileId) const {
     // Newest first: before the first record with a smaller id. New records have the highest id,
     // so the usual answer is found at once.
-    for (qsizetype i = 0; i < files.size(); ++i)
-        if (files[i].id < fileId)
+    for (qsizetype i = 0; i < m_files.size(); ++i)
+        if (m_files[i].id < fileId)
             return int(i);
-    return int(files.size());
+    return int(m_files.size());
+}
+
+const YdlFileListing &LibraryListingModel::shownFile(int row) const {
+    return m_files[m_fileRows ? (*m_fileRows)[row] : row];
 }
 
 void LibraryListingModel::emitCountChangedIfNeeded(int before) {
@@ -280,7 +327,7 @@ LibraryListingModel::RowKind LibraryListingModel::kindAt(int row) const {
 const YdlFileListing *LibraryListingModel::fileAt(int row) const {
     if (row < 0 || row >= fileRowCount())
         return nullptr;
-    return &m_shownFiles[row];
+    return &shownFile(row);
 }
 
 const YdlFolder *LibraryListingModel::folderAt(int row) const {
@@ -291,9 +338,9 @@ const YdlFolder *LibraryListingModel::folderAt(int row) const {
 }
 
 int LibraryListingModel::rowOfFile(qint64 fileId) const {
-    for (qsizetype i = 0; i < m_shownFiles.size(); ++i)
-        if (m_shownFiles[i].id == fileId)
-            return int(i);
+    for (int row = 0; row < fileRowCount(); ++row)
+        if (shownFile(row).id == fileId)
+            return row;
     return -1;
 }
 
@@ -335,7 +382,7 @@ QVariant LibraryListingModel::data(const QModelIndex &index, int role) const {
         }
     }
 
-    const YdlFileListing &file = m_shownFiles[row];
+    const YdlFileListing &file = shownFile(row);
     const auto exists = [&] {
         auto it = m_exists.constFind(file.id);
         if (it == m_exists.cend())

@@ -61,7 +61,7 @@ public:
     QString searchText() const { return m_searchText; }
 
     // Rows shown: files first, then folders.
-    int fileRowCount() const { return int(m_shownFiles.size()); }
+    int fileRowCount() const { return int(m_fileRows ? m_fileRows->size() : m_files.size()); }
     int folderRowCount() const { return int(m_shownFolders.size()); }
     RowKind kindAt(int row) const;
     const YdlFileListing *fileAt(int row) const; // null for a folder row or out of range
@@ -110,7 +110,8 @@ private:
     bool matches(const YdlFileListing &file) const;
     bool matches(const YdlFolder &folder) const;
     void applyFileChange(qint64 fileId, const std::optional<YdlFileListing> &listed);
-    int insertionRow(const QList<YdlFileListing> &files, qint64 fileId) const;
+    int insertionRow(qint64 fileId) const;
+    const YdlFileListing &shownFile(int row) const;
     void emitCountChangedIfNeeded(int before);
 
     QPointer<ObjectBox> m_store;
@@ -122,7 +123,9 @@ private:
 
     QList<YdlFileListing> m_files; // every file the folder lists, display order
     QList<FolderRow> m_folders;    // every sub-folder the folder lists, display order
-    QList<YdlFileListing> m_shownFiles;
+    // While searching: the positions in m_files of the files shown. Positions rather than
+    // copies, so a keystroke that keeps thousands of rows copies no record.
+    std::optional<QList<int>> m_fileRows;
     QList<FolderRow> m_shownFolders;
 
     // Whether a record's file exists, asked lazily by painting and dropped when the record
