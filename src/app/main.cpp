@@ -1,19 +1,17 @@
-// Reelvault's entry point. Until the main window exists this performs the start-up steps that
-// are built so far and says so.
-#include "core/platform/platform.h"
+// Reelvault's entry point: the toolkit first, then the start-up order (window, notifier,
+// directories, library store and services, state holders, the root), then the event loop.
+#include "ui/startup.h"
 
 #include <QApplication>
-#include <QCoro/QCoroTask>
-#include <QTimer>
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Reelvault"));
     QApplication::setOrganizationName(QStringLiteral("Reelvault"));
-    QCoro::waitFor(platform::initResourcePath());
-    std::printf("Reelvault %s: start-up reached the resource directory %s; the window is not built yet.\n",
-                REELVAULT_VERSION, qPrintable(platform::resourceDirectory()));
-    return 0;
+    QApplication::setApplicationVersion(QStringLiteral(REELVAULT_VERSION));
+
+    ApplicationStartup startup;
+    startup.run();
+    return QApplication::exec();
 }

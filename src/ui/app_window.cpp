@@ -1,0 +1,71 @@
+#include "ui/app_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+AppWindow::AppWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("appWindow"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/images/appIcon.ico")));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+void AppWindow::setUpWhenReady()
+{
+    setWindowFlags((windowFlags() & ~Qt::FramelessWindowHint) | Qt::Window |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Reelvault Youtube Downloader"));
+    resize(kWidth, kHeight);
+    // Logical pixels: Qt applies the device pixel ratio itself.
+    setMinimumSize(kWidth, kHeight);
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+    setPreventClose(true);
+    setSkipTaskbar(false);
+}
+
+void AppWindow::setSkipTaskbar(bool skip)
+{
+    // Qt has no per-window switch for the taskbar button on every platform; a plain top-level
+    // window keeps it, which is the only state the application asks for.
+    Q_UNUSED(skip);
+}
+
+void AppWindow::setContent(QWidget *content)
+{
+    if (m_content == content)
+        return;
+    if (m_content) {
+        layout()->removeWidget(m_content);
+        m_content->deleteLater();
+    }
+    m_content = content;
+    if (content)
+        layout()->addWidget(content);
+}
+
+void AppWindow::destroyWindow()
+{
+    m_preventClose = false;
+    close();
+    QApplication::quit();
+}
+
+void AppWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_preventClose) {
+        event->ignore();
+        Q_EMIT closeRequested();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

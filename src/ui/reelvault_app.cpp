@@ -1,0 +1,200 @@
+#include "ui/reelvault_app.h"
+
+#include "core/data/storage_services.h"
+#include "core/l10n/localization_service.h"
+#include "core/platform/platform.h"
+#include "core/provider/download_provider.h"
+#include "core/provider/home_provider.h"
+#include "core/registry/service_registry.h"
+#include "ui/app_window.h"
+#include "ui/routed_pages.h"
+#include "ui/router.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/update_dialog.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QStyle>
+#include <QTimer>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+
+static void initReelvaultResources() { Q_INIT_RESOURCE(reelvault_assets); }
+
+namespace {
+
+bool isRightToLeft(const QString &languageCode)
+{
+    return languageCode == QLatin1String("ar");
+}
+
+} // namespace
+
+ReelvaultApp::ReelvaultApp(AppWindow *window, QString startupProblem, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_startupProblem(std::move(startupProblem))
+{
+    initReelvaultResources();
+    auto &registry = ServiceRegistry::instance();
+    m_storage = registry.find<StorageService>();
+    if (!m_storage) {
+        // Start-up could not register the settings store (the library failed before it). The
+        // interface still honours the stored theme and language from a private instance.
+        m_storage = std::make_shared<StorageService>();
+        m_storage->load();
+    }
+    m_localization = registry.find<LocalizationService>();
+    if (!m_localization) {
+        m_localization = std::make_shared<LocalizationService>();
+        registry.registerInstance(m_localization);
+    }
+    m_theme = new AppTheme(m_storage, this);
+    connect(m_theme, &AppTheme::changed, this, &ReelvaultApp::onThemeChanged);
+}
+
+ReelvaultApp::~ReelvaultApp() = default;
+
+void ReelvaultApp::applyTheme()
+{
+    const ThemeData theme = m_theme->currentTheme(m_window);
+    if (!qApp->style() || qApp->style()->name() != QLatin1String("fusion"))
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(paletteFor(theme));
+    qApp->setStyleSheet(styleSheetFor(theme));
+    m_lastDark = theme.dark;
+
+    const StoredLocale locale = m_theme->locale();
+    if (!m_localization->setLocale(locale.toString()))
+        qDebug() << "no text set for locale" << locale.toString() << "- English is shown";
+    QApplication::setLayoutDirection(isRightToLeft(locale.languageCode) ? Qt::RightToLeft
+                                                                        : Qt::LeftToRight);
+    m_lastLocale = locale.toString();
+}
+
+void ReelvaultApp::onThemeChanged()
+{
+    const bool wasDark = m_lastDark;
+    const QString wasLocale = m_lastLocale;
+    applyTheme();
+    // Pages read their colours and texts when they are built: a new theme or language rebuilds
+    // the routed page (its lasting state lives in the state holders and the store).
+    if (m_homePage && (wasDark != m_lastDark || wasLocale != m_lastLocale))
+        m_homePage->reloadPage();
+}
+
+void ReelvaultApp::run()
+{
+    applyTheme();
+    auto &registry = ServiceRegistry::instance();
+    auto home = registry.find<HomeProvider>();
+    auto download = registry.find<DownloadProvider>();
+    if (!home || !download || !home->hasDownloadFolder()) {
+        qWarning() << "the home page cannot be built: the library's state holders are missing";
+        m_window->setContent(buildStartupErrorPage());
+        return;
+    }
+
+    // The router starts on the download folder, read from the registry at this moment.
+    m_router = new Router(sidebarLocation(home->downloadFolder().id), this);
+    PageContext context;
+    context.theme = m_theme;
+    context.router = m_router;
+    context.home = home;
+    context.download = download;
+    context.storage = m_storage;
+    context.openUrl = m_services.openUrl;
+    QPointer<AppWindow> window = m_window;
+    context.destroyWindow = m_services.destroyWindow ? m_services.destroyWindow : [window] {
+        if (window)
+            window->destroyWindow();
+    };
+    HomeServices services = m_services;
+    services.destroyWindow = context.destroyWindow;
+    PageBuilder pages = [context](const RouteMatch &route, QWidget *) {
+        return buildRoutedPage(route, context);
+    };
+    m_homePage = new MyHomePage(m_theme, m_router, home, download, pages, services);
+    m_window->setContent(m_homePage);
+    if (!m_notice.isEmpty()) {
+        QPointer<AppWindow> owner = m_window;
+        const QString notice = m_notice;
+        QTimer::singleShot(0, m_window, [owner, notice] {
+            if (!owner)
+                return;
+            auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Reelvault"), notice,
+                                        QMessageBox::Ok, owner);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        });
+    }
+    connect(m_window, &AppWindow::closeRequested, this, &ReelvaultApp::askToCloseWindow,
+            Qt::UniqueConnection);
+}
+
+void ReelvaultApp::askToCloseWindow()
+{
+    // Until the tray exists, closing asks before quitting (the tray takes this over later).
+    auto *dialog = new QDialog(m_window);
+    dialog->setObjectName(QStringLiteral("confirmCloseDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(l10n().confirm());
+    dialog->setMaximumWidth(368);
+    auto *title = new QLabel(l10n().confirm(), dialog);
+    title->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 600;"));
+    auto *text = new QLabel(capitalizeFirst(l10n().textConfirmCloseWindow()), dialog);
+    text->setWordWrap(true);
+    auto *confirm = new QPushButton(l10n().confirm(), dialog);
+    confirm->setProperty("accent", true);
+    auto *cancel = new QPushButton(l10n().cancel(), dialog);
+    cancel->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(confirm, 1);
+    buttons->addWidget(cancel, 1);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+    layout->addWidget(title);
+    layout->addWidget(text);
+    layout->addLayout(buttons);
+    QPointer<AppWindow> window = m_window;
+    connect(confirm, &QPushButton::clicked, dialog, [dialog, window] {
+        dialog->close();
+        if (window)
+            window->destroyWindow();
+    });
+    connect(cancel, &QPushButton::clicked, dialog, &QDialog::close);
+    dialog->open();
+}
+
+QWidget *ReelvaultApp::buildStartupErrorPage() const
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("startupErrorPage"));
+    auto *title = new QLabel(QStringLiteral("Reelvault could not open its library"), page);
+    title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 600;"));
+    QString detail = m_startupProblem.isEmpty()
+                         ? QStringLiteral("The library database could not be opened.")
+                         : m_startupProblem;
+    detail += QStringLiteral(
+                  "\n\nNothing was changed or deleted. Close Reelvault and start it again. If "
+                  "this keeps happening, make sure this folder exists and can be written:\n") +
+              QDir::toNativeSeparators(platform::resourceDirectory());
+    auto *text = new QLabel(detail, page);
+    text->setObjectName(QStringLiteral("startupErrorText"));
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(60, 60, 60, 60);
+    layout->setSpacing(16);
+    layout->addWidget(title);
+    layout->addWidget(text);
+    layout->addStretch();
+    page->setAccessibleName(title->text());
+    return page;
+}

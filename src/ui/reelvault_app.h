@@ -1,0 +1,62 @@
+#pragma once
+// The root of the user interface: owns AppTheme, applies the theme (palette, style sheet) and
+// the language (catalogue, reading direction) whenever AppTheme notifies, creates the router
+// and puts the home page, which frames every routed page, into the main window. Start-up runs
+// it once, after the registry holds what could be created.
+
+#include "ui/screens/home_page/my_home_page.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class AppTheme;
+class AppWindow;
+class LocalizationService;
+class Router;
+class StorageService;
+
+class ReelvaultApp final : public QObject {
+    Q_OBJECT
+public:
+    // `startupProblem` is the plain-words reason when start-up could not open the library.
+    explicit ReelvaultApp(AppWindow *window, QString startupProblem = {},
+                          QObject *parent = nullptr);
+    ~ReelvaultApp() override;
+
+    // Hooks into services that come with other parts (download queue, players). Set before run().
+    void setHomeServices(HomeServices services) { m_services = std::move(services); }
+    // A message for the user, shown once the window is up (e.g. why an old library was not
+    // brought across).
+    void setNotice(const QString &notice) { m_notice = notice; }
+
+    // Builds the interface into the window. Works with whatever the registry holds: without the
+    // state holders it shows why the library could not be opened instead of the home page.
+    void run();
+
+    AppTheme *theme() const { return m_theme; }
+    Router *router() const { return m_router; }
+    MyHomePage *homePage() const { return m_homePage; }
+
+    // The window title the root sets (empty: the window keeps its own).
+    static QString title() { return {}; }
+
+private:
+    void applyTheme();
+    void onThemeChanged();
+    void askToCloseWindow();
+    QWidget *buildStartupErrorPage() const;
+
+    QPointer<AppWindow> m_window;
+    QString m_startupProblem;
+    QString m_notice;
+    HomeServices m_services;
+    std::shared_ptr<StorageService> m_storage;
+    std::shared_ptr<LocalizationService> m_localization;
+    AppTheme *m_theme = nullptr;
+    Router *m_router = nullptr;
+    QPointer<MyHomePage> m_homePage;
+    bool m_lastDark = false;
+    QString m_lastLocale;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The application's table of pages: which widget each route shows. The download page, the
+// settings page and the video player screen are built by their own parts of the application;
+// each plugs in here by filling in its builder below, and until then its route shows an empty
+// content area.
+
+#include "ui/router.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class AppTheme;
+class DownloadProvider;
+class HomeProvider;
+class StorageService;
+
+// What a page may use: the shared state holders, as the shell provides them to every page.
+struct PageContext {
+    AppTheme *theme = nullptr;
+    Router *router = nullptr;
+    std::shared_ptr<HomeProvider> home;
+    std::shared_ptr<DownloadProvider> download;
+    std::shared_ptr<StorageService> storage;
+    std::function<bool(const QUrl &)> openUrl;
+    std::function<void()> destroyWindow;
+};
+
+QWidget *buildRoutedPage(const RouteMatch &route, const PageContext &context);
+
+// One builder per page. A builder that has no page yet returns an empty content area.
+QWidget *buildExplorerPage(qint64 folderId, const PageContext &context);
+QWidget *buildSettingsPage(const PageContext &context);
+QWidget *buildAboutPage(const PageContext &context);
+QWidget *buildVideoPlayerScreen(qint64 folderId, qint64 fileId, const PageContext &context);
+
+// An empty content area named after the page it stands for (for accessibility and tests).
+QWidget *emptyContentArea(const QString &pageName);

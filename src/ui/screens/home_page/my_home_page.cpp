@@ -1,0 +1,239 @@
+#include "ui/screens/home_page/my_home_page.h"
+
+#include "core/domain/services/update_check.h"
+#include "core/platform/platform.h"
+#include "core/provider/download_provider.h"
+#include "core/provider/home_provider.h"
+#include "ui/screens/home_page/navigation_pane.h"
+#include "ui/screens/splash/ydl_splash_screen.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/content_area.h"
+#include "ui/widgets/update_dialog.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QStackedLayout>
+#include <QTimer>
+
+namespace {
+// While tools wait for the download queue to drain, how often the home page looks again.
+constexpr int kDrainPollMs = 1000;
+} // namespace
+
+MyHomePage::MyHomePage(AppTheme *theme, Router *router, std::shared_ptr<HomeProvider> home,
+                       std::shared_ptr<DownloadProvider> download, PageBuilder pages,
+                       HomeServices services, QWidget *parent)
+    : QWidget(parent)
+    , m_theme(theme)
+    , m_router(router)
+    , m_home(std::move(home))
+    , m_download(std::move(download))
+    , m_pages(std::move(pages))
+    , m_services(std::move(services))
+    , m_stack(new QStackedLayout(this))
+    , m_navigationView(new QWidget(this))
+    , m_pane(new NavigationPane(theme, m_navigationView))
+    , m_content(new ContentArea(m_navigationView))
+    , m_updateTimer(new QTimer(this))
+    , m_drainTimer(new QTimer(this))
+{
+    qDebug() << "init state home page";
+    setObjectName(QStringLiteral("myHomePage"));
+    auto *row = new QHBoxLayout(m_navigationView);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_pane);
+    row->addWidget(m_content, 1);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_navigationView);
+
+    connect(m_pane, &NavigationPane::itemTapped, this, &MyHomePage::onPaneItemTapped);
+    connect(m_pane, &NavigationPane::downloadPressed, this, &MyHomePage::onDownloadPressed);
+    if (m_router)
+        connect(m_router, &Router::locationChanged, this, &MyHomePage::onLocationChanged);
+    connect(m_home.get(), &HomeProvider::changed, this, &MyHomePage::rebuild);
+    connect(m_theme, &AppTheme::changed, this, &MyHomePage::rebuild);
+
+    m_updateTimer->setInterval(kUpdateCheckIntervalMs);
+    connect(m_updateTimer, &QTimer::timeout, this, [this] { _checkAppVersion(); });
+    m_updateTimer->start();
+    m_drainTimer->setInterval(kDrainPollMs);
+    connect(m_drainTimer, &QTimer::timeout, this, &MyHomePage::rebuild);
+
+    onLocationChanged(m_router ? m_router->location() : QString());
+    rebuild();
+}
+
+MyHomePage::~MyHomePage()
+{
+    qDebug() << "widget dispose";
+}
+
+YdlSplashScreen *MyHomePage::splashScreen() const { return m_splash; }
+QWidget *MyHomePage::updateDialog() const { return m_updateDialog; }
+
+bool MyHomePage::isShowingSplash() const
+{
+    return m_splash && m_stack->currentWidget() == m_splash;
+}
+
+void MyHomePage::rebuild()
+{
+    qDebug() << "re build home page";
+    if (m_home->needUpdate()) {
+        if (m_services.isPlayingVideo && m_services.stopPlayingVideo &&
+            m_services.isPlayingVideo())
+            m_services.stopPlayingVideo();
+        if (m_services.isShowTrackList && m_services.toggleShowTrackList &&
+            m_services.isShowTrackList())
+            m_services.toggleShowTrackList();
+        const int running = m_services.runningJobCount ? m_services.runningJobCount() : 0;
+        if (running < 1) {
+            m_drainTimer->stop();
+            showSplash();
+            return;
+        }
+        qDebug() << "đang tải";
+        if (!m_drainTimer->isActive())
+            m_drainTimer->start();
+    } else {
+        m_drainTimer->stop();
+        hideSplash();
+    }
+
+    const ThemeData theme = m_theme->currentTheme(this);
+    const QString location = m_router ? m_router->location() : QString();
+    m_pane->setItems(m_home->generatePaneItem(), m_home->topIndex(), location);
+    m_content->setBorderColor(theme.borderColor());
+}
+
+void MyHomePage::showSplash()
+{
+    if (m_splash) {
+        m_stack->setCurrentWidget(m_splash);
+        return;
+    }
+    const UpdateInfo info = m_home->updateInfo().value_or(UpdateInfo{});
+    std::weak_ptr<HomeProvider> home = m_home;
+    // The splash screen ends through setNeedUpdate(false), which brings this page back.
+    auto done = [home](bool flag) {
+        if (auto h = home.lock())
+            h->setNeedUpdate(flag);
+    };
+    m_splash = new YdlSplashScreen(info, done, m_download->sharedSettings(), this);
+    m_stack->addWidget(m_splash);
+    m_stack->setCurrentWidget(m_splash);
+    m_splash->start();
+}
+
+void MyHomePage::hideSplash()
+{
+    if (!m_splash)
+        return;
+    m_stack->setCurrentWidget(m_navigationView);
+    m_stack->removeWidget(m_splash);
+    m_splash->deleteLater();
+    m_splash = nullptr;
+}
+
+void MyHomePage::onLocationChanged(const QString &location)
+{
+    showPage(location, m_firstFrameDone);
+}
+
+void MyHomePage::reloadPage()
+{
+    if (m_router)
+        showPage(m_router->location(), false);
+}
+
+void MyHomePage::showPage(const QString &location, bool animate)
+{
+    const std::optional<RouteMatch> route = matchRoute(location);
+    QWidget *page = nullptr;
+    if (route && m_pages)
+        page = m_pages(*route, nullptr);
+    if (!page) {
+        // A location that names no route: the router's own error page.
+        auto *error = new QWidget;
+        error->setObjectName(QStringLiteral("routeErrorPage"));
+        error->setAccessibleName(QStringLiteral("Page not found: ") + location);
+        page = error;
+    }
+    m_content->setPage(page, animate);
+    m_pane->setItems(m_home->generatePaneItem(), m_home->topIndex(), location);
+    Q_EMIT pageChanged(location);
+}
+
+void MyHomePage::onPaneItemTapped(int index, const QString &key)
+{
+    m_home->onTopIndexChanged(index);
+    if (m_router && m_router->location() != key)
+        m_router->go(key);
+}
+
+void MyHomePage::onDownloadPressed()
+{
+    qDebug() << "download pane";
+    m_home->onTopIndexChanged(std::nullopt);
+    if (m_router)
+        m_router->go(sidebarLocation(m_home->downloadFolder().id));
+}
+
+void MyHomePage::setNowPlayingBar(QWidget *bar) { m_content->setBottomBar(bar); }
+
+void MyHomePage::addOverlay(QWidget *overlay)
+{
+    overlay->setParent(m_navigationView);
+    overlay->setGeometry(m_navigationView->rect());
+    overlay->raise();
+    m_overlays.append(overlay);
+}
+
+void MyHomePage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    for (const auto &overlay : std::as_const(m_overlays))
+        if (overlay)
+            overlay->setGeometry(m_navigationView->rect());
+}
+
+void MyHomePage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_firstFrameDone)
+        return;
+    m_firstFrameDone = true;
+    // After the first frame: the notification set-up belongs to desktop integration; the first
+    // update check runs here.
+    QTimer::singleShot(0, this, [this] { _checkAppVersion(); });
+}
+
+void MyHomePage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange)
+        rebuild();
+    QWidget::changeEvent(event);
+}
+
+QCoro::Task<> MyHomePage::_checkAppVersion()
+{
+    QPointer<MyHomePage> self(this);
+    auto home = m_home;
+    auto download = m_download;
+    const UpdateDecision decision = co_await runUpdateCheck(*home, *download);
+    if (!self)
+        co_return;
+    if (decision == UpdateDecision::AppUpdateRequired)
+        QTimer::singleShot(0, this, &MyHomePage::showDialogNeedDownNewApp);
+}
+
+void MyHomePage::showDialogNeedDownNewApp()
+{
+    // A periodic check while the dialog is still open does not stack a second one.
+    if (m_updateDialog)
+        return;
+    m_updateDialog = ::showDialogNeedDownNewApp(this, m_home->updateInfo().value_or(UpdateInfo{}),
+                                              m_services.openUrl, m_services.destroyWindow);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The frame around every routed page: the navigation pane on the left, the routed page on the
+// right with the now-playing bar under it, overlays above everything, and the splash screen in
+// place of all of it while tools must be installed. Runs the update check after its first
+// frame and every 300 seconds. ReelvaultApp builds one per window.
+
+#include "ui/router.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class AppTheme;
+class ContentArea;
+class DownloadProvider;
+class HomeProvider;
+class NavigationPane;
+class QStackedLayout;
+class QTimer;
+class YdlSplashScreen;
+
+// Builds the page of a route; ReelvaultApp passes the application's table of pages.
+using PageBuilder = std::function<QWidget *(const RouteMatch &route, QWidget *parent)>;
+
+// What the home page needs from services that arrive with other parts of the application. Each
+// is optional: an unset hook means the service is not present.
+struct HomeServices {
+    // Running download jobs; the splash screen waits until none runs.
+    std::function<int()> runningJobCount;
+    // The video player and the music track list, stopped and closed while tools are replaced.
+    std::function<bool()> isPlayingVideo;
+    std::function<void()> stopPlayingVideo;
+    std::function<bool()> isShowTrackList;
+    std::function<void()> toggleShowTrackList;
+    // Opens a web address with the system's handler (the update dialog); default: the desktop.
+    std::function<bool(const QUrl &)> openUrl;
+    // Ends the application by destroying its window (the update dialog).
+    std::function<void()> destroyWindow;
+};
+
+class MyHomePage final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kUpdateCheckIntervalMs = 300 * 1000;
+
+    MyHomePage(AppTheme *theme, Router *router, std::shared_ptr<HomeProvider> home,
+               std::shared_ptr<DownloadProvider> download, PageBuilder pages,
+               HomeServices services = {}, QWidget *parent = nullptr);
+    ~MyHomePage() override;
+
+    // Rebuilds from HomeProvider and AppTheme: the splash screen decision, the pane items with
+    // texts of the language in force, the colours of the theme in force.
+    void rebuild();
+
+    // Builds the routed page again (a new theme or language), without the cross-fade.
+    void reloadPage();
+
+    // The update check of the home page (the periodic timer and the first frame run it).
+    QCoro::Task<> _checkAppVersion();
+    void showDialogNeedDownNewApp();
+    QWidget *updateDialog() const;
+
+    // The now-playing bar under the page, and widgets floating over the whole navigation view
+    // (the mini player, the track list). The home page takes ownership.
+    void setNowPlayingBar(QWidget *bar);
+    void addOverlay(QWidget *overlay);
+
+    NavigationPane *pane() const { return m_pane; }
+    ContentArea *contentArea() const { return m_content; }
+    YdlSplashScreen *splashScreen() const;
+    bool isShowingSplash() const;
+    QTimer *updateTimer() const { return m_updateTimer; }
+
+Q_SIGNALS:
+    // The routed page changed (after the new page is in place).
+    void pageChanged(const QString &location);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void onLocationChanged(const QString &location);
+    void showPage(const QString &location, bool animate);
+    void onPaneItemTapped(int index, const QString &key);
+    void onDownloadPressed();
+    void showSplash();
+    void hideSplash();
+
+    AppTheme *m_theme;
+    QPointer<Router> m_router;
+    std::shared_ptr<HomeProvider> m_home;
+    std::shared_ptr<DownloadProvider> m_download;
+    PageBuilder m_pages;
+    HomeServices m_services;
+
+    QStackedLayout *m_stack;
+    QWidget *m_navigationView;
+    NavigationPane *m_pane;
+    ContentArea *m_content;
+    QList<QPointer<QWidget>> m_overlays;
+    QPointer<YdlSplashScreen> m_splash;
+    QTimer *m_updateTimer;
+    QTimer *m_drainTimer;
+    bool m_firstFrameDone = false;
+    QPointer<QWidget> m_updateDialog;
+};

@@ -1,0 +1,284 @@
+#include "ui/screens/home_page/navigation_pane.h"
+
+#include "core/l10n/localization_service.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/colored_icon.h"
+#include "ui/widgets/download_button.h"
+#include "ui/widgets/logo_with_text.h"
+#include "ui/widgets/theme_switch.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace {
+constexpr int kItemIconSize = 24;
+constexpr int kIndicatorWidth = 3; // the sticky indicator is 2.75 thick; drawn rounded at 3
+constexpr int kIndicatorHeight = 16;
+constexpr int kIndicatorMillis = 500;
+} // namespace
+
+PaneItemButton::PaneItemButton(const PaneItem &item, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_icon(new ColoredIcon(item.icon, Qt::gray, kItemIconSize, this))
+    , m_key(item.key)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedHeight(40);
+    setText(item.title);
+}
+
+QColor PaneItemButton::iconColor() const { return m_icon->color(); }
+
+void PaneItemButton::apply(const PaneItem &item, const ThemeData &theme, bool selected,
+                           bool matchesLocation)
+{
+    m_key = item.key;
+    m_theme = theme;
+    m_selected = selected;
+    setText(item.title);
+    setAccessibleName(item.title);
+    setAccessibleDescription(selected ? QStringLiteral("selected") : QString());
+    m_icon->setIcon(item.icon);
+    // The icon follows the location, not the selection: after the Download files button no
+    // pane key equals the location, so no icon is highlighted.
+    m_icon->setColor(matchesLocation ? (theme.dark ? QColor(Qt::white) : theme.accent)
+                                     : theme.inactiveGrey);
+    update();
+}
+
+void PaneItemButton::placeIcon()
+{
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    m_icon->move(rtl ? width() - 18 - kItemIconSize : 18, (height() - kItemIconSize) / 2);
+}
+
+void PaneItemButton::resizeEvent(QResizeEvent *event)
+{
+    QAbstractButton::resizeEvent(event);
+    placeIcon();
+}
+
+void PaneItemButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeIcon();
+    QAbstractButton::changeEvent(event);
+}
+
+void PaneItemButton::enterEvent(QEnterEvent *event)
+{
+    m_hover = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void PaneItemButton::leaveEvent(QEvent *event)
+{
+    m_hover = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void PaneItemButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(6, 2, -6, -2);
+    QColor background = Qt::transparent;
+    const QColor wash = m_theme.dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    if (m_selected || isDown())
+        background = QColor(wash.red(), wash.green(), wash.blue(), m_theme.dark ? 15 : 10);
+    else if (m_hover)
+        background = QColor(wash.red(), wash.green(), wash.blue(), m_theme.dark ? 11 : 6);
+    if (background.alpha()) {
+        QPainterPath path;
+        path.addRoundedRect(r, 4, 4);
+        p.fillPath(path, background);
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(m_theme.textColor(), 1.5));
+        p.drawRoundedRect(r, 4, 4);
+    }
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const TextStyle &style = m_selected ? m_theme.paneItemSelected : m_theme.paneItemUnselected;
+    QFont f = font();
+    f.setPixelSize(14);
+    f.setWeight(static_cast<QFont::Weight>(style.weight));
+    p.setFont(f);
+    p.setPen(style.color);
+    const int textStart = 18 + kItemIconSize + 14;
+    const QRect textRect = rtl ? QRect(8, 0, width() - textStart - 8, height())
+                               : QRect(textStart, 0, width() - textStart - 8, height());
+    p.drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+               QFontMetrics(f).elidedText(text(), Qt::ElideRight, textRect.width()));
+}
+
+NavigationPane::NavigationPane(AppTheme *theme, QWidget *parent)
+    : QWidget(parent)
+    , m_theme(theme)
+    , m_header(new QWidget(this))
+    , m_logo(new LogoWithText(m_header))
+    , m_downloadButton(new DownloadButton([this] { Q_EMIT downloadPressed(); }, m_header))
+    , m_itemsHost(new QWidget(this))
+    , m_itemsLayout(new QVBoxLayout(m_itemsHost))
+    , m_themeSwitch(new ThemeSwitch(theme, this))
+    , m_indicator(new QWidget(m_itemsHost))
+    , m_indicatorAnimation(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("navigationPane"));
+    setAccessibleName(QStringLiteral("Navigation"));
+    setFixedWidth(kWidth);
+    setAttribute(Qt::WA_StyledBackground, false);
+
+    m_header->setFixedHeight(kHeaderHeight);
+    auto *headerLayout = new QVBoxLayout(m_header);
+    headerLayout->setContentsMargins(0, 14, 0, 14);
+    headerLayout->addWidget(m_logo);
+    headerLayout->addStretch();
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(20, 0, 0, 0);
+    buttonRow->addWidget(m_downloadButton);
+    headerLayout->addLayout(buttonRow);
+
+    m_itemsLayout->setContentsMargins(0, 8, 0, 8);
+    m_itemsLayout->setSpacing(2);
+    m_indicator->setFixedSize(kIndicatorWidth, kIndicatorHeight);
+    m_indicator->hide();
+    m_indicatorAnimation->setDuration(kIndicatorMillis);
+    m_indicatorAnimation->setEasingCurve(QEasingCurve::Linear);
+    connect(m_indicatorAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &v) { m_indicator->move(v.toPoint()); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addWidget(m_itemsHost);
+    layout->addStretch();
+    auto *footer = new QHBoxLayout;
+    footer->setContentsMargins(12, 8, 12, 16);
+    footer->addWidget(m_themeSwitch);
+    layout->addLayout(footer);
+}
+
+void NavigationPane::setItems(const QList<PaneItem> &items, std::optional<int> selectedIndex,
+                              const QString &location)
+{
+    m_themeData = m_theme->currentTheme(this);
+    m_logo->setDark(m_themeData.dark);
+    m_downloadButton->setText(l10n().downloadFiles());
+    m_themeSwitch->refresh();
+
+    // Rebuild the widgets only when the shape changed; texts and colours are applied in place
+    // so focus and hover survive a rebuild.
+    bool sameShape = items.size() == m_items.size();
+    for (int i = 0; sameShape && i < items.size(); ++i)
+        sameShape = items[i].kind == m_items[i].kind && items[i].key == m_items[i].key;
+    if (!sameShape) {
+        for (auto *b : std::as_const(m_buttons))
+            b->deleteLater();
+        for (auto *h : std::as_const(m_headers))
+            h->deleteLater();
+        m_buttons.clear();
+        m_headers.clear();
+        while (QLayoutItem *it = m_itemsLayout->takeAt(0))
+            delete it;
+        for (const PaneItem &item : items) {
+            if (item.kind == PaneItem::Kind::header) {
+                m_itemsLayout->addSpacing(item.spaceAbove);
+                auto *label = new QLabel(item.title, m_itemsHost);
+                label->setObjectName(QStringLiteral("paneHeader"));
+                label->setContentsMargins(20, 0, 20, 0);
+                m_itemsLayout->addWidget(label);
+                m_itemsLayout->addSpacing(item.spaceBelow);
+                m_headers.append(label);
+            } else {
+                auto *button = new PaneItemButton(item, m_itemsHost);
+                const int index = m_buttons.size();
+                connect(button, &QAbstractButton::clicked, this,
+                        [this, index, button] { Q_EMIT itemTapped(index, button->key()); });
+                m_itemsLayout->addWidget(button);
+                m_buttons.append(button);
+            }
+        }
+        m_indicator->raise();
+    }
+    m_items = items;
+
+    const TextStyle &hs = m_themeData.paneSectionHeader;
+    int header = 0;
+    int index = 0;
+    for (const PaneItem &item : items) {
+        if (item.kind == PaneItem::Kind::header) {
+            QLabel *label = m_headers[header++];
+            label->setText(item.title);
+            label->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: %2; color: %3;")
+                                     .arg(hs.size)
+                                     .arg(hs.weight)
+                                     .arg(cssColor(hs.color)));
+        } else {
+            m_buttons[index]->apply(item, m_themeData, selectedIndex == index,
+                                    item.key == location);
+            ++index;
+        }
+    }
+    m_indicator->setStyleSheet(QStringLiteral("background: %1; border-radius: 1px;")
+                                   .arg(cssColor(m_themeData.dark ? QColor(Qt::white)
+                                                                  : m_themeData.accent)));
+    const bool moved = m_selected != selectedIndex;
+    m_selected = selectedIndex;
+    moveIndicator(moved && isVisible());
+    update();
+}
+
+QStringList NavigationPane::headerTexts() const
+{
+    QStringList texts;
+    for (const QLabel *h : m_headers)
+        texts.append(h->text());
+    return texts;
+}
+
+void NavigationPane::moveIndicator(bool animate)
+{
+    if (!m_selected || *m_selected < 0 || *m_selected >= m_buttons.size()) {
+        m_indicatorAnimation->stop();
+        m_indicator->hide();
+        return;
+    }
+    m_itemsLayout->activate();
+    const QWidget *button = m_buttons[*m_selected];
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const int x = rtl ? m_itemsHost->width() - 6 - kIndicatorWidth : 6;
+    const QPoint target(x, button->y() + (button->height() - kIndicatorHeight) / 2);
+    if (animate && m_indicator->isVisible()) {
+        m_indicatorAnimation->stop();
+        m_indicatorAnimation->setStartValue(m_indicator->pos());
+        m_indicatorAnimation->setEndValue(target);
+        m_indicatorAnimation->start();
+    } else {
+        m_indicator->move(target);
+    }
+    m_indicator->show();
+}
+
+void NavigationPane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    moveIndicator(false);
+}
+
+void NavigationPane::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_themeData.paneBackground);
+    p.setPen(m_themeData.borderColor());
+    const int y = kHeaderHeight - 1;
+    p.drawLine(0, y, width(), y);
+}

@@ -1,0 +1,140 @@
+#include "ui/startup.h"
+
+#include "core/data/legacy/legacy_import.h"
+#include "core/data/object_box.h"
+#include "core/domain/services/queue_download_services.h"
+#include "core/data/storage_services.h"
+#include "core/domain/services/file_service.h"
+#include "core/l10n/localization_service.h"
+#include "core/platform/platform.h"
+#include "core/provider/download_provider.h"
+#include "core/provider/home_provider.h"
+#include "core/registry/service_registry.h"
+#include "ui/app_window.h"
+#include "ui/reelvault_app.h"
+#include "ui/tray_app/tray_manager_service.h"
+
+#include <QCoro/QCoroTask>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <clocale>
+
+ApplicationStartup::ApplicationStartup()
+    : ApplicationStartup(Options{})
+{
+}
+
+ApplicationStartup::ApplicationStartup(Options options)
+    : m_options(options)
+{
+}
+
+ApplicationStartup::~ApplicationStartup() = default;
+
+AppWindow *ApplicationStartup::window() const { return m_window; }
+ReelvaultApp *ApplicationStartup::app() const { return m_app; }
+
+void ApplicationStartup::run()
+{
+    // The media engine parses numbers with the C locale; it refuses to start otherwise.
+    std::setlocale(LC_NUMERIC, "C");
+
+    // The window exists from here on but shows itself only once it is set up.
+    m_window = new AppWindow;
+    if (m_options.setUpWindow) {
+        QPointer<AppWindow> window = m_window;
+        QTimer::singleShot(0, m_window, [window] {
+            if (window)
+                window->setUpWhenReady();
+        });
+    }
+
+    setUpNotifier();
+
+    if (m_options.resolveDirectories)
+        QCoro::waitFor(platform::initResourcePath());
+
+    // The catalogue does not depend on the library; every text of the interface needs it.
+    ServiceRegistry::instance().registerInstance(std::make_shared<LocalizationService>());
+
+    firstBlock();
+    secondBlock();
+
+    m_app = new ReelvaultApp(m_window, m_problem, m_window);
+    HomeServices services;
+    if (auto queue = ServiceRegistry::instance().find<QueueDownloadServices>()) {
+        std::weak_ptr<QueueDownloadServices> weak = queue;
+        services.runningJobCount = [weak] {
+            const auto q = weak.lock();
+            return q ? q->activeJobs() : 0;
+        };
+    }
+    m_app->setHomeServices(services);
+    m_app->setNotice(m_notice);
+    m_app->run();
+}
+
+void ApplicationStartup::setUpNotifier()
+{
+    // Desktop notifications carry the application's name; the desktop entry name lets the
+    // desktop match them (and the window) to the installed application.
+    QGuiApplication::setApplicationDisplayName(applicationName());
+    QGuiApplication::setDesktopFileName(QStringLiteral("reelvault"));
+}
+
+void ApplicationStartup::guarded(const char *block, const std::function<void()> &steps)
+{
+    try {
+        steps();
+    } catch (const std::exception &error) {
+        qWarning().noquote() << error.what();
+        m_failures.append(QString::fromUtf8(error.what()));
+        if (m_problem.isEmpty())
+            m_problem = QString::fromUtf8(error.what());
+        Q_UNUSED(block);
+    }
+}
+
+void ApplicationStartup::firstBlock()
+{
+    guarded("services", [this] {
+        auto &registry = ServiceRegistry::instance();
+        std::shared_ptr<ObjectBox> store = ObjectBox::create();
+        // The previous version's library comes across once, before anything reads the library.
+        const LegacyImportResult imported =
+            QCoro::waitFor(importLegacyLibraryInBackground(*store, store->directory()));
+        if (!imported.debugReason.isEmpty())
+            qDebug().noquote() << imported.debugReason;
+        if (imported.outcome == LegacyImportResult::Outcome::Refused)
+            m_notice = imported.userMessage;
+        // The one library store of the process.
+        registry.registerInstance(store);
+
+        auto storage = std::make_shared<StorageService>();
+        registry.registerInstance(storage);
+        QCoro::waitFor(storage->init());
+
+        // Reads the download folder from the settings store just registered; start-up makes
+        // the process-wide instance now rather than at its first use.
+        FileService::resetInstance();
+        FileService::instance();
+
+        registry.registerInstance(std::make_shared<QueueDownloadServices>());
+        registry.registerInstance(std::make_shared<TrayManagerService>());
+    });
+}
+
+void ApplicationStartup::secondBlock()
+{
+    guarded("state holders", [] {
+        auto &registry = ServiceRegistry::instance();
+        auto home = std::make_shared<HomeProvider>(registry.find<ObjectBox>());
+        home->init();
+        registry.registerInstance(home);
+
+        auto download = std::make_shared<DownloadProvider>(registry.get<StorageService>());
+        registry.registerInstance(download);
+    });
+}

@@ -1,0 +1,176 @@
+// The home page: pane items and navigation, the Download files button, re-rendering on a new
+// language, and the splash screen taking over only while no download job runs.
+#include "ui/ui_test_app.h"
+
+#include "ui/app_window.h"
+#include "ui/reelvault_app.h"
+#include "ui/screens/home_page/my_home_page.h"
+#include "ui/screens/home_page/navigation_pane.h"
+#include "ui/screens/splash/ydl_splash_screen.h"
+#include "ui/theme/app_theme.h"
+#include "ui/widgets/content_area.h"
+#include "ui/widgets/download_button.h"
+#include "ui/widgets/theme_switch.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+struct RunningApp {
+    explicit RunningApp(UiTestApp &t, HomeServices services = {})
+    {
+        t.withLibrary();
+        window = new AppWindow;
+        app = new ReelvaultApp(window, {}, window);
+        app->setHomeServices(std::move(services));
+        app->run();
+        window->resize(1000, 600);
+        window->show();
+    }
+    ~RunningApp() { delete window; }
+    MyHomePage *home() const { return app->homePage(); }
+    NavigationPane *pane() const { return home()->pane(); }
+    QStringList paneTitles() const
+    {
+        QStringList titles;
+        for (const auto *b : pane()->itemButtons())
+            titles << b->text();
+        return titles;
+    }
+    AppWindow *window;
+    ReelvaultApp *app;
+};
+
+} // namespace
+
+class TestHomePage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void paneNavigatesOnlyToAnotherLocation()
+    {
+        UiTestApp t;
+        RunningApp r(t);
+        Router *router = r.app->router();
+        QSignalSpy moves(router, &Router::locationChanged);
+        const auto &buttons = r.pane()->itemButtons();
+        QCOMPARE(buttons.size(), 7);
+        QCOMPARE(buttons[0]->key(), QStringLiteral("/ydl/sidebar/1"));
+        QCOMPARE(buttons[5]->key(), QStringLiteral("/ydl/settings"));
+        QCOMPARE(buttons[6]->key(), QStringLiteral("/ydl/about"));
+
+        // On the download folder no pane key matches: every icon is the inactive grey.
+        for (const auto *b : buttons)
+            QCOMPARE(b->iconColor(), QColor::fromRgba(appcolors::kInactiveGrey));
+
+        QTest::mouseClick(buttons[2], Qt::LeftButton); // Video
+        QCOMPARE(router->location(), QStringLiteral("/ydl/sidebar/3"));
+        QCOMPARE(t.home->topIndex(), std::optional<int>(2));
+        QCOMPARE(r.pane()->itemButtons()[2]->iconColor(), QColor::fromRgba(appcolors::kAccent));
+        QVERIFY(r.pane()->itemButtons()[2]->isSelected());
+        QCOMPARE(r.home()->contentArea()->page()->property("folderId").toLongLong(), 3);
+
+        QTest::mouseClick(r.pane()->itemButtons()[2], Qt::LeftButton); // same page again
+        QCOMPARE(moves.count(), 1);
+
+        QTest::mouseClick(r.pane()->itemButtons()[6], Qt::LeftButton); // About
+        QCOMPARE(r.home()->contentArea()->page()->objectName(), QStringLiteral("aboutPage"));
+        QCOMPARE(moves.count(), 2);
+    }
+
+    void downloadButtonClearsTheSelection()
+    {
+        UiTestApp t;
+        RunningApp r(t);
+        QTest::mouseClick(r.pane()->itemButtons()[0], Qt::LeftButton);
+        QCOMPARE(t.home->topIndex(), std::optional<int>(0));
+        QTest::mouseClick(r.pane()->downloadButton(), Qt::LeftButton);
+        QCOMPARE(r.app->router()->location(), QStringLiteral("/ydl/sidebar/6"));
+        QCOMPARE(t.home->topIndex(), std::nullopt);
+        for (const auto *b : r.pane()->itemButtons()) {
+            QVERIFY(!b->isSelected());
+            QCOMPARE(b->iconColor(), QColor::fromRgba(appcolors::kInactiveGrey));
+        }
+    }
+
+    void selectedIconIsWhiteInTheDarkTheme()
+    {
+        UiTestApp t;
+        t.storage->setThemeMode(2);
+        RunningApp r(t);
+        QTest::mouseClick(r.pane()->itemButtons()[1], Qt::LeftButton);
+        QCOMPARE(r.pane()->itemButtons()[1]->iconColor(), QColor(Qt::white));
+        QCOMPARE(r.pane()->itemButtons()[0]->iconColor(), QColor::fromRgba(appcolors::kInactiveGrey));
+    }
+
+    void newLanguageReRendersAtOnce_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("Japanese") << "ja" << false;
+        QTest::newRow("Arabic") << "ar" << true;
+        QTest::newRow("Traditional Chinese") << "zh_TW" << false;
+    }
+
+    void newLanguageReRendersAtOnce()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, rightToLeft);
+        UiTestApp t;
+        RunningApp r(t);
+        const QStringList english = r.paneTitles();
+        QCOMPARE(english.first(), QStringLiteral("All Files"));
+
+        r.app->theme()->setLocale(StoredLocale::parse(locale));
+        // No event loop turn needed: the pane shows the new texts as soon as the theme notified.
+        const AppLocalizations texts = lookupAppLocalizations(locale);
+        QVERIFY2(texts.isLoaded(), qPrintable(locale));
+        QCOMPARE(r.paneTitles(), (QStringList{texts.allFiles(), texts.audio(), texts.video(),
+                                              texts.playlist(), texts.collections(),
+                                              texts.setting(), texts.about()}));
+        QCOMPARE(r.pane()->headerTexts(), (QStringList{texts.myFiles(), texts.system()}));
+        QVERIFY(r.paneTitles() != english);
+        QCOMPARE(r.pane()->themeSwitch()->lightHalf()->text(), texts.light());
+        QCOMPARE(r.pane()->downloadButton()->text(), texts.downloadFiles());
+        QCOMPARE(QApplication::layoutDirection(),
+                 rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+        r.app->theme()->setLocale(StoredLocale::parse(QStringLiteral("en")));
+        QCOMPARE(r.paneTitles(), english);
+        QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    void splashWaitsForRunningJobsToDrain()
+    {
+        UiTestApp t;
+        int running = 2;
+        int videoStops = 0;
+        HomeServices services;
+        services.runningJobCount = [&running] { return running; };
+        services.isPlayingVideo = [] { return true; };
+        services.stopPlayingVideo = [&videoStops] { ++videoStops; };
+        RunningApp r(t, services);
+
+        UpdateInfo request;
+        request.ytdlp = UpdateInfo{};
+        request.ffmpeg = UpdateInfo{};
+        t.home->setUpdateInfo(request);
+        t.home->setNeedUpdate(true);
+        QVERIFY(!r.home()->isShowingSplash()); // two jobs still run
+        QVERIFY(videoStops >= 1);
+
+        running = 0;
+        t.home->onTopIndexChanged(std::nullopt); // any rebuild looks again
+        QVERIFY(r.home()->isShowingSplash());
+        QVERIFY(r.home()->splashScreen());
+
+        // Nothing to fetch: the flow unpacks nothing, writes both versions and hands back
+        // through the done callback, which clears the flag and brings the page back.
+        QTRY_VERIFY(!t.home->needUpdate());
+        QTRY_VERIFY(!r.home()->isShowingSplash());
+    }
+};
+
+QTEST_MAIN(TestHomePage)
+#include "test_home_page.moc"

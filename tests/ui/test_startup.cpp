@@ -1,0 +1,163 @@
+// Start-up: the order of the guarded blocks, the root folders of a first start, unfinished
+// downloads marked paused, and a library that cannot be opened still reaching the root.
+#include "ui/ui_test_app.h"
+
+#include "ui/app_window.h"
+#include "ui/reelvault_app.h"
+#include "ui/router.h"
+#include "ui/screens/home_page/my_home_page.h"
+#include "ui/screens/home_page/navigation_pane.h"
+#include "ui/startup.h"
+#include "ui/tray_app/tray_manager_service.h"
+#include "ui/widgets/content_area.h"
+
+#include <QTest>
+
+namespace {
+
+// A start-up against the test's resource directory, with a clean registry.
+struct StartedApp {
+    explicit StartedApp()
+    {
+        ServiceRegistry::instance().clear();
+        startup = std::make_unique<ApplicationStartup>(ApplicationStartup::Options{false, true});
+        startup->run();
+    }
+    ~StartedApp()
+    {
+        delete startup->window();
+        ServiceRegistry::instance().clear();
+    }
+    std::unique_ptr<ApplicationStartup> startup;
+};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void firstStartCreatesRootFoldersAndOpensTheDownloadFolder()
+    {
+        TestEnvironment env;
+        StartedApp started;
+        QVERIFY2(started.startup->failures().isEmpty(),
+                 qPrintable(started.startup->failures().join('\n')));
+        auto &registry = ServiceRegistry::instance();
+        const auto store = registry.get<ObjectBox>();
+        const QList<YdlFolder> folders = store->getAllFolders();
+        const QStringList names{"All", "Audio", "Video", "Playlist", "Collections", "Download"};
+        const QList<YdlFolderType> types{YdlFolderType::all,       YdlFolderType::audio,
+                                         YdlFolderType::video,     YdlFolderType::playlists,
+                                         YdlFolderType::collections, YdlFolderType::download};
+        QCOMPARE(folders.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(folders[i].id, i + 1);
+            QCOMPARE(folders[i].name, names[i]);
+            QCOMPARE(int(folders[i].folderType()), int(types[i]));
+        }
+        QVERIFY(registry.isRegistered<StorageService>());
+        QVERIFY(registry.isRegistered<TrayManagerService>());
+        QVERIFY(registry.isRegistered<DownloadProvider>());
+        const auto home = registry.get<HomeProvider>();
+        QCOMPARE(home->sideBarFolders().size(), 5);
+        QCOMPARE(home->downloadFolder().id, 6);
+
+        // The window is set up when the event loop first turns.
+        AppWindow *window = started.startup->window();
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Reelvault Youtube Downloader"));
+        QCOMPARE(window->minimumSize(), QSize(1000, 600));
+        QCOMPARE(window->size(), QSize(1000, 600));
+        QVERIFY(window->isPreventClose());
+
+        ReelvaultApp *app = started.startup->app();
+        QCOMPARE(app->router()->location(), QStringLiteral("/ydl/sidebar/6"));
+        NavigationPane *pane = app->homePage()->pane();
+        QStringList titles;
+        for (const auto *button : pane->itemButtons())
+            titles << button->text();
+        QCOMPARE(titles, (QStringList{"All Files", "Audio", "Video", "Playlist", "Collections",
+                                      "Setting", "About"}));
+        QCOMPARE(pane->headerTexts(), (QStringList{"MY FILES", "SYSTEM"}));
+        QCOMPARE(app->homePage()->contentArea()->page()->objectName(), QStringLiteral("explorerPage"));
+        QCOMPARE(app->homePage()->contentArea()->page()->property("folderId").toLongLong(), 6);
+    }
+
+    void laterStartsKeepTheFoldersAndPauseUnfinishedDownloads()
+    {
+        TestEnvironment env;
+        QMap<DownloadStatus, qint64> ids;
+        {
+            StartedApp first;
+            const auto store = ServiceRegistry::instance().get<ObjectBox>();
+            const auto all = store->getFolderById(1);
+            for (DownloadStatus status : {DownloadStatus::fetching, DownloadStatus::downloading,
+                                          DownloadStatus::processing, DownloadStatus::paused,
+                                          DownloadStatus::successful, DownloadStatus::failed}) {
+                YdlFile file;
+                file.url = QStringLiteral("https://example.invalid/watch");
+                file.status = static_cast<qint64>(status);
+                ids.insert(status, store->addFile(file, {*all}));
+            }
+        }
+        StartedApp second;
+        const auto store = ServiceRegistry::instance().get<ObjectBox>();
+        QCOMPARE(store->getAllFolders().size(), 6);
+        const QMap<DownloadStatus, DownloadStatus> expected{
+            {DownloadStatus::fetching, DownloadStatus::paused},
+            {DownloadStatus::downloading, DownloadStatus::paused},
+            {DownloadStatus::processing, DownloadStatus::paused},
+            {DownloadStatus::paused, DownloadStatus::paused},
+            {DownloadStatus::successful, DownloadStatus::successful},
+            {DownloadStatus::failed, DownloadStatus::failed}};
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QCOMPARE(store->getFile(ids.value(it.key()))->status, static_cast<qint64>(it.value()));
+    }
+
+    void libraryWithoutDownloadFolderIsReportedNotRepaired()
+    {
+        TestEnvironment env;
+        {
+            // A library that has folders, but no Download root: nothing is created in it.
+            std::shared_ptr<ObjectBox> store = ObjectBox::create();
+            store->addFolder(YdlFolder(QStringLiteral("assets/svg/ic_all.svg"), QStringLiteral("All"),
+                                       YdlFolderType::all));
+        }
+        StartedApp started;
+        QCOMPARE(started.startup->failures().size(), 1);
+        QCOMPARE(ServiceRegistry::instance().get<ObjectBox>()->getAllFolders().size(), 1);
+        QVERIFY(!ServiceRegistry::instance().isRegistered<HomeProvider>());
+        QVERIFY(ServiceRegistry::instance().isRegistered<StorageService>());
+        QCOMPARE(started.startup->window()->content()->objectName(),
+                 QStringLiteral("startupErrorPage"));
+    }
+
+    void unopenableLibraryStillShowsTheRoot()
+    {
+        TestEnvironment env;
+        // A plain file where the database directory belongs: the store cannot be opened.
+        QFile blocker(env.resourceDirectory() + QStringLiteral("/objectbox1"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.write("not a database");
+        blocker.close();
+
+        StartedApp started;
+        QVERIFY(!started.startup->failures().isEmpty());
+        auto &registry = ServiceRegistry::instance();
+        // The first block stopped at the store, the second at the first state holder.
+        QVERIFY(!registry.isRegistered<StorageService>());
+        QVERIFY(!registry.isRegistered<TrayManagerService>());
+        QVERIFY(!registry.isRegistered<HomeProvider>());
+        QVERIFY(!registry.isRegistered<DownloadProvider>());
+
+        AppWindow *window = started.startup->window();
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(window->content());
+        QCOMPARE(window->content()->objectName(), QStringLiteral("startupErrorPage"));
+        QVERIFY(started.startup->app()->homePage() == nullptr);
+        QCOMPARE(QFile(blocker.fileName()).size(), qint64(14)); // nothing was touched
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
