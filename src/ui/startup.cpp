@@ -17,6 +17,7 @@
 #include <QCoro/QCoroTask>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QProgressDialog>
 #include <QTimer>
 
 #include <clocale>
@@ -103,8 +104,26 @@ void ApplicationStartup::firstBlock()
         auto &registry = ServiceRegistry::instance();
         std::shared_ptr<ObjectBox> store = ObjectBox::create();
         // The previous version's library comes across once, before anything reads the library.
-        const LegacyImportResult imported =
-            QCoro::waitFor(importLegacyLibraryInBackground(*store, store->directory()));
+        // A large old library takes seconds to come across: show how far it is, so the first
+        // start after the upgrade does not look hung. The dialog appears only when the import
+        // lasts longer than half a second.
+        QProgressDialog importProgress(
+            QCoreApplication::translate("LegacyImport",
+                                        "Bringing over your library from the previous version..."),
+            QString(), 0, 100);
+        importProgress.setWindowTitle(applicationName());
+        importProgress.setAccessibleName(importProgress.labelText());
+        importProgress.setCancelButton(nullptr);
+        importProgress.setWindowModality(Qt::ApplicationModal);
+        importProgress.setMinimumDuration(500);
+        importProgress.setAutoClose(false);
+        importProgress.setAutoReset(false);
+        const LegacyImportResult imported = QCoro::waitFor(importLegacyLibraryInBackground(
+            *store, store->directory(), [&importProgress](int done, int total) {
+                importProgress.setMaximum(qMax(total, 1));
+                importProgress.setValue(qMin(done, qMax(total, 1)));
+            }));
+        importProgress.close();
         if (!imported.debugReason.isEmpty())
             qDebug().noquote() << imported.debugReason;
         if (imported.outcome == LegacyImportResult::Outcome::Refused)

@@ -59,7 +59,8 @@ void DownloadButton::paintEvent(QPaintEvent *)
     else if (m_hover)
         fill = fill.lighter(110);
     p.fillPath(path, fill);
-    if (hasFocus()) {
+    // The focus ring is for keyboard users; a mouse press should not leave a frame behind.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         p.setPen(QPen(Qt::white, 2));
         p.drawPath(path.translated(0, 0));
     }

@@ -142,7 +142,11 @@ NavigationPane::NavigationPane(AppTheme *theme, QWidget *parent)
     headerLayout->addWidget(m_logo);
     headerLayout->addStretch();
     auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(20, 0, 0, 0);
+    // The button runs from its leading inset to the pane's edge; spacing (not a margin) keeps
+    // the inset on the leading side in right-to-left layouts too.
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addSpacing(20);
+    m_downloadButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     buttonRow->addWidget(m_downloadButton);
     headerLayout->addLayout(buttonRow);
 
