@@ -192,8 +192,11 @@ QCoro::Task<UpdateDecision> AboutPage::checkAppVersion()
     auto home = m_home;
     auto download = m_download;
     // The answer is stored in HomeProvider even when this page is gone by then.
-    const UpdateDecision decision =
-        co_await runUpdateCheck(*home, *download, [self] { return !self.isNull(); });
+    // g++ 12 destroys temporaries of a co_await expression twice; a lambda holding a QPointer
+    // there corrupts the heap. Name the callback and the task, then await the task.
+    std::function<bool()> stillShown = [self] { return !self.isNull(); };
+    QCoro::Task<UpdateDecision> check = runUpdateCheck(*home, *download, stillShown);
+    const UpdateDecision decision = co_await check;
     if (!self)
         co_return decision;
     switch (decision) {

@@ -222,7 +222,8 @@ QCoro::Task<> MyHomePage::_checkAppVersion()
     QPointer<MyHomePage> self(this);
     auto home = m_home;
     auto download = m_download;
-    const UpdateDecision decision = co_await runUpdateCheck(*home, *download);
+    QCoro::Task<UpdateDecision> check = runUpdateCheck(*home, *download);
+    const UpdateDecision decision = co_await check;
     if (!self)
         co_return;
     if (decision == UpdateDecision::AppUpdateRequired)
