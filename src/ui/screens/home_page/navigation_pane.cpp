@@ -115,7 +115,8 @@ void PaneItemButton::paintEvent(QPaintEvent *)
     const int textStart = 18 + kItemIconSize + 14;
     const QRect textRect = rtl ? QRect(8, 0, width() - textStart - 8, height())
                                : QRect(textStart, 0, width() - textStart - 8, height());
-    p.drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+    // The rectangle is already mirrored by hand, so the alignment must not be mirrored again.
+    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                QFontMetrics(f).elidedText(text(), Qt::ElideRight, textRect.width()));
 }
 
