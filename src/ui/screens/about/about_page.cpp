@@ -100,11 +100,17 @@ AboutPage::AboutPage(std::shared_ptr<HomeProvider> home, std::shared_ptr<Downloa
     column->setSpacing(0);
     column->addWidget(new Banner(body));
 
+    // Everything on this page is English in every language, so it reads left to right as a
+    // block; mirrored, the button would sit on the far side of the text it belongs to.
+    body->setLayoutDirection(Qt::LeftToRight);
+
     auto *header = new QLabel(QStringLiteral("About"), body);
     header->setObjectName(QStringLiteral("aboutHeader"));
     header->setStyleSheet(QStringLiteral("font-size: 25px; font-weight: 600;"));
-    header->setContentsMargins(40, 20, 20, 20);
-    column->addWidget(header);
+    auto *headerRow = new QHBoxLayout;
+    headerRow->setContentsMargins(40, 20, 20, 20);
+    headerRow->addWidget(header);
+    column->addLayout(headerRow);
     auto *rule = new QFrame(body);
     rule->setFixedHeight(1);
     rule->setStyleSheet(dark ? QStringLiteral("background: rgba(255,255,255,30);")
