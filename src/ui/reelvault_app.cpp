@@ -116,8 +116,8 @@ void ReelvaultApp::run()
     };
     HomeServices services = m_services;
     services.destroyWindow = context.destroyWindow;
-    PageBuilder pages = [context](const RouteMatch &route, QWidget *) {
-        return buildRoutedPage(route, context);
+    PageBuilder pages = [context](const RouteMatch &route, QWidget *current) {
+        return buildRoutedPage(route, context, current);
     };
     m_homePage = new MyHomePage(m_theme, m_router, home, download, pages, services);
     m_window->setContent(m_homePage);

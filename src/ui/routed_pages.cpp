@@ -1,6 +1,9 @@
 #include "ui/routed_pages.h"
 
+#include "core/data/object_box.h"
 #include "core/data/storage_services.h"
+#include "core/registry/service_registry.h"
+#include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/screens/about/about_page.h"
 #include "ui/theme/app_theme.h"
 
@@ -12,10 +15,35 @@ QWidget *emptyContentArea(const QString &pageName)
     return page;
 }
 
-QWidget *buildExplorerPage(qint64 folderId, const PageContext &)
+QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, QWidget *current)
 {
-    auto *page = emptyContentArea(QStringLiteral("explorerPage"));
-    page->setProperty("folderId", folderId);
+    // The same kind of route with another id keeps the page; the search text is cleared.
+    if (auto *shown = qobject_cast<ExplorerPage *>(current);
+        shown && shown->property("routeKind").toInt() == int(route.route)) {
+        shown->setFolderId(route.id);
+        return shown;
+    }
+    auto store = ServiceRegistry::instance().find<ObjectBox>();
+    if (!store) {
+        qWarning() << "the download page needs the library store, which is not open";
+        auto *page = emptyContentArea(QStringLiteral("explorerPage"));
+        page->setProperty("folderId", route.id);
+        return page;
+    }
+    auto *page = new ExplorerPage(*store, route.id);
+    page->setProperty("routeKind", int(route.route));
+    page->setDark(context.theme && context.theme->isDark());
+    if (context.router) {
+        QPointer<Router> router = context.router;
+        QObject::connect(page, &ExplorerPage::folderOpenRequested, page, [router](qint64 id) {
+            if (router)
+                router->push(listLocation(id));
+        });
+        QObject::connect(page, &ExplorerPage::backRequested, page, [router] {
+            if (router && router->canPop())
+                router->pop();
+        });
+    }
     return page;
 }
 
@@ -40,12 +68,12 @@ QWidget *buildVideoPlayerScreen(qint64 folderId, qint64 fileId, const PageContex
     return page;
 }
 
-QWidget *buildRoutedPage(const RouteMatch &route, const PageContext &context)
+QWidget *buildRoutedPage(const RouteMatch &route, const PageContext &context, QWidget *current)
 {
     switch (route.route) {
     case RouteId::sidebar:
     case RouteId::list:
-        return buildExplorerPage(route.id, context);
+        return buildExplorerPage(route, context, current);
     case RouteId::settings:
         return buildSettingsPage(context);
     case RouteId::about:

@@ -27,10 +27,13 @@ struct PageContext {
     std::function<void()> destroyWindow;
 };
 
-QWidget *buildRoutedPage(const RouteMatch &route, const PageContext &context);
+// The page of `route`. `current` is the page shown now: the download page of a root folder is
+// kept (with its options and state) when another root folder is chosen, as only its id changes.
+QWidget *buildRoutedPage(const RouteMatch &route, const PageContext &context,
+                         QWidget *current = nullptr);
 
 // One builder per page. A builder that has no page yet returns an empty content area.
-QWidget *buildExplorerPage(qint64 folderId, const PageContext &context);
+QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, QWidget *current);
 QWidget *buildSettingsPage(const PageContext &context);
 QWidget *buildAboutPage(const PageContext &context);
 QWidget *buildVideoPlayerScreen(qint64 folderId, qint64 fileId, const PageContext &context);

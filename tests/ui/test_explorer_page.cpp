@@ -24,11 +24,7 @@ class TestExplorerPage : public QObject {
     qint64 m_travel = 0, m_failed = 0;
 
     QString headerCount(ExplorerPage &page) {
-        // The right-hand label of the header: the last QLabel child that is not the path.
-        QStringList texts;
-        for (QLabel *label : page.findChildren<QLabel *>())
-            texts.append(label->text());
-        return texts.last();
+        return page.findChild<QLabel *>(QStringLiteral("headerCount"))->text();
     }
 
 private Q_SLOTS:

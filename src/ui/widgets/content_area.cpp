@@ -25,6 +25,8 @@ ContentArea::ContentArea(QWidget *parent)
 void ContentArea::setPage(QWidget *page, bool animate)
 {
     auto *pageLayout = static_cast<QStackedLayout *>(m_pageHost->layout());
+    if (page && page == m_page)
+        return; // the page was kept and updated in place
     delete m_fade;
     if (m_page && animate && m_pageHost->isVisible()) {
         auto *fade = new QLabel(m_pageHost);

@@ -2,23 +2,33 @@
 
 #include "core/data/object_box.h"
 #include "core/provider/library_listing_model.h"
+#include "ui/screens/explorer_page/new_folder_flyout.h"
+#include "ui/theme/app_colors.h"
+#include "ui/widgets/colored_icon.h"
 #include "ui/widgets/file_item/library_list_view.h"
+#include "ui/widgets/info_bar.h"
+#include "ui/widgets/progress_ring.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScrollBar>
 #include <QSet>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
 constexpr int kBannerHeight = 135;
 
-// The banner's background. Drawn as a gradient in the accent's hues until the banner image is
-// among the application's assets.
+// The banner's background: the banner picture scaled to cover it, cut at the edges.
 class Banner final : public QWidget {
 public:
     using QWidget::QWidget;
@@ -26,12 +36,79 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
-        QLinearGradient g(rect().topLeft(), rect().bottomRight());
-        g.setColorAt(0, QColor(0x3A, 0x0F, 0x7A));
-        g.setColorAt(1, QColor(0x85, 0x22, 0xFB));
-        p.fillRect(rect(), g);
+        static const QPixmap picture(QStringLiteral(":/assets/images/banner.png"));
+        if (picture.isNull()) {
+            QLinearGradient g(rect().topLeft(), rect().bottomRight());
+            g.setColorAt(0, QColor(0x3A, 0x0F, 0x7A));
+            g.setColorAt(1, QColor::fromRgba(appcolors::kAccent));
+            p.fillRect(rect(), g);
+            return;
+        }
+        const QSize scaled = picture.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        const QRect target(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2),
+                           scaled);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(target, picture);
     }
 };
+
+// The round accent button that opens the new-folder flyout.
+class FloatingAddButton final : public QToolButton {
+public:
+    explicit FloatingAddButton(QWidget *parent) : QToolButton(parent) {
+        setFixedSize(48, 48);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QColor face = QColor::fromRgba(appcolors::kAccent);
+        if (isDown())
+            face = face.darker(112);
+        else if (underMouse())
+            face = face.lighter(112);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 50));
+        p.drawEllipse(rect().adjusted(2, 4, -2, 0));
+        p.setBrush(face);
+        p.drawEllipse(rect().adjusted(2, 1, -2, -3));
+        if (hasFocus()) {
+            p.setPen(QPen(palette().color(QPalette::WindowText), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(rect().adjusted(1, 0, -1, -2));
+        }
+        p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+        const QPointF c = QRectF(rect().adjusted(2, 1, -2, -3)).center();
+        p.drawLine(c + QPointF(-8, 0), c + QPointF(8, 0));
+        p.drawLine(c + QPointF(0, -8), c + QPointF(0, 8));
+    }
+};
+
+// Dims the page and turns a ring in its centre; swallows clicks meant for the page below.
+class LoadingOverlay final : public QWidget {
+public:
+    explicit LoadingOverlay(QWidget *parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("loadingOverlay"));
+        setAttribute(Qt::WA_NoSystemBackground);
+        auto *ring = new ProgressRing(QColor::fromRgba(appcolors::kAccent), 48, this);
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(ring, 0, Qt::AlignCenter);
+        setAccessibleName(QStringLiteral("Loading"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 0, 0, 128));
+    }
+};
+
+constexpr int kInfoBarMillis = 3000;
+constexpr int kRefreshMillis = 1000;
+constexpr int kPullDistance = 240; // wheel units (two notches) pulled past the top
 
 } // namespace
 
@@ -39,6 +116,7 @@ ExplorerPage::ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
     , m_model(new LibraryListingModel(store, this)) {
+    setObjectName(QStringLiteral("explorerPage"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -85,12 +163,43 @@ ExplorerPage::ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent)
     m_path->setTextFormat(Qt::PlainText);
     headerLayout->addWidget(m_path, 1);
     m_count = new QLabel(header);
+    m_count->setObjectName(QStringLiteral("headerCount"));
     headerLayout->addWidget(m_count);
     outer->addWidget(header);
 
+    // The pull-to-refresh indicator sits above the list while a refresh runs.
+    m_refreshIndicator = new QWidget(this);
+    m_refreshIndicator->setObjectName(QStringLiteral("refreshIndicator"));
+    auto *refreshLayout = new QHBoxLayout(m_refreshIndicator);
+    refreshLayout->setContentsMargins(0, 6, 0, 6);
+    refreshLayout->addWidget(new ProgressRing(QColor::fromRgba(appcolors::kAccent), 24,
+                                              m_refreshIndicator),
+                             0, Qt::AlignCenter);
+    m_refreshIndicator->hide();
+    outer->addWidget(m_refreshIndicator);
+
     m_list = new LibraryListView(this);
     m_list->setModel(m_model);
+    m_list->viewport()->installEventFilter(this);
     outer->addWidget(m_list, 1);
+
+    // Floating parts: the info bars over the top of the list, the add button, the overlay.
+    m_infoBarHost = new QWidget(this);
+    m_infoBarHost->setObjectName(QStringLiteral("infoBarHost"));
+    auto *infoLayout = new QVBoxLayout(m_infoBarHost);
+    infoLayout->setContentsMargins(0, 0, 0, 0);
+    infoLayout->setSpacing(6);
+    m_infoBarHost->hide();
+
+    m_addFolder = new FloatingAddButton(this);
+    m_addFolder->setObjectName(QStringLiteral("addFolderButton"));
+    m_flyout = new NewFolderFlyout(this);
+    connect(m_addFolder, &QToolButton::clicked, this, &ExplorerPage::createFolderFloatting);
+    connect(m_flyout, &NewFolderFlyout::createRequested, this,
+            [this](const QString &name) { handleAddFolder(name); });
+
+    m_overlay = new LoadingOverlay(this);
+    m_overlay->hide();
     m_model->setAccessibleTextProvider(&FileItemDelegate::accessibleText);
 
     FileItemDelegate *rows = m_list->fileDelegate();
@@ -106,9 +215,116 @@ ExplorerPage::ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent)
 
     m_model->setFolderId(folderId);
     rebuildTexts();
+    placeFloatingParts();
 }
 
 ExplorerPage::~ExplorerPage() = default;
+
+void ExplorerPage::setDark(bool dark) {
+    m_dark = dark;
+    m_flyout->setDark(dark);
+}
+
+void ExplorerPage::createFolderFloatting() {
+    const auto &folder = m_model->folder();
+    m_flyout->setForPlaylists(folder && folder->folderType() == YdlFolderType::playlists);
+    m_flyout->popup(m_addFolder);
+}
+
+void ExplorerPage::setLoading(bool loading) {
+    m_overlay->setVisible(loading);
+    if (loading) {
+        m_overlay->raise();
+        m_overlay->setFocus();
+    }
+}
+
+bool ExplorerPage::isLoading() const {
+    return m_overlay->isVisibleTo(this);
+}
+
+InfoBar *ExplorerPage::showInfoBar(const QString &text, int severity) {
+    auto *bar = new InfoBar(text, InfoBar::Severity(severity), m_dark, m_infoBarHost);
+    m_infoBarHost->layout()->addWidget(bar);
+    m_infoBarHost->show();
+    m_infoBarHost->raise();
+    placeFloatingParts();
+    QPointer<InfoBar> guard(bar);
+    auto dismiss = [this, guard] {
+        if (!guard)
+            return;
+        guard->hide();
+        guard->deleteLater();
+        QTimer::singleShot(0, this, [this] {
+            if (m_infoBarHost->findChildren<InfoBar *>().isEmpty())
+                m_infoBarHost->hide();
+            placeFloatingParts();
+        });
+    };
+    connect(bar, &InfoBar::closed, this, dismiss);
+    QTimer::singleShot(kInfoBarMillis, bar, dismiss);
+    return bar;
+}
+
+void ExplorerPage::startRefresh() {
+    if (m_refreshIndicator->isVisibleTo(this))
+        return;
+    m_refreshIndicator->show();
+    // Nothing to reload: the store's watches keep the listing current.
+    QTimer::singleShot(kRefreshMillis, m_refreshIndicator, [this] { m_refreshIndicator->hide(); });
+}
+
+bool ExplorerPage::isRefreshing() const {
+    return m_refreshIndicator->isVisibleTo(this);
+}
+
+void ExplorerPage::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    placeFloatingParts();
+    rebuildTexts();
+}
+
+void ExplorerPage::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_F5) {
+        startRefresh();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ExplorerPage::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_list->viewport() && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        const bool atTop = m_list->verticalScrollBar()->value() ==
+                           m_list->verticalScrollBar()->minimum();
+        if (atTop && wheel->angleDelta().y() > 0) {
+            m_pull += wheel->angleDelta().y();
+            if (m_pull >= kPullDistance) {
+                m_pull = 0;
+                startRefresh();
+            }
+        } else {
+            m_pull = 0;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ExplorerPage::placeFloatingParts() {
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QSize button = m_addFolder->size();
+    m_addFolder->move(rtl ? 24 : width() - 24 - button.width(), height() - 32 - button.height());
+    m_addFolder->setVisible(needShowCreateFolder());
+    m_addFolder->raise();
+    const QRect list = m_list->geometry();
+    m_infoBarHost->adjustSize();
+    m_infoBarHost->setGeometry(list.left() + 24, list.top() + 8, std::max(0, list.width() - 48),
+                               m_infoBarHost->sizeHint().height());
+    m_infoBarHost->raise();
+    m_overlay->setGeometry(rect());
+    if (m_overlay->isVisibleTo(this))
+        m_overlay->raise();
+}
 
 void ExplorerPage::setFolderId(qint64 folderId) {
     m_model->setFolderId(folderId);
@@ -185,4 +401,10 @@ void ExplorerPage::rebuildTexts() {
                                         : l10n.total() + QStringLiteral(": ") +
                                               QString::number(m_model->rowCount()));
     m_list->setAccessibleName(name.isEmpty() ? l10n.total() : name);
+
+    const bool playlists = folder && folder->folderType() == YdlFolderType::playlists;
+    const QString addName = playlists ? l10n.nameOfPlaylist() : l10n.nameOfCollection();
+    m_addFolder->setAccessibleName(addName);
+    m_addFolder->setToolTip(addName);
+    m_addFolder->setVisible(needShowCreateFolder());
 }

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+class InfoBar;
+class NewFolderFlyout;
 class ObjectBox;
 class LibraryListingModel;
 class LibraryListView;
@@ -18,6 +20,7 @@ class QVBoxLayout;
 
 class ExplorerPage final : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(qint64 folderId READ folderId)
 public:
     ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent = nullptr);
     ~ExplorerPage() override;
@@ -41,6 +44,27 @@ public:
     // Where the download form goes, under the folder's name on the banner.
     QVBoxLayout *formSlot() const { return m_formSlot; }
 
+    void setDark(bool dark);
+    bool isDark() const { return m_dark; }
+
+    // The round add button (only where a sub-folder may be created) and its flyout.
+    QToolButton *addFolderButton() const { return m_addFolder; }
+    NewFolderFlyout *newFolderFlyout() const { return m_flyout; }
+    void createFolderFloatting();
+
+    // The dimmed overlay with a turning ring over the whole page (listing a playlist).
+    void setLoading(bool loading);
+    bool isLoading() const;
+
+    // A success, error or information strip at the top of the list; it closes by itself after
+    // a few seconds or with its close button. Returns it (tests read its text).
+    InfoBar *showInfoBar(const QString &text, int severity /* InfoBar::Severity */);
+
+    // The pull-to-refresh frame: nothing is reloaded (the watches keep the listing current);
+    // the indicator shows for a second. A wheel pull at the top of the list or F5 starts it.
+    void startRefresh();
+    bool isRefreshing() const;
+
 Q_SIGNALS:
     void folderOpenRequested(qint64 folderId); // push "/ydl/list/<id>"
     void backRequested();                      // pop the route
@@ -50,9 +74,13 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rebuildTexts();
+    void placeFloatingParts();
 
     ObjectBox &m_store;
     LibraryListingModel *m_model;
@@ -64,4 +92,11 @@ private:
     QLabel *m_path;
     QLabel *m_count;
     LibraryListView *m_list;
+    QToolButton *m_addFolder;
+    NewFolderFlyout *m_flyout;
+    QWidget *m_overlay;
+    QWidget *m_refreshIndicator;
+    QWidget *m_infoBarHost;
+    int m_pull = 0; // wheel distance pulled past the top of the list
+    bool m_dark = false;
 };

@@ -153,7 +153,7 @@ void MyHomePage::showPage(const QString &location, bool animate)
     const std::optional<RouteMatch> route = matchRoute(location);
     QWidget *page = nullptr;
     if (route && m_pages)
-        page = m_pages(*route, nullptr);
+        page = m_pages(*route, m_content->page());
     if (!page) {
         // A location that names no route: the router's own error page.
         auto *error = new QWidget;

@@ -22,8 +22,10 @@ class QStackedLayout;
 class QTimer;
 class YdlSplashScreen;
 
-// Builds the page of a route; ReelvaultApp passes the application's table of pages.
-using PageBuilder = std::function<QWidget *(const RouteMatch &route, QWidget *parent)>;
+// Builds the page of a route; ReelvaultApp passes the application's table of pages. `current` is
+// the page shown now (or null): a builder may return it, updated, instead of a new page (the
+// download page is kept while only the folder id changes).
+using PageBuilder = std::function<QWidget *(const RouteMatch &route, QWidget *current)>;
 
 // What the home page needs from services that arrive with other parts of the application. Each
 // is optional: an unset hook means the service is not present.
