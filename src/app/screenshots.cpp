@@ -1,6 +1,7 @@
 // Renders the main screens to PNG files for review: the home page on each root folder, the
 // splash screen at 40 % and the About page, in the light and the dark theme, in English,
 // Japanese and Arabic. Run through scripts/screenshots (offscreen, temporary library).
+#include "core/data/object_box.h"
 #include "core/data/storage_services.h"
 #include "core/platform/platform.h"
 #include "core/provider/download_provider.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -33,6 +35,72 @@ bool save(QWidget *widget, const QString &path)
     const bool ok = widget->grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     return ok;
+}
+
+// A library with rows in every state, a collection and a playlist folder, so the listings show
+// what a user sees after a few downloads. `mediaDir` holds the files of the finished rows.
+void fillLibrary(ObjectBox &store, const QString &mediaDir)
+{
+    auto folder = [&](qint64 id) { return *store.getFolderById(id); };
+    YdlFolder travel(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Travel"),
+                     YdlFolderType::defaultFolder);
+    travel.parentFolderId = 5;
+    const qint64 travelId = store.addFolder(travel);
+    YdlFolder mix(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Road trip mix"),
+                  YdlFolderType::defaultFolder);
+    mix.parentFolderId = 4;
+    const qint64 mixId = store.addFolder(mix);
+
+    struct Row {
+        const char *title;
+        const char *format;
+        DownloadStatus status;
+        double percent;
+        qint64 duration;
+        const char *error;
+        bool fileExists;
+    };
+    const Row rows[] = {
+        {"Sunrise over the harbour, time-lapse in 4K", "mp4", DownloadStatus::successful, 100, 245, "", true},
+        {"Evening jazz session (live)", "mp3", DownloadStatus::successful, 100, 3725, "", true},
+        {"Deleted outside Reelvault", "mkv", DownloadStatus::successful, 100, 96, "", false},
+        {"Mountain railway, full journey", "webm", DownloadStatus::failed, 12, 0,
+         "ERROR: Unable to download webpage: HTTP Error 404: Not Found", false},
+        {"Cooking pasta the slow way", "mp4", DownloadStatus::paused, 37.4, 0, "", false},
+        {"City walk at night", "mp4", DownloadStatus::processing, 100, 0, "", false},
+        {"Birdsong in the forest", "m4a", DownloadStatus::downloading, 41.6, 0, "", false},
+        {"", "mp4", DownloadStatus::fetching, 0, 0, "", false},
+    };
+    int n = 0;
+    for (const Row &row : rows) {
+        YdlFile file;
+        file.format = QString::fromLatin1(row.format);
+        file.status = int(row.status);
+        file.percentDownloaded = row.percent;
+        file.duration = row.duration;
+        file.error = QString::fromLatin1(row.error);
+        file.updatedAt = QStringLiteral("%1-12-2026").arg(15 - n);
+        file.url = QStringLiteral("https://videos.example/watch?v=%1").arg(n);
+        const QString title = QString::fromUtf8(row.title);
+        if (!title.isEmpty()) {
+            file.metaData = QStringLiteral("{\"title\": \"%1\"}").arg(title);
+            if (row.status == DownloadStatus::successful)
+                file.title = title;
+        }
+        file.path = QStringLiteral("%1/%2.%3").arg(mediaDir, title, file.format);
+        if (row.fileExists) {
+            QFile media(file.path);
+            media.open(QIODevice::WriteOnly);
+        }
+        const bool audio = file.format == QLatin1String("mp3") || file.format == QLatin1String("m4a");
+        QList<YdlFolder> folders{folder(1), folder(6), folder(audio ? 2 : 3)};
+        if (n == 0)
+            folders.append(folder(travelId));
+        if (n == 1)
+            folders.append(folder(mixId));
+        store.addFile(file, folders);
+        ++n;
+    }
 }
 
 } // namespace
@@ -72,11 +140,18 @@ int main(int argc, char *argv[])
                 std::printf("start-up failed: %s\n", qPrintable(startup.failures().join(u'\n')));
                 return 1;
             }
+            fillLibrary(*ServiceRegistry::instance().get<ObjectBox>(), dir.path());
             for (qint64 folder = 1; folder <= 6; ++folder) {
                 router->go(sidebarLocation(folder));
                 settle(400); // past the cross-fade
                 ok &= save(window, QStringLiteral("%1/home_folder%2_%3.png").arg(out).arg(folder).arg(suffix));
             }
+            router->go(sidebarLocation(5));
+            router->push(listLocation(7)); // Collections / Travel
+            settle(400);
+            ok &= save(window, QStringLiteral("%1/home_travel_%2.png").arg(out, suffix));
+            router->go(sidebarLocation(6));
+            settle(400);
             router->go(kAboutLocation);
             settle(400);
             ok &= save(window, QStringLiteral("%1/about_%2.png").arg(out, suffix));

@@ -131,7 +131,9 @@ ExplorerPage::ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent)
     titleFont.setPixelSize(28);
     titleFont.setWeight(QFont::DemiBold);
     m_bannerTitle->setFont(titleFont);
-    m_bannerTitle->setStyleSheet(QStringLiteral("color: white;"));
+    // A style sheet, not setFont(): the application's style sheet would override the font.
+    m_bannerTitle->setStyleSheet(
+        QStringLiteral("color: white; font-size: 28px; font-weight: 600; background: transparent;"));
     m_bannerTitle->setTextFormat(Qt::PlainText);
     bannerLayout->addWidget(m_bannerTitle);
     m_formSlot = new QVBoxLayout;
@@ -145,6 +147,10 @@ ExplorerPage::ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent)
     searchLayout->setContentsMargins(24, 12, 24, 4);
     m_search = new QLineEdit(m_searchBar);
     m_search->setClearButtonEnabled(true);
+    m_search->setObjectName(QStringLiteral("searchBox"));
+    m_search->setStyleSheet(QStringLiteral("QLineEdit#searchBox { border-radius: 15px; padding: 5px 12px; }"));
+    // The search glyph only marks the box: filtering follows every edit.
+    m_searchIcon = m_search->addAction(QIcon(), QLineEdit::TrailingPosition);
     searchLayout->addWidget(m_search);
     outer->addWidget(m_searchBar);
     connect(m_search, &QLineEdit::textChanged, m_model, &LibraryListingModel::setSearchText);
@@ -214,6 +220,7 @@ ExplorerPage::ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent)
     connect(m_model, &LibraryListingModel::countChanged, this, &ExplorerPage::rebuildTexts);
 
     m_model->setFolderId(folderId);
+    setDark(false);
     rebuildTexts();
     placeFloatingParts();
 }
@@ -222,6 +229,10 @@ ExplorerPage::~ExplorerPage() = default;
 
 void ExplorerPage::setDark(bool dark) {
     m_dark = dark;
+    m_searchIcon->setIcon(QIcon(tintedPixmap(QStringLiteral(":/assets/svg/ic_search.svg"),
+                                             QSize(16, 16),
+                                             dark ? QColor(0xC8, 0xC8, 0xC8) : QColor(0x5C, 0x5C, 0x5C),
+                                             devicePixelRatioF())));
     m_flyout->setDark(dark);
 }
 
@@ -374,7 +385,7 @@ qint64 ExplorerPage::handleAddFolder(const QString &name) {
 
 void ExplorerPage::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange)
         rebuildTexts();
 }
 
@@ -382,6 +393,13 @@ void ExplorerPage::rebuildTexts() {
     const AppLocalizations &l10n = FileItemDelegate::catalogue();
     const auto &folder = m_model->folder();
     const QString name = folder ? getNameL10n(folder->name, l10n) : QString();
+    // Names are often Latin text in a right-to-left interface: they align with the layout,
+    // not with their own script.
+    const Qt::Alignment leading =
+        layoutDirection() == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft;
+    m_bannerTitle->setAlignment(leading | Qt::AlignVCenter);
+    m_path->setAlignment(leading | Qt::AlignVCenter);
+    m_back->setArrowType(layoutDirection() == Qt::RightToLeft ? Qt::RightArrow : Qt::LeftArrow);
     m_bannerTitle->setText(m_bannerTitle->fontMetrics().elidedText(
         name, Qt::ElideRight, std::max(100, m_bannerTitle->width())));
     m_bannerTitle->setToolTip(name);

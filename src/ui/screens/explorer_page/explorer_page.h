@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class InfoBar;
+class QAction;
 class NewFolderFlyout;
 class ObjectBox;
 class LibraryListingModel;
@@ -88,6 +89,7 @@ private:
     QVBoxLayout *m_formSlot;
     QWidget *m_searchBar;
     QLineEdit *m_search;
+    QAction *m_searchIcon;
     QToolButton *m_back;
     QLabel *m_path;
     QLabel *m_count;
