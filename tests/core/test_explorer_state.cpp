@@ -256,6 +256,23 @@ private Q_SLOTS:
         QVERIFY(!h.registry.isRegistered<ShellRunner>(QStringLiteral("1")));
     }
 
+    // Without a queue the job cannot start: the record stays stored as fetching (start-up
+    // marks it paused next time) and the view stays where it is.
+    void jobThatCannotBeQueuedLeavesTheRecord() {
+        Harness h;
+        ExplorerState::Dependencies deps;
+        deps.store = h.store;
+        deps.registry = &h.registry;
+        ExplorerState::Hooks hooks;
+        hooks.moveDownloadPane = [&h] { ++h.paneMoves; };
+        ExplorerState state(6, deps, hooks);
+        testsupport::waitForTask(state.onDownloadVideo(QStringLiteral("https://127.0.0.1/v")));
+        const QList<YdlFileListing> files = h.store->listAllFiles();
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(files.constFirst().status, qint64(DownloadStatus::fetching));
+        QCOMPARE(h.paneMoves, 0);
+    }
+
     // --- Which flow a link takes -------------------------------------------------------------
 
     void linkRouting_data() {

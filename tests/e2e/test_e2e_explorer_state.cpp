@@ -117,12 +117,12 @@ private Q_SLOTS:
         QCOMPARE(done.path, p.base() + QStringLiteral("/Harbour lights.mp4"));
         QVERIFY(QFileInfo(done.path).isFile());
         QCOMPARE(done.percentDownloaded, 100.0);
-        const QList<qint64> seen = p.statuses.value(done.id);
-        QVERIFY(seen.size() >= 3);
-        QCOMPARE(seen.constFirst(), qint64(DownloadStatus::fetching));
-        QVERIFY(seen.contains(qint64(DownloadStatus::downloading)) ||
-                seen.contains(qint64(DownloadStatus::processing)));
-        QCOMPARE(seen.constLast(), qint64(DownloadStatus::successful));
+        // yt-dlp reports the 74 KB clip in doubling blocks (1, 3, 7, 15 KiB...), so a progress
+        // step above 10 % comes before the end.
+        QCOMPARE(p.statuses.value(done.id), (QList<qint64>{qint64(DownloadStatus::fetching),
+                                                           qint64(DownloadStatus::downloading),
+                                                           qint64(DownloadStatus::processing),
+                                                           qint64(DownloadStatus::successful)}));
         QCOMPARE(p.errorDialogs, 0);
         // Only the result is left in the download folder.
         QCOMPARE(QDir(p.base()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
