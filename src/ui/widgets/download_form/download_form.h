@@ -1,0 +1,78 @@
+#pragma once
+// The download form on the download page's banner, in one row: the link field (with the paste
+// control and the format button inside its frame), the more-settings button and the download
+// button. The page owns the options: it connects the signals below to its option setters and
+// hands every new set back through setOptions(). The link text is DownloadProvider's, shared by
+// all pages; the form keeps its field and the provider in step both ways.
+
+#include "core/domain/model/setting_download_mapper.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class ButtonConvertVideo;
+class ButtonFormatDownload;
+class DownloadProvider;
+class FlyoutPopup;
+class LinkInputField;
+class QAbstractButton;
+
+class DownloadForm final : public QWidget {
+    Q_OBJECT
+public:
+    explicit DownloadForm(DownloadProvider &linkHolder, QWidget *parent = nullptr);
+    ~DownloadForm() override;
+
+    // Refreshes the format label and what the flyouts mark after the options changed.
+    void setOptions(const SettingDownloadMapper &options);
+    const SettingDownloadMapper &options() const { return m_options; }
+    // Colours of the light or dark theme (the form starts with the palette's).
+    void setDark(bool dark);
+    bool isDark() const { return m_dark; }
+
+    // Opens the format flyout (MP4 ... WAV) below the format button.
+    void openFormatFlyout();
+    // Opens the more-settings flyout below the more-settings button, at its trailing edge.
+    void openMoreSettingFlyout();
+    // The flyout that is open, or null.
+    FlyoutPopup *openFlyout() const { return m_flyout; }
+
+    LinkInputField *linkField() const { return m_link; }
+    ButtonFormatDownload *formatButton() const { return m_format; }
+    QAbstractButton *moreSettingButton() const { return m_more; }
+    ButtonConvertVideo *downloadButton() const { return m_download; }
+
+Q_SIGNALS:
+    void linkChanged(const QString &link); // the page's setYtUrl
+    void videoFormatChosen(VideoFormat format);
+    void audioFormatChosen(AudioFormat format);
+    void videoSizeChosen(VideoSize size);
+    void audioBitrateChosen(AudioBitrate bitrate);
+    void startTimeChanged(const QString &time);
+    void endTimeChanged(const QString &time);
+    void useStartTimeChanged(bool useStart);
+    void useEndTimeChanged(bool useEnd);
+    // The page starts the download of `link` (its onDowload).
+    void downloadRequested(const QString &link);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void onDownloadTriggered();
+    void onFieldChanged(const QString &text);
+    void onProviderChanged(const QString &text);
+    void showFlyout(QWidget *content, QWidget *control, bool trailing);
+    void closeFlyout();
+    void refreshFormatLabel();
+    void retranslate();
+
+    QPointer<DownloadProvider> m_linkHolder;
+    SettingDownloadMapper m_options;
+    bool m_dark = false;
+    ButtonFormatDownload *m_format;
+    LinkInputField *m_link;
+    QAbstractButton *m_more;
+    ButtonConvertVideo *m_download;
+    QPointer<FlyoutPopup> m_flyout;
+};
