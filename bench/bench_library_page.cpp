@@ -1,7 +1,8 @@
 // The download page's list on a large library: 10,000 records, each with a 200 KB info JSON.
 // Measures populating the Download folder's listing, handling one progress report (the store
 // write of a freshly read record, the model's one-row update and the list's repaint) and one
-// search keystroke. Prints the figures; never fails on a time.
+// search keystroke, and scrolling a page of rows whose thumbnails come from the disk cache.
+// Prints the figures; never fails on a time.
 //
 // The library is built once into <build>/bench-data/library-page-v2 and reused by
 // later runs; pass --rebuild to make it again.
@@ -9,15 +10,22 @@
 #include "core/data/object_box.h"
 #include "core/provider/library_listing_model.h"
 #include "ui/widgets/file_item/file_item_delegate.h"
+#include "ui/widgets/file_item/library_list_view.h"
+#include "ui/widgets/thumbnail_cache.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListView>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -130,10 +138,37 @@ int main(int argc, char **argv) {
         std::printf("built in %.1f s\n", t.elapsed() / 1000.0);
     }
 
+    // The thumbnails of the newest rows wait in a private disk cache, as after an earlier run;
+    // the rest point at a port where nothing listens and end as empty boxes.
+    QTemporaryDir cacheDir;
+    {
+        QImage picture(640, 360, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient gradient(0, 0, 640, 360);
+        gradient.setColorAt(0, QColor(40, 90, 200));
+        gradient.setColorAt(1, QColor(240, 130, 40));
+        painter.fillRect(picture.rect(), gradient);
+        painter.end();
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPG", 85);
+        for (int n = kRecords; n > kRecords - 200; --n) {
+            QSaveFile file(ThumbnailCache::diskPath(
+                cacheDir.path(), QStringLiteral("http://127.0.0.1/thumb/%1.jpg").arg(n)));
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(jpeg);
+                file.commit();
+            }
+        }
+    }
+    ThumbnailCacheOptions cacheOptions;
+    cacheOptions.directory = cacheDir.path();
+    ThumbnailCache thumbnails(cacheOptions);
+
     LibraryListingModel model(*box);
-    QListView view;
-    FileItemDelegate delegate(&view);
-    view.setItemDelegate(&delegate);
+    LibraryListView view;
+    view.setThumbnailCache(&thumbnails);
     view.setUniformItemSizes(true);
     view.setModel(&model);
     view.resize(1000, 800);
@@ -170,6 +205,13 @@ int main(int argc, char **argv) {
     }
     std::printf("download folder rows: %d\n", model.rowCount());
     app.processEvents();
+    // Let the first page's thumbnails arrive before the steady-state figures.
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 1500)
+            app.processEvents(QEventLoop::AllEvents, 20);
+    }
 
     // One progress report of a running download: the job's update callback stores a freshly
     // read record with one change; the store's watch updates one row, which is then repainted.
@@ -215,11 +257,29 @@ int main(int argc, char **argv) {
         search.add(t);
     }
 
+    // Scrolling through the first 200 rows a page at a time: every row paints its thumbnail
+    // from memory once it has been decoded from the disk cache.
+    Figures scroll;
+    for (int round = 0; round < 2; ++round) {
+        for (int row = 0; row < 200; row += 8) {
+            QElapsedTimer t;
+            t.start();
+            view.scrollTo(model.index(row, 0), QAbstractItemView::PositionAtTop);
+            view.viewport()->repaint();
+            scroll.add(t);
+            QElapsedTimer settle;
+            settle.start();
+            while (settle.elapsed() < 30)
+                app.processEvents(QEventLoop::AllEvents, 10);
+        }
+    }
+
     populate.print("populate Download folder (10,000 rows)", 100);
     query.print("  the store's listing query alone", 100);
     bare.print("  the model alone, without a view", 100);
     progress.print("progress report: store write + one-row update", 5);
     progressPaint.print("progress report incl. row repaint", 5);
     search.print("search keystroke incl. relayout", 50);
+    scroll.print("scroll one page incl. repaint (thumbnails)", 16);
     return 0;
 }

@@ -1,9 +1,13 @@
 #include "core/provider/library_listing_model.h"
+#include "support/http_server.h"
 #include "ui/widgets/file_item/file_item_delegate.h"
+#include "ui/widgets/file_item/library_list_view.h"
 
+#include <QBuffer>
 #include <QListView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -56,9 +60,30 @@ struct Fixture {
     }
     QRect rowRect(int row) const { return view.visualRect(model.index(row, 0)); }
     FileRowLayout layout(int row) const {
-        return delegate.fileRowLayout(rowRect(row), model.index(row, 0));
+        return delegate.fileRowLayout(rowRect(row), model.index(row, 0), view.layoutDirection());
     }
 };
+
+// Counts the paint events of a widget.
+class PaintCounter final : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+QByteArray solidPng(QColor colour) {
+    QImage image(160, 90, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 } // namespace
 
@@ -233,6 +258,85 @@ private Q_SLOTS:
                  QStringLiteral("Song (Official Video), Download, 42%, mp4"));
         QCOMPARE(FileItemDelegate::accessibleText(f.model.index(1, 0)),
                  QStringLiteral("Song (Official Video), Failed, ERROR: unable to download, mp4"));
+    }
+
+    // Right to left the row is mirrored: the picture at the right, the controls at the left,
+    // and the clicks land on the mirrored buttons.
+    void rightToLeftMirrorsTheRow() {
+        Fixture f({fileRow(DownloadStatus::paused, 37.4)});
+        f.view.setLayoutDirection(Qt::RightToLeft);
+        const FileRowLayout l = f.layout(0);
+        const FileRowLayout ltr = f.delegate.fileRowLayout(f.rowRect(0), f.model.index(0, 0));
+        const QRect row = f.rowRect(0);
+        QCOMPARE(l.thumbnail.right() - row.left(), row.right() - ltr.thumbnail.left());
+        QVERIFY(l.moreButton.right() < l.formatChip.left());
+        QVERIFY(l.formatChip.right() < l.statusChip.left());
+        QVERIFY(l.title.right() < l.thumbnail.left());
+        QSignalSpy spy(&f.delegate, &FileItemDelegate::actionTriggered);
+        for (const auto &[at, action] : {std::pair{l.retryButton.center(), Action::retry},
+                                         std::pair{l.trashButton.center(), Action::remove},
+                                         std::pair{l.progressButton.center(), Action::resume},
+                                         std::pair{l.moreButton.center(), Action::showMore}}) {
+            spy.clear();
+            QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, at);
+            QCOMPARE(spy.size(), 1);
+            QCOMPARE(spy[0][0].value<Action>(), action);
+        }
+        // The progress bar fills from the right.
+        f.model.item(0)->setData(int(DownloadStatus::downloading), Role::StatusRole);
+        const QImage image = f.view.viewport()->grab().toImage();
+        const QRect bar = f.layout(0).progressBar;
+        QCOMPARE(image.pixelColor(bar.right() - bar.width() * 30 / 100, bar.center().y()),
+                 QColor::fromRgba(0xFF8522FB));
+        QVERIFY(image.pixelColor(bar.left() + bar.width() * 30 / 100, bar.center().y()) !=
+                QColor::fromRgba(0xFF8522FB));
+    }
+
+    // A thumbnail is painted as soon as it arrives, without anyone asking the list to repaint;
+    // one that cannot be loaded leaves an empty box; a missing file greys its picture.
+    void thumbnailsArriveInTheirRows() {
+        HttpServer server;
+        QVERIFY(server.start());
+        server.addContent(QStringLiteral("/red.png"), solidPng(Qt::red), "image/png");
+        QTemporaryDir dir;
+        ThumbnailCache::Options options;
+        options.directory = dir.path();
+        ThumbnailCache cache(options);
+
+        QStandardItemModel model;
+        const QString red = server.url(QStringLiteral("/red.png")).toString();
+        const QString gone = server.url(QStringLiteral("/gone.png")).toString();
+        for (const auto &[url, missing] :
+             {std::pair{red, false}, std::pair{gone, false}, std::pair{red, true}}) {
+            QStandardItem *item =
+                fileRow(DownloadStatus::successful, 100, QStringLiteral("mp4"), missing);
+            item->setData(url, Role::ThumbnailRole);
+            model.appendRow(item);
+        }
+        LibraryListView view;
+        view.setThumbnailCache(&cache);
+        view.setModel(&model);
+        view.resize(1100, 400);
+        view.show();
+        PaintCounter paints;
+        view.viewport()->installEventFilter(&paints);
+        connect(&cache, &ThumbnailCache::ready, &paints, [&] { paints.count = 0; });
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_COMPARE(cache.state(red), ThumbnailCache::State::ready);
+        QTRY_VERIFY(paints.count > 0);
+        const auto thumbnailPixel = [&](int row) {
+            const QRect rect = view.visualRect(model.index(row, 0));
+            const FileRowLayout l = view.fileDelegate()->fileRowLayout(rect, model.index(row, 0));
+            // Grabbing renders what the viewport would paint now, so this is what the user sees.
+            return view.viewport()->grab().toImage().pixelColor(l.thumbnail.topLeft() +
+                                                                QPoint(20, 20));
+        };
+        QTRY_COMPARE(thumbnailPixel(0), QColor(Qt::red));
+        QTRY_COMPARE(cache.state(gone), ThumbnailCache::State::failed);
+        QCOMPARE(thumbnailPixel(1), view.palette().color(QPalette::Base));
+        const QColor greyed = thumbnailPixel(2);
+        QVERIFY(greyed != QColor(Qt::red));
+        QVERIFY(std::abs(greyed.red() - greyed.green()) < 80); // mostly grey, a trace of red
     }
 };
 

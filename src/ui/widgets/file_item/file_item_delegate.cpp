@@ -4,13 +4,16 @@
 #include "core/provider/library_listing_model.h"
 #include "core/registry/service_registry.h"
 #include "core/utils/time_utils.h"
+#include "ui/widgets/colored_icon.h"
 #include "ui/widgets/file_item/file_item_palette.h"
+#include "ui/widgets/thumbnail_cache.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <QToolTip>
 
 #include <cmath>
@@ -29,8 +32,60 @@ constexpr int kFormatChipWidth = 55;
 constexpr int kMoreButtonSize = 28;
 constexpr int kFolderRowHeight = 66;
 
-const AppLocalizations &catalogue() {
-    return FileItemDelegate::catalogue();
+constexpr const char *kVideoIcon = "ic_video_item.svg";
+constexpr const char *kAudioIcon = "ic_audio_item.svg";
+constexpr const char *kRetryIcon = "ic_retry.svg";
+constexpr const char *kTrashIcon = "ic_trash.svg";
+const QString kFolderImage = QStringLiteral("assets/svg/ic_folder.svg");
+
+// Tinted icons are rendered once per name, size, colour and pixel ratio: painting a row only
+// looks them up. The cache lives until the process ends (a handful of small pixmaps), so it is
+// never torn down after the application object.
+const QPixmap &icon(const char *name, QSize size, const QColor &colour, qreal dpr) {
+    static auto *cache = new QHash<QString, QPixmap>;
+    const QString key = QLatin1String(name) + QLatin1Char('|') + QString::number(size.width()) +
+                        QLatin1Char('x') + QString::number(size.height()) + QLatin1Char('|') +
+                        QString::number(colour.rgba(), 16) + QLatin1Char('|') +
+                        QString::number(dpr);
+    auto it = cache->find(key);
+    if (it == cache->end())
+        it = cache->insert(key, tintedPixmap(QStringLiteral(":/assets/svg/") + QLatin1String(name),
+                                             size, colour, dpr));
+    return *it;
+}
+
+// A folder's own image in its own colours; the folder icon when it names nothing we can draw.
+const QPixmap &folderImage(const QString &imageUrl, QSize size, qreal dpr) {
+    static auto *cache = new QHash<QString, QPixmap>;
+    const QString key = imageUrl + QLatin1Char('|') + QString::number(size.width()) +
+                        QLatin1Char('|') + QString::number(dpr);
+    auto it = cache->find(key);
+    if (it != cache->end())
+        return *it;
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Only bundled assets are drawn: a stored path never makes the painter read a file.
+        QString path = assetPath(imageUrl.isEmpty() ? kFolderImage : imageUrl);
+        if (!path.startsWith(QLatin1String(":/")))
+            path = assetPath(kFolderImage);
+        QSvgRenderer renderer(path);
+        if (!renderer.isValid())
+            renderer.load(assetPath(kFolderImage));
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(dpr);
+    return *cache->insert(key, pixmap);
+}
+
+// `r` reflected across the middle of `row`: the right-to-left place of a left-to-right part.
+QRect mirrored(const QRect &r, const QRect &row) {
+    if (r.isNull())
+        return r;
+    return QRect(row.left() + row.right() - r.right(), r.top(), r.width(), r.height());
 }
 
 QFont pixelFont(const QFont &base, qreal px, int weight = 400) {
@@ -79,54 +134,6 @@ void drawChip(QPainter *painter, const QRectF &rect, const QColor &colour) {
     painter->drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 }
 
-// The glyphs are drawn as paths so that they take any colour and scale without assets.
-void drawVideoGlyph(QPainter *painter, const QRectF &r, const QColor &c) {
-    painter->setPen(QPen(c, 1.5));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRoundedRect(r.adjusted(1, 3, -1, -3), 3, 3);
-    QPainterPath play;
-    const QPointF m = r.center();
-    play.moveTo(m.x() - 2.5, m.y() - 3.5);
-    play.lineTo(m.x() + 3.5, m.y());
-    play.lineTo(m.x() - 2.5, m.y() + 3.5);
-    play.closeSubpath();
-    painter->fillPath(play, c);
-}
-
-void drawAudioGlyph(QPainter *painter, const QRectF &r, const QColor &c) {
-    const qreal w = r.width();
-    painter->setPen(QPen(c, 1.5));
-    painter->setBrush(c);
-    painter->drawEllipse(QPointF(r.left() + w * 0.35, r.bottom() - w * 0.22), w * 0.16, w * 0.13);
-    painter->drawLine(QPointF(r.left() + w * 0.5, r.bottom() - w * 0.22),
-                      QPointF(r.left() + w * 0.5, r.top() + w * 0.12));
-    painter->drawLine(QPointF(r.left() + w * 0.5, r.top() + w * 0.12),
-                      QPointF(r.left() + w * 0.8, r.top() + w * 0.28));
-}
-
-void drawCircularArrow(QPainter *painter, const QRectF &r, const QColor &c) {
-    const qreal d = std::min(r.width(), r.height()) - 4;
-    const QRectF circle(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
-    painter->setPen(QPen(c, 1.6, Qt::SolidLine, Qt::RoundCap));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawArc(circle, 60 * 16, 290 * 16);
-    const QPointF tip(circle.center().x() + d / 2 * std::cos(M_PI / 3),
-                      circle.center().y() - d / 2 * std::sin(M_PI / 3));
-    painter->drawLine(tip, tip + QPointF(-3.5, -1));
-    painter->drawLine(tip, tip + QPointF(0.5, 3.5));
-}
-
-void drawTrashGlyph(QPainter *painter, const QRectF &r, const QColor &c) {
-    painter->setPen(QPen(c, 1.5, Qt::SolidLine, Qt::RoundCap));
-    painter->setBrush(Qt::NoBrush);
-    const QRectF body(r.center().x() - 4.5, r.top() + 4, 9, r.height() - 5);
-    painter->drawRoundedRect(body, 1.5, 1.5);
-    painter->drawLine(QPointF(body.left() - 2, r.top() + 2.5),
-                      QPointF(body.right() + 2, r.top() + 2.5));
-    painter->drawLine(QPointF(body.center().x() - 1.5, r.top() + 1),
-                      QPointF(body.center().x() + 1.5, r.top() + 1));
-}
-
 void drawCancelGlyph(QPainter *painter, const QRectF &r, const QColor &c) {
     const qreal d = std::min(r.width(), r.height()) - 2;
     const QRectF circle(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
@@ -143,21 +150,6 @@ void drawMoreGlyph(QPainter *painter, const QRectF &r, const QColor &c) {
     painter->setBrush(c);
     for (int i = -1; i <= 1; ++i)
         painter->drawEllipse(r.center() + QPointF(i * 5.5, 0), 1.6, 1.6);
-}
-
-void drawFolderGlyph(QPainter *painter, const QRectF &r, const QColor &c) {
-    QPainterPath path;
-    const QRectF b = r.adjusted(3, 7, -3, -5);
-    path.moveTo(b.left(), b.top() + 4);
-    path.lineTo(b.left(), b.top() + 1);
-    path.quadTo(b.left(), b.top(), b.left() + 2, b.top());
-    path.lineTo(b.left() + b.width() * 0.38, b.top());
-    path.lineTo(b.left() + b.width() * 0.48, b.top() + 4);
-    path.lineTo(b.right(), b.top() + 4);
-    path.lineTo(b.right(), b.bottom());
-    path.lineTo(b.left(), b.bottom());
-    path.closeSubpath();
-    painter->fillPath(path, c);
 }
 
 } // namespace
@@ -247,13 +239,21 @@ QString FileItemDelegate::accessibleText(const QModelIndex &index) {
 
 // --- Layout and hit-testing ------------------------------------------------------------------
 
-FileRowLayout FileItemDelegate::fileRowLayout(const QRect &rowRect,
-                                              const QModelIndex &index) const {
+ThumbnailCache *FileItemDelegate::thumbnailCache() const {
+    return m_thumbnails ? m_thumbnails.data() : ThumbnailCache::shared();
+}
+
+QSize FileItemDelegate::thumbnailSize() const {
+    return QSize(int(std::lround(128 * m_scale)), int(std::lround(72 * m_scale)));
+}
+
+FileRowLayout FileItemDelegate::fileRowLayout(const QRect &rowRect, const QModelIndex &index,
+                                              Qt::LayoutDirection direction) const {
     FileRowLayout l;
     const QRect inner = rowRect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const DownloadStatus status = shownStatus(index);
-    const int thumbW = int(std::lround(128 * m_scale));
-    const int thumbH = int(std::lround(72 * m_scale));
+    const int thumbW = thumbnailSize().width();
+    const int thumbH = thumbnailSize().height();
 
     l.leading = QRect(inner.left(), inner.top(), m_inPlayerList ? 30 : 45, inner.height());
     l.thumbnail = QRect(l.leading.right() + 1, inner.center().y() - thumbH / 2, thumbW, thumbH);
@@ -306,15 +306,21 @@ FileRowLayout FileItemDelegate::fileRowLayout(const QRect &rowRect,
         if (buttonW)
             l.progressButton = QRect(textRight - buttonW, y - 2, buttonW, 20);
     }
+    if (direction == Qt::RightToLeft) {
+        for (QRect *r : {&l.leading, &l.thumbnail, &l.title, &l.detail, &l.progressBar,
+                         &l.progressText, &l.progressButton, &l.retryButton, &l.trashButton,
+                         &l.statusChip, &l.typeIcon, &l.formatChip, &l.moreButton})
+            *r = mirrored(*r, rowRect);
+    }
     return l;
 }
 
-std::optional<FileItemDelegate::Action> FileItemDelegate::actionAt(const QRect &rowRect,
-                                                                   const QModelIndex &index,
-                                                                   const QPoint &pos) const {
+std::optional<FileItemDelegate::Action>
+FileItemDelegate::actionAt(const QRect &rowRect, const QModelIndex &index, const QPoint &pos,
+                           Qt::LayoutDirection direction) const {
     if (!rowRect.contains(pos))
         return std::nullopt;
-    const FileRowLayout l = fileRowLayout(rowRect, index);
+    const FileRowLayout l = fileRowLayout(rowRect, index, direction);
     const DownloadStatus status = shownStatus(index);
     if (l.retryButton.contains(pos))
         return Action::retry;
@@ -350,9 +356,11 @@ QList<FileItemDelegate::Action> FileItemDelegate::availableActions(const QModelI
     return out;
 }
 
-QRect FileItemDelegate::folderMoreButton(const QRect &rowRect) const {
-    return QRect(rowRect.right() - kMargin - kMoreButtonSize + 1,
-                 rowRect.center().y() - kMoreButtonSize / 2, kMoreButtonSize, kMoreButtonSize);
+QRect FileItemDelegate::folderMoreButton(const QRect &rowRect,
+                                         Qt::LayoutDirection direction) const {
+    const QRect ltr(rowRect.right() - kMargin - kMoreButtonSize + 1,
+                    rowRect.center().y() - kMoreButtonSize / 2, kMoreButtonSize, kMoreButtonSize);
+    return direction == Qt::RightToLeft ? mirrored(ltr, rowRect) : ltr;
 }
 
 QSize FileItemDelegate::sizeHint(const QStyleOptionViewItem &option,
@@ -383,10 +391,54 @@ void FileItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->restore();
 }
 
+void FileItemDelegate::paintThumbnail(QPainter *painter, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index, const QRect &box,
+                                      bool missing) const {
+    const FileItemPalette p = FileItemPalette::forPalette(option.palette);
+    const QString url = index.data(Role::ThumbnailRole).toString();
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(box), 4, 4);
+    ThumbnailCache *cache = url.isEmpty() ? nullptr : thumbnailCache();
+    std::optional<QPixmap> image;
+    if (cache)
+        image = cache->get(url, box.size(), dpr);
+
+    if (image) {
+        painter->save();
+        painter->setClipPath(rounded);
+        painter->drawPixmap(box, *image);
+        // A finished item whose file is gone keeps only a trace of its picture.
+        if (missing)
+            painter->fillRect(box, QColor(p.inactiveGrey.red(), p.inactiveGrey.green(),
+                                          p.inactiveGrey.blue(), 215));
+        painter->restore();
+        return;
+    }
+    if (cache && cache->state(url) == ThumbnailCache::State::failed) {
+        // The picture could not be loaded: an empty box of the same size.
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(missing ? p.inactiveGrey : p.skeleton, 1));
+        painter->drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        return;
+    }
+    // No picture (yet): a plain box, with a faint type icon so that the row does not look
+    // broken while the picture loads.
+    painter->fillPath(rounded, missing ? p.inactiveGrey : p.card);
+    const bool isVideo = index.data(Role::IsVideoFormatRole).toBool();
+    const int glyph = int(std::lround(24 * m_scale));
+    const QColor faint = p.dark ? QColor(255, 255, 255, 70) : QColor(0, 0, 0, 60);
+    painter->drawPixmap(
+        QRect(box.center().x() - glyph / 2 + 1, box.center().y() - glyph / 2 + 1, glyph, glyph),
+        icon(isVideo ? kVideoIcon : kAudioIcon, QSize(glyph, glyph), faint, dpr));
+}
+
 void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const {
     const FileItemPalette p = FileItemPalette::forPalette(option.palette);
-    const FileRowLayout l = fileRowLayout(option.rect, index);
+    const bool rtl = option.direction == Qt::RightToLeft;
+    const Qt::Alignment start = Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+    const FileRowLayout l = fileRowLayout(option.rect, index, option.direction);
     const DownloadStatus status = shownStatus(index);
     const DownloadStatus stored = statusOf(index);
     const bool missing = index.data(Role::MissingRole).toBool();
@@ -396,30 +448,50 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
     const bool isVideo = index.data(Role::IsVideoFormatRole).toBool();
     const QColor iconColour = p.dark ? QColor(Qt::white) : p.accent;
     const QFont body = pixelFont(option.font, m_scale >= 1 ? 14 : 12);
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
 
     // Leading cell: "3."
     painter->setFont(pixelFont(option.font, 14));
     painter->setPen(p.inactiveGrey);
-    painter->drawText(l.leading,
-                      (m_inPlayerList ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
-                      QStringLiteral("%1.").arg(index.row() + 1));
+    painter->drawText(l.leading, (m_inPlayerList ? Qt::AlignHCenter : start) | Qt::AlignVCenter,
+                      rtl ? QStringLiteral(".%1").arg(index.row() + 1)
+                          : QStringLiteral("%1.").arg(index.row() + 1));
 
-    // Thumbnail placeholder, greyed when the file is gone; the duration badge on finished ones.
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(skeleton ? p.skeleton : missing ? p.inactiveGrey : p.card);
-    painter->drawRoundedRect(l.thumbnail, 4, 4);
-    if (!skeleton) {
-        const QRectF glyph(l.thumbnail.center().x() - 12, l.thumbnail.center().y() - 12, 24, 24);
-        const QColor faint = p.dark ? QColor(255, 255, 255, 70) : QColor(0, 0, 0, 60);
-        isVideo ? drawVideoGlyph(painter, glyph, faint) : drawAudioGlyph(painter, glyph, faint);
+    if (skeleton) {
+        // Placeholders in place of the picture and the texts, with a light sweeping over them.
+        const qreal band = 160;
+        const qreal sweep = option.rect.width() + 2 * band;
+        qreal x = option.rect.left() - band + sweep * m_phase;
+        if (rtl)
+            x = option.rect.right() + band - sweep * m_phase;
+        QLinearGradient shimmer(QPointF(x - band, 0), QPointF(x + band, 0));
+        const QColor shine = p.dark ? p.skeleton.lighter(125) : p.skeleton.lighter(107);
+        shimmer.setColorAt(0, p.skeleton);
+        shimmer.setColorAt(0.5, shine);
+        shimmer.setColorAt(1, p.skeleton);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(shimmer);
+        painter->drawRoundedRect(l.thumbnail, 4, 4);
+        const auto bar = [&](const QRect &line, int width, int height) {
+            const int left = rtl ? line.right() + 1 - width : line.left();
+            painter->drawRoundedRect(QRect(left, line.center().y() - height / 2, width, height), 3,
+                                     3);
+        };
+        bar(l.title, l.title.width() * 3 / 5, m_inPlayerList ? 12 : 14);
+        bar(l.detail, l.detail.width() * 2 / 5, 10);
+    } else {
+        paintThumbnail(painter, option, index, l.thumbnail, missing);
     }
     if (stored == DownloadStatus::successful) {
+        // The duration badge sits in the picture's bottom corner at the end of the line.
         const QFont badgeFont = pixelFont(option.font, 12 * m_scale);
         const QString text = durationText(index.data(Role::DurationRole).toLongLong());
         const QFontMetrics fm(badgeFont);
-        const QRect box(l.thumbnail.right() - 2 - (fm.horizontalAdvance(text) + 4),
-                        l.thumbnail.bottom() - 2 - (fm.height() + 4),
-                        fm.horizontalAdvance(text) + 4, fm.height() + 4);
+        const int w = fm.horizontalAdvance(text) + 4;
+        const int h = fm.height() + 4;
+        const int left = rtl ? l.thumbnail.left() + 2 : l.thumbnail.right() - 2 - w + 1;
+        const QRect box(left, l.thumbnail.bottom() - 2 - h + 1, w, h);
+        painter->setPen(Qt::NoPen);
         painter->setBrush(Qt::black);
         painter->drawRoundedRect(box, 3, 3);
         painter->setFont(badgeFont);
@@ -428,16 +500,7 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
     }
 
     // Text column.
-    if (skeleton) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(p.skeleton);
-        painter->drawRoundedRect(
-            QRect(l.title.left(), l.title.top() + 4, l.title.width() * 3 / 5, kTitleLineHeight - 8),
-            3, 3);
-        painter->drawRoundedRect(
-            QRect(l.detail.left(), l.detail.top() + 4, l.detail.width() * 2 / 5, kDetailHeight - 8),
-            3, 3);
-    } else {
+    if (!skeleton) {
         QString title = index.data(Qt::DisplayRole).toString();
         if (title.isEmpty())
             title = catalogue().reelvaultVideoWillBeHere();
@@ -446,31 +509,35 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
         painter->setPen(missing ? p.inactiveGrey : playing ? p.accent : p.text);
         if (m_inPlayerList) {
             painter->drawText(
-                l.title, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                l.title, start | Qt::AlignTop | Qt::TextWordWrap,
                 QFontMetrics(titleFont).elidedText(title, Qt::ElideRight, l.title.width() * 2 - 8));
         } else {
             painter->drawText(
-                l.title, Qt::AlignLeft | Qt::AlignVCenter,
+                l.title, start | Qt::AlignVCenter,
                 QFontMetrics(titleFont).elidedText(title, Qt::ElideRight, l.title.width()));
         }
 
         painter->setFont(body);
-        if (status == DownloadStatus::failed) {
+        // The record's own state decides the line: a finished file that is gone keeps its date
+        // (only its status controls read "Failed").
+        if (stored == DownloadStatus::failed) {
             painter->setPen(p.red);
-            painter->drawText(l.detail, Qt::AlignLeft | Qt::AlignVCenter,
+            painter->drawText(l.detail, start | Qt::AlignVCenter,
                               QFontMetrics(body).elidedText(index.data(Role::ErrorRole).toString(),
                                                             Qt::ElideRight, l.detail.width()));
         } else {
-            const int icon = isVideo ? 16 : 18;
-            const QRectF iconRect(l.detail.left(), l.detail.center().y() - icon / 2.0, icon, icon);
+            const int size = isVideo ? 16 : 18;
+            const int iconLeft = rtl ? l.detail.right() + 1 - size : l.detail.left();
+            const QRect iconRect(iconLeft, l.detail.center().y() - size / 2 + 1, size, size);
             const QColor glyph = p.dark ? QColor(Qt::white) : QColor(Qt::black);
-            isVideo ? drawVideoGlyph(painter, iconRect, glyph)
-                    : drawAudioGlyph(painter, iconRect, glyph);
-            const QRect text = l.detail.adjusted(icon + 8, 0, 0, 0);
+            painter->drawPixmap(
+                iconRect, icon(isVideo ? kVideoIcon : kAudioIcon, iconRect.size(), glyph, dpr));
+            const QRect text = rtl ? l.detail.adjusted(0, 0, -(size + 8), 0)
+                                   : l.detail.adjusted(size + 8, 0, 0, 0);
             painter->setPen(p.inactiveGrey);
             const QString detail = m_inPlayerList ? index.data(Role::FormatRole).toString()
                                                   : index.data(Role::UpdatedAtRole).toString();
-            painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+            painter->drawText(text, start | Qt::AlignVCenter,
                               QFontMetrics(body).elidedText(detail, Qt::ElideRight, text.width()));
         }
     }
@@ -482,30 +549,36 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
         painter->drawRoundedRect(l.progressBar, 2, 2);
         painter->setBrush(p.accent);
         if (status == DownloadStatus::fetching || status == DownloadStatus::processing) {
-            // Indeterminate: a third of the bar sliding with the animation phase.
+            // Indeterminate: a third of the bar sliding with the animation phase, towards the
+            // end of the line.
             const int w = l.progressBar.width() / 3;
-            const int x = l.progressBar.left() + int((l.progressBar.width() + w) * m_phase) - w;
+            const qreal phase = rtl ? 1 - m_phase : m_phase;
+            const int x = l.progressBar.left() + int((l.progressBar.width() + w) * phase) - w;
+            painter->save();
             painter->setClipRect(l.progressBar);
             painter->drawRoundedRect(QRect(x, l.progressBar.top(), w, l.progressBar.height()), 2,
                                      2);
-            painter->setClipping(false);
+            painter->restore();
         } else {
             const double percent = std::clamp(index.data(Role::PercentRole).toDouble(), 0.0, 100.0);
-            painter->drawRoundedRect(QRect(l.progressBar.left(), l.progressBar.top(),
-                                           int(l.progressBar.width() * percent / 100.0),
-                                           l.progressBar.height()),
-                                     2, 2);
+            const int filled = int(l.progressBar.width() * percent / 100.0);
+            const int left = rtl ? l.progressBar.right() + 1 - filled : l.progressBar.left();
+            painter->drawRoundedRect(
+                QRect(left, l.progressBar.top(), filled, l.progressBar.height()), 2, 2);
             painter->setFont(pixelFont(option.font, 13));
             painter->setPen(p.inactiveGrey);
-            painter->drawText(l.progressText, Qt::AlignLeft | Qt::AlignVCenter,
-                              percentText(index.data(Role::PercentRole).toDouble()));
+            const QString percentLabel = percentText(index.data(Role::PercentRole).toDouble());
+            painter->drawText(l.progressText, start | Qt::AlignVCenter,
+                              rtl ? percentLabel.trimmed() : percentLabel);
         }
         if (!l.progressButton.isNull()) {
             const QRectF g = QRectF(l.progressButton).adjusted(1, 1, -1, -1);
             if (status == DownloadStatus::downloading || status == DownloadStatus::fetching)
                 drawCancelGlyph(painter, g, p.inactiveGrey);
             else
-                drawCircularArrow(painter, g, p.inactiveGrey);
+                painter->drawPixmap(QRect(l.progressButton.center().x() - 8,
+                                          l.progressButton.center().y() - 7, 18, 16),
+                                    icon(kRetryIcon, QSize(18, 16), p.inactiveGrey, dpr));
         }
     }
 
@@ -519,13 +592,17 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
                 painter->drawRoundedRect(r, 4, 4);
             }
         };
+        const auto chipIcon = [&](const QRect &chip, const char *name, const QColor &c) {
+            const QRect r(chip.center().x() - 8, chip.center().y() - 7, 18, 16);
+            painter->drawPixmap(r, icon(name, r.size(), c, dpr));
+        };
         if (!l.retryButton.isNull()) {
             hoverFill(l.retryButton, Action::retry);
             drawChip(painter, l.retryButton, iconColour);
-            drawCircularArrow(painter, QRectF(l.retryButton).adjusted(4, 2, -4, -2), iconColour);
+            chipIcon(l.retryButton, kRetryIcon, iconColour);
             hoverFill(l.trashButton, Action::remove);
             drawChip(painter, l.trashButton, p.red);
-            drawTrashGlyph(painter, QRectF(l.trashButton).adjusted(4, 2, -4, -2), p.red);
+            chipIcon(l.trashButton, kTrashIcon, p.red);
         }
         if (!l.statusChip.isNull()) {
             const QColor c = statusColour(status, p);
@@ -534,8 +611,8 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
             painter->setPen(c);
             painter->drawText(l.statusChip, Qt::AlignCenter, statusText(status));
         }
-        isVideo ? drawVideoGlyph(painter, l.typeIcon, iconColour)
-                : drawAudioGlyph(painter, l.typeIcon, iconColour);
+        painter->drawPixmap(l.typeIcon, icon(isVideo ? kVideoIcon : kAudioIcon, l.typeIcon.size(),
+                                             iconColour, dpr));
         drawChip(painter, l.formatChip, iconColour);
         painter->setFont(pixelFont(option.font, 14));
         painter->setPen(iconColour);
@@ -548,29 +625,41 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
 void FileItemDelegate::paintFolder(QPainter *painter, const QStyleOptionViewItem &option,
                                    const QModelIndex &index) const {
     const FileItemPalette p = FileItemPalette::forPalette(option.palette);
-    const QRect inner = option.rect.adjusted(kMargin, 0, -kMargin, 0);
-    const QRect leading(inner.left(), inner.top(), 45, inner.height());
+    const bool rtl = option.direction == Qt::RightToLeft;
+    const Qt::Alignment start = Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+    const QRect row = option.rect;
+    const auto mirror = [&](const QRect &r) { return rtl ? mirrored(r, row) : r; };
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+
+    const QRect inner = row.adjusted(kMargin, 0, -kMargin, 0);
+    const QRect leadingLtr(inner.left(), inner.top(), 45, inner.height());
+    const QRect imageLtr(leadingLtr.right() + 1, inner.center().y() - 21, 42, 42);
+    const QRect more = folderMoreButton(row, option.direction);
+    const QRect moreLtr = mirror(more);
+    const QRect textLtr(imageLtr.right() + 13, inner.top() + 8,
+                        moreLtr.left() - imageLtr.right() - 25, inner.height() - 16);
+
     painter->setFont(pixelFont(option.font, 14));
     painter->setPen(p.inactiveGrey);
-    painter->drawText(leading, Qt::AlignLeft | Qt::AlignVCenter,
-                      QStringLiteral("%1. ").arg(index.row() + 1));
-    const QRect image(leading.right() + 1, inner.center().y() - 21, 42, 42);
-    drawFolderGlyph(painter, image, p.accent);
-    const QRect more = folderMoreButton(option.rect);
-    const QRect text(image.right() + 13, inner.top() + 8, more.left() - image.right() - 25,
-                     inner.height() - 16);
+    painter->drawText(mirror(leadingLtr), start | Qt::AlignVCenter,
+                      rtl ? QStringLiteral(".%1").arg(index.row() + 1)
+                          : QStringLiteral("%1.").arg(index.row() + 1));
+    painter->drawPixmap(mirror(imageLtr), folderImage(index.data(Role::FolderImageRole).toString(),
+                                                      imageLtr.size(), dpr));
+    const QRect text = mirror(textLtr);
     const QFont nameFont = pixelFont(option.font, 15);
     painter->setFont(nameFont);
     painter->setPen(p.text);
-    painter->drawText(text.adjusted(0, 0, 0, -text.height() / 2), Qt::AlignLeft | Qt::AlignBottom,
+    painter->drawText(text.adjusted(0, 0, 0, -text.height() / 2), start | Qt::AlignBottom,
                       QFontMetrics(nameFont).elidedText(index.data(Qt::DisplayRole).toString(),
                                                         Qt::ElideRight, text.width()));
     painter->setFont(pixelFont(option.font, 13));
     painter->setPen(p.inactiveGrey);
     // " files" is shown untranslated, as everywhere the count appears.
     painter->drawText(
-        text.adjusted(0, text.height() / 2 + 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-        QStringLiteral("%1 files").arg(index.data(Role::FolderFileCountRole).toInt()));
+        text.adjusted(0, text.height() / 2 + 2, 0, 0), start | Qt::AlignTop,
+        // The mark keeps the English count reading "3 files" inside a right-to-left row.
+        QStringLiteral("\u200E%1 files").arg(index.data(Role::FolderFileCountRole).toInt()));
     if (m_hoverIndex == index && m_hoverAction == Action::showMore) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(p.hover);
@@ -596,11 +685,12 @@ bool FileItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
         const auto *mouse = static_cast<QMouseEvent *>(event);
         std::optional<Action> hover;
         if (folder)
-            hover = folderMoreButton(option.rect).contains(mouse->position().toPoint())
+            hover = folderMoreButton(option.rect, option.direction)
+                            .contains(mouse->position().toPoint())
                         ? std::optional(Action::showMore)
                         : std::nullopt;
         else
-            hover = actionAt(option.rect, index, mouse->position().toPoint());
+            hover = actionAt(option.rect, index, mouse->position().toPoint(), option.direction);
         if (hover == Action::activate)
             hover.reset();
         if (m_hoverIndex != index || m_hoverAction != hover) {
@@ -620,7 +710,7 @@ bool FileItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
 
     if (folder) {
         const qint64 id = index.data(Role::IdRole).toLongLong();
-        const QRect more = folderMoreButton(option.rect);
+        const QRect more = folderMoreButton(option.rect, option.direction);
         if (mouse->button() == Qt::RightButton)
             Q_EMIT folderMenuRequested(id, toGlobal(pos));
         else if (mouse->button() == Qt::LeftButton && more.contains(pos))
@@ -639,12 +729,13 @@ bool FileItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
     }
     if (mouse->button() != Qt::LeftButton)
         return false;
-    const std::optional<Action> action = actionAt(option.rect, index, pos);
+    const std::optional<Action> action = actionAt(option.rect, index, pos, option.direction);
     if (!action)
         return false;
     QPoint where = toGlobal(pos);
     if (*action == Action::showMore)
-        where = toGlobal(fileRowLayout(option.rect, index).moreButton.topLeft() + QPoint(100, 0));
+        where = toGlobal(fileRowLayout(option.rect, index, option.direction).moreButton.topLeft() +
+                         QPoint(100, 0));
     Q_EMIT actionTriggered(*action, index, where);
     return true;
 }
@@ -655,15 +746,16 @@ bool FileItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     QString tip;
     if (isFolderRow(index)) {
-        tip = folderMoreButton(option.rect).contains(event->pos())
+        tip = folderMoreButton(option.rect, option.direction).contains(event->pos())
                   ? actionName(Action::showMore)
                   : index.data(Qt::DisplayRole).toString();
     } else {
-        const FileRowLayout l = fileRowLayout(option.rect, index);
-        const std::optional<Action> action = actionAt(option.rect, index, event->pos());
+        const FileRowLayout l = fileRowLayout(option.rect, index, option.direction);
+        const std::optional<Action> action =
+            actionAt(option.rect, index, event->pos(), option.direction);
         if (action && *action != Action::activate)
             tip = actionName(*action);
-        else if (l.detail.contains(event->pos()) && shownStatus(index) == DownloadStatus::failed)
+        else if (l.detail.contains(event->pos()) && statusOf(index) == DownloadStatus::failed)
             tip = index.data(Role::ErrorRole).toString();
         else if (l.title.contains(event->pos()))
             tip = index.data(Qt::DisplayRole).toString();

@@ -6,8 +6,10 @@
 
 #include "core/data/library_enums.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/widgets/thumbnail_cache.h"
 
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 #include <optional>
@@ -54,15 +56,24 @@ public:
     qreal scale() const { return m_scale; }
     // The id of the record the players are on (its title is drawn in the accent colour).
     void setPlayingFileId(qint64 id) { m_playingFileId = id; }
-    // Moves the indeterminate progress bars; 0..1, driven by the list's timer.
+    // Moves the indeterminate progress bars and the skeleton's shimmer; 0..1, driven by the
+    // list's timer.
     void setAnimationPhase(qreal phase) { m_phase = phase; }
+    // Where thumbnails come from; ThumbnailCache::shared() unless set. Not owned.
+    void setThumbnailCache(ThumbnailCache *cache) { m_thumbnails = cache; }
+    ThumbnailCache *thumbnailCache() const;
+    // The thumbnail box of a row at this delegate's scale.
+    QSize thumbnailSize() const;
 
     // The status the row shows: a finished item whose file is gone shows as failed.
     static DownloadStatus shownStatus(const QModelIndex &index);
-    FileRowLayout fileRowLayout(const QRect &rowRect, const QModelIndex &index) const;
+    // Right to left (Arabic), the row is mirrored: thumbnail at the right, controls at the left.
+    FileRowLayout fileRowLayout(const QRect &rowRect, const QModelIndex &index,
+                                Qt::LayoutDirection direction = Qt::LeftToRight) const;
     // The action a primary press at `pos` (in the row's coordinates) triggers, if any.
     std::optional<Action> actionAt(const QRect &rowRect, const QModelIndex &index,
-                                   const QPoint &pos) const;
+                                   const QPoint &pos,
+                                   Qt::LayoutDirection direction = Qt::LeftToRight) const;
     // The actions the row offers, for the keyboard and screen readers.
     QList<Action> availableActions(const QModelIndex &index) const;
     // Screen-reader text of a row: title, status, progress or error.
@@ -98,13 +109,16 @@ private:
                    const QModelIndex &index) const;
     void paintFolder(QPainter *painter, const QStyleOptionViewItem &option,
                      const QModelIndex &index) const;
-    QRect folderMoreButton(const QRect &rowRect) const;
+    QRect folderMoreButton(const QRect &rowRect, Qt::LayoutDirection direction) const;
+    void paintThumbnail(QPainter *painter, const QStyleOptionViewItem &option,
+                        const QModelIndex &index, const QRect &box, bool missing) const;
     bool showsStatusControls() const { return m_scale >= 1; }
 
     bool m_inPlayerList = false;
     qreal m_scale = 1;
     qint64 m_playingFileId = 0;
     qreal m_phase = 0;
+    QPointer<ThumbnailCache> m_thumbnails;
     // The button under the pointer, highlighted.
     QPersistentModelIndex m_hoverIndex;
     std::optional<Action> m_hoverAction;

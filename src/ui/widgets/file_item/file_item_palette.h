@@ -3,6 +3,8 @@
 // theme in force. They follow the application's accent and inactive grey; the status colours
 // are the chips' own.
 
+#include "ui/theme/app_colors.h"
+
 #include <QColor>
 #include <QPalette>
 
@@ -22,9 +24,10 @@ struct FileItemPalette {
         const bool dark = chrome.color(QPalette::Window).lightness() < 128;
         FileItemPalette p;
         p.dark = dark;
-        p.accent = QColor::fromRgba(0xFF8522FB);
-        p.inactiveGrey = QColor::fromRgba(0xFF717171);
-        p.card = dark ? QColor(0x2B, 0x30, 0x38) : QColor(0xE9, 0xEC, 0xF1);
+        p.accent = QColor::fromRgba(appcolors::kAccent);
+        p.inactiveGrey = QColor::fromRgba(appcolors::kInactiveGrey);
+        // The card colour of the theme: AppColor's surface shades.
+        p.card = dark ? darkColorExtension().surface : lightColorExtension().surfaceSelected;
         p.text = chrome.color(QPalette::WindowText);
         p.skeleton = dark ? QColor(0x3A, 0x3F, 0x47) : QColor(0xDD, 0xE1, 0xE6);
         p.selection = dark ? QColor(255, 255, 255, 22) : QColor(0, 0, 0, 14);

@@ -1,6 +1,7 @@
 #include "ui/widgets/file_item/library_list_view.h"
 
 #include "core/provider/library_listing_model.h"
+#include "ui/widgets/thumbnail_cache.h"
 
 #include <QKeyEvent>
 
@@ -28,6 +29,34 @@ LibraryListView::LibraryListView(QWidget *parent)
     m_animation.setInterval(50);
     connect(&m_animation, &QTimer::timeout, this, &LibraryListView::advanceAnimation);
     m_animation.start();
+    setThumbnailCache(ThumbnailCache::shared());
+}
+
+void LibraryListView::setThumbnailCache(ThumbnailCache *cache) {
+    disconnect(m_thumbnailReady);
+    disconnect(m_thumbnailFailed);
+    m_delegate->setThumbnailCache(cache);
+    if (!cache)
+        return;
+    m_thumbnailReady =
+        connect(cache, &ThumbnailCache::ready, this, &LibraryListView::repaintThumbnail);
+    m_thumbnailFailed =
+        connect(cache, &ThumbnailCache::failed, this, &LibraryListView::repaintThumbnail);
+}
+
+void LibraryListView::repaintThumbnail(const QString &url) {
+    if (!isVisible() || !model())
+        return;
+    const QRect visible = viewport()->rect();
+    const QModelIndex first = indexAt(visible.topLeft());
+    for (int row = first.isValid() ? first.row() : 0; row < model()->rowCount(); ++row) {
+        const QModelIndex at = model()->index(row, 0);
+        const QRect rect = visualRect(at);
+        if (rect.top() > visible.bottom())
+            break;
+        if (at.data(Role::ThumbnailRole).toString() == url)
+            viewport()->update(rect);
+    }
 }
 
 void LibraryListView::keyPressEvent(QKeyEvent *event) {

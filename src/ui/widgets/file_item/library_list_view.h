@@ -1,6 +1,7 @@
 #pragma once
 // The list of a library listing: a QListView painted by FileItemDelegate that makes every row
-// reachable and actionable from the keyboard and keeps the indeterminate progress bars moving.
+// reachable and actionable from the keyboard, keeps the indeterminate progress bars and the
+// loading skeletons moving, and repaints the rows of a thumbnail as soon as it arrives.
 // The download page and the players' lists own one each.
 
 #include "ui/widgets/file_item/file_item_delegate.h"
@@ -14,6 +15,8 @@ public:
     explicit LibraryListView(QWidget *parent = nullptr);
 
     FileItemDelegate *fileDelegate() const { return m_delegate; }
+    // Where the rows' thumbnails come from (ThumbnailCache::shared() by default). Not owned.
+    void setThumbnailCache(ThumbnailCache *cache);
 
 protected:
     // Enter plays or opens the current row, Delete removes it, Space pauses, resumes or retries,
@@ -23,8 +26,12 @@ protected:
 
 private:
     void advanceAnimation();
+    // Repaints the visible rows that show `url`.
+    void repaintThumbnail(const QString &url);
 
     FileItemDelegate *m_delegate;
     QTimer m_animation;
     qreal m_phase = 0;
+    QMetaObject::Connection m_thumbnailReady;
+    QMetaObject::Connection m_thumbnailFailed;
 };

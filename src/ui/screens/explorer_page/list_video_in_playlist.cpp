@@ -1,0 +1,328 @@
+#include "ui/screens/explorer_page/list_video_in_playlist.h"
+
+#include "ui/widgets/file_item/file_item_delegate.h"
+#include "ui/widgets/file_item/file_item_palette.h"
+#include "ui/widgets/thumbnail_cache.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kThumbnailSize = 50;
+constexpr int kRowPadding = 8;
+
+QFont pixelFont(const QFont &base, int px, int weight = 400) {
+    QFont f = base;
+    f.setPixelSize(px);
+    f.setWeight(QFont::Weight(weight));
+    return f;
+}
+
+} // namespace
+
+// --- Model -----------------------------------------------------------------------------------
+
+PlaylistEntriesModel::PlaylistEntriesModel(QList<VideoInfo> entries, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_entries(std::move(entries)) {}
+
+int PlaylistEntriesModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
+
+QVariant PlaylistEntriesModel::data(const QModelIndex &index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const VideoInfo &entry = m_entries.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return entry.title.value_or(QString());
+    case ArtistsRole:
+        return entry.artists.join(QLatin1Char('-'));
+    case ThumbnailRole:
+        return entry.thumbnails.isEmpty() ? QString()
+                                          : entry.thumbnails.constLast().url.value_or(QString());
+    case Qt::AccessibleTextRole: {
+        const QString artists = entry.artists.join(QLatin1Char('-'));
+        const QString title = entry.title.value_or(QString());
+        return artists.isEmpty() ? title : title + QStringLiteral(", ") + artists;
+    }
+    case Qt::ToolTipRole:
+        return entry.title.value_or(QString());
+    default:
+        return {};
+    }
+}
+
+// --- Row painting ----------------------------------------------------------------------------
+
+PlaylistEntryDelegate::PlaylistEntryDelegate(QObject *parent)
+    : QStyledItemDelegate(parent) {}
+
+QSize PlaylistEntryDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                      const QModelIndex &) const {
+    return QSize(option.rect.width(), kThumbnailSize + 2 * kRowPadding);
+}
+
+void PlaylistEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const {
+    const FileItemPalette p = FileItemPalette::forPalette(option.palette);
+    const bool rtl = option.direction == Qt::RightToLeft;
+    const Qt::Alignment start = Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QRect row = option.rect;
+    const auto place = [&](int x, int y, int w, int h) {
+        // x counts from the start edge of the row.
+        return rtl ? QRect(row.right() + 1 - x - w, y, w, h) : QRect(row.left() + x, y, w, h);
+    };
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    if (selected) {
+        QColor fill = p.accent;
+        fill.setAlpha(p.dark ? 70 : 34);
+        painter->fillRect(row, fill);
+    } else if (option.state & QStyle::State_MouseOver) {
+        painter->fillRect(row, p.hover);
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        painter->setPen(QPen(p.accent, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(row).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+    // The tick at the end of the line: a filled accent circle when picked, a ring otherwise.
+    const int tick = 20;
+    const QRect tickRect =
+        place(row.width() - kRowPadding - 4 - tick, row.center().y() - tick / 2, tick, tick);
+    if (selected) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(p.accent);
+        painter->drawEllipse(tickRect);
+        painter->setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF c = tickRect.center();
+        QPainterPath mark;
+        mark.moveTo(c + QPointF(-4.5, 0.5));
+        mark.lineTo(c + QPointF(-1.2, 3.8));
+        mark.lineTo(c + QPointF(4.8, -2.8));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(mark);
+    } else {
+        painter->setPen(QPen(p.inactiveGrey, 1.5));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(QRectF(tickRect).adjusted(1, 1, -1, -1));
+    }
+
+    // Thumbnail.
+    const QRect thumb = place(kRowPadding, row.top() + kRowPadding, kThumbnailSize, kThumbnailSize);
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(thumb), 4, 4);
+    const QString url = index.data(PlaylistEntriesModel::ThumbnailRole).toString();
+    ThumbnailCache *cache = m_thumbnails ? m_thumbnails.data() : ThumbnailCache::shared();
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const std::optional<QPixmap> image =
+        url.isEmpty() ? std::nullopt : cache->get(url, thumb.size(), dpr);
+    if (image) {
+        painter->save();
+        painter->setClipPath(rounded);
+        painter->drawPixmap(thumb, *image);
+        painter->restore();
+    } else if (!url.isEmpty() && cache->state(url) == ThumbnailCache::State::failed) {
+        painter->setPen(QPen(p.skeleton, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(thumb).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    } else {
+        painter->fillPath(rounded, p.card);
+    }
+
+    // Title and artists.
+    const int textX = kRowPadding + kThumbnailSize + 12;
+    const int textW = std::max(0, row.width() - textX - (kRowPadding + 4 + tick + 12));
+    const QFont titleFont = pixelFont(option.font, 14, 500);
+    const QFont artistFont = pixelFont(option.font, 12);
+    const QString artists = index.data(PlaylistEntriesModel::ArtistsRole).toString();
+    const int titleH = QFontMetrics(titleFont).height();
+    const int artistH = artists.isEmpty() ? 0 : QFontMetrics(artistFont).height() + 2;
+    const int top = row.center().y() - (titleH + artistH) / 2;
+    painter->setFont(titleFont);
+    painter->setPen(p.text);
+    painter->drawText(
+        place(textX, top, textW, titleH), start | Qt::AlignVCenter,
+        QFontMetrics(titleFont).elidedText(index.data().toString(), Qt::ElideRight, textW));
+    if (!artists.isEmpty()) {
+        painter->setFont(artistFont);
+        painter->setPen(p.inactiveGrey);
+        painter->drawText(place(textX, top + titleH + 2, textW, artistH - 2),
+                          start | Qt::AlignVCenter,
+                          QFontMetrics(artistFont).elidedText(artists, Qt::ElideRight, textW));
+    }
+    painter->restore();
+}
+
+// --- Content ---------------------------------------------------------------------------------
+
+ListVideoInPlaylist::ListVideoInPlaylist(QList<VideoInfo> entries, QWidget *parent,
+                                         ThumbnailCache *cache)
+    : QWidget(parent)
+    , m_model(new PlaylistEntriesModel(std::move(entries), this)) {
+    const AppLocalizations &l10n = FileItemDelegate::catalogue();
+    if (!cache)
+        cache = ThumbnailCache::shared();
+
+    auto *title = new QLabel(l10n.playlist(), this);
+    title->setFont(pixelFont(font(), 18, 600));
+    auto *selectAllText = new QLabel(l10n.selectAll(), this);
+    m_selectAll = new QCheckBox(this);
+    m_selectAll->setAccessibleName(l10n.selectAll());
+    selectAllText->setBuddy(m_selectAll);
+    auto *header = new QHBoxLayout;
+    header->addWidget(title);
+    header->addStretch(1);
+    header->addWidget(selectAllText);
+    header->addWidget(m_selectAll);
+
+    m_list = new QListView(this);
+    auto *delegate = new PlaylistEntryDelegate(m_list);
+    delegate->setThumbnailCache(cache);
+    m_list->setItemDelegate(delegate);
+    m_list->setModel(m_model);
+    // A click (or Space) adds a row to the picks or takes it out; no modifier is needed.
+    m_list->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_list->setUniformItemSizes(true);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setMouseTracking(true);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setAccessibleName(l10n.playlist());
+
+    m_download = new QPushButton(l10n.download(), this);
+    m_download->setProperty("accent", true);
+    m_cancel = new QPushButton(l10n.cancel(), this);
+    for (QPushButton *b : {m_download, m_cancel}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(96);
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_download);
+    buttons->addWidget(m_cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addLayout(header);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ListVideoInPlaylist::handleSelectionChanged);
+    connect(m_selectAll, &QCheckBox::clicked, this, &ListVideoInPlaylist::handleSelectAllClicked);
+    connect(m_download, &QPushButton::clicked, this, &ListVideoInPlaylist::confirm);
+    connect(m_cancel, &QPushButton::clicked, this, &ListVideoInPlaylist::cancelled);
+    connect(cache, &ThumbnailCache::ready, this, &ListVideoInPlaylist::refreshThumbnails);
+    connect(cache, &ThumbnailCache::failed, this, &ListVideoInPlaylist::refreshThumbnails);
+    syncView();
+}
+
+QList<VideoInfo> ListVideoInPlaylist::selection() const {
+    QList<VideoInfo> out;
+    out.reserve(m_picked.size());
+    for (int row : m_picked)
+        out.append(m_model->entries().at(row));
+    return out;
+}
+
+void ListVideoInPlaylist::toggleRow(int row) {
+    const QModelIndex index = m_model->index(row, 0);
+    if (index.isValid())
+        m_list->selectionModel()->select(index, QItemSelectionModel::Toggle);
+}
+
+void ListVideoInPlaylist::pressSelectAll() {
+    m_selectAll->click();
+}
+
+void ListVideoInPlaylist::confirm() {
+    if (m_picked.isEmpty())
+        return;
+    Q_EMIT picked(selection());
+}
+
+void ListVideoInPlaylist::handleSelectionChanged(const QItemSelection &selected,
+                                                 const QItemSelection &deselected) {
+    if (m_syncing)
+        return;
+    for (const QModelIndex &index : deselected.indexes())
+        m_picked.removeAll(index.row());
+    // Several rows at once (a range) join in list order; one click adds one row at the end.
+    QList<int> added;
+    for (const QModelIndex &index : selected.indexes())
+        if (!m_picked.contains(index.row()))
+            added.append(index.row());
+    std::sort(added.begin(), added.end());
+    m_picked.append(added);
+    syncView();
+}
+
+void ListVideoInPlaylist::handleSelectAllClicked(bool checked) {
+    const int count = m_model->rowCount();
+    if (m_picked.size() == count) {
+        m_picked.clear();
+    } else if (checked) {
+        m_picked.clear();
+        for (int row = 0; row < count; ++row)
+            m_picked.append(row);
+    }
+    syncView();
+}
+
+void ListVideoInPlaylist::syncView() {
+    m_syncing = true;
+    QItemSelection shown;
+    for (int row : m_picked) {
+        const QModelIndex index = m_model->index(row, 0);
+        shown.select(index, index);
+    }
+    m_list->selectionModel()->select(shown, QItemSelectionModel::ClearAndSelect);
+    m_syncing = false;
+    m_selectAll->setChecked(m_picked.size() == m_model->rowCount());
+    // Nothing to download until something is picked.
+    m_download->setEnabled(!m_picked.isEmpty());
+}
+
+void ListVideoInPlaylist::refreshThumbnails(const QString &url) {
+    Q_UNUSED(url);
+    // At most fifty rows: repainting the visible ones is cheaper than finding them.
+    m_list->viewport()->update();
+}
+
+// --- Dialog ----------------------------------------------------------------------------------
+
+PlaylistDialog::PlaylistDialog(QList<VideoInfo> entries, QWidget *parent, ThumbnailCache *cache)
+    : QDialog(parent)
+    , m_content(new ListVideoInPlaylist(std::move(entries), this, cache)) {
+    setWindowTitle(FileItemDelegate::catalogue().playlist());
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->addWidget(m_content);
+    int height = kMaxHeight;
+    if (const QWidget *window = parent ? parent->window() : nullptr)
+        height = std::clamp(window->height() / 2, 240, kMaxHeight);
+    setMaximumSize(kMaxWidth, kMaxHeight);
+    resize(kMaxWidth, height);
+    connect(m_content, &ListVideoInPlaylist::picked, this, [this](const QList<VideoInfo> &s) {
+        Q_EMIT picked(s);
+        accept();
+    });
+    connect(m_content, &ListVideoInPlaylist::cancelled, this, &QDialog::reject);
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The playlist picker: the entries of a listed playlist with their thumbnails, titles and artists,
+// of which the user picks some to download. ListVideoInPlaylist is the content (header with
+// "Select all", the list, Download and Cancel); PlaylistDialog shows it as the download page's
+// modal dialog and reports the picked entries. The download page creates the dialog with at most
+// 50 entries (the listing limits them) and starts the downloads on picked().
+
+#include "core/domain/model/video_info.h"
+#include "ui/widgets/thumbnail_cache.h"
+
+#include <QAbstractListModel>
+#include <QDialog>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+class QCheckBox;
+class QItemSelection;
+class QLabel;
+class QListView;
+class QPushButton;
+
+// The entries as a list model: title, artists joined with "-", and the last thumbnail's URL.
+class PlaylistEntriesModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role {
+        ArtistsRole = Qt::UserRole + 1, // "A-B"
+        ThumbnailRole,                  // URL of the entry's last thumbnail ("" when none)
+    };
+
+    explicit PlaylistEntriesModel(QList<VideoInfo> entries, QObject *parent = nullptr);
+
+    const QList<VideoInfo> &entries() const { return m_entries; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<VideoInfo> m_entries;
+};
+
+// Paints one entry: the 50 × 50 thumbnail, the title and the artists under it, and a tick on
+// the selected ones. Mirrored right to left.
+class PlaylistEntryDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit PlaylistEntryDelegate(QObject *parent = nullptr);
+    void setThumbnailCache(ThumbnailCache *cache) { m_thumbnails = cache; }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    QPointer<ThumbnailCache> m_thumbnails;
+};
+
+class ListVideoInPlaylist final : public QWidget {
+    Q_OBJECT
+public:
+    // `cache` null: ThumbnailCache::shared().
+    explicit ListVideoInPlaylist(QList<VideoInfo> entries, QWidget *parent = nullptr,
+                                 ThumbnailCache *cache = nullptr);
+
+    const QList<VideoInfo> &entries() const { return m_model->entries(); }
+    // The picked entries in the order they were picked.
+    QList<VideoInfo> selection() const;
+    // Their rows, in the same order.
+    const QList<int> &selectedRows() const { return m_picked; }
+
+    // What the pointer does, for tests and the keyboard: toggle one row, press the select-all
+    // box, press Download.
+    void toggleRow(int row);
+    void pressSelectAll();
+    void confirm();
+
+    QListView *listView() const { return m_list; }
+    QCheckBox *selectAllBox() const { return m_selectAll; }
+    QPushButton *downloadButton() const { return m_download; }
+    QPushButton *cancelButton() const { return m_cancel; }
+
+Q_SIGNALS:
+    void picked(const QList<VideoInfo> &selection);
+    void cancelled();
+
+private:
+    void handleSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void handleSelectAllClicked(bool checked);
+    // Makes the view's selection show m_picked, and the box and the button follow it.
+    void syncView();
+    void refreshThumbnails(const QString &url);
+
+    PlaylistEntriesModel *m_model;
+    QListView *m_list;
+    QCheckBox *m_selectAll;
+    QPushButton *m_download;
+    QPushButton *m_cancel;
+    QList<int> m_picked;
+    bool m_syncing = false;
+};
+
+class PlaylistDialog final : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kMaxWidth = 368;
+    static constexpr int kMaxHeight = 756;
+
+    // Half the height of `parent`'s window (at most 756), 368 wide.
+    explicit PlaylistDialog(QList<VideoInfo> entries, QWidget *parent = nullptr,
+                            ThumbnailCache *cache = nullptr);
+
+    ListVideoInPlaylist *content() const { return m_content; }
+
+Q_SIGNALS:
+    // Download was pressed; never sent on Cancel or when the dialog is closed otherwise.
+    void picked(const QList<VideoInfo> &selection);
+
+private:
+    ListVideoInPlaylist *m_content;
+};
