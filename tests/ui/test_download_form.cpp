@@ -251,6 +251,12 @@ private Q_SLOTS:
         QCOMPARE(video.count(), 1);
         QCOMPARE(video.at(0).at(0).value<VideoFormat>(), VideoFormat::webm);
         QCOMPARE(f.form->formatButton()->shownText(), QStringLiteral("WEBM"));
+
+        // Esc closes a flyout without a choice, as popups do on the desktop.
+        f.form->openMoreSettingFlyout();
+        QPointer<FlyoutPopup> popup = f.form->openFlyout();
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QTRY_VERIFY(!popup);
     }
 
     void timeBoxesFilterAndCompose() {
@@ -420,6 +426,19 @@ private Q_SLOTS:
             ContentDialogErrorPath dialog(&banner);
             dialog.adjustSize();
             dialog.grab().save(stem + QStringLiteral("-error.png"));
+            // The drop-down button as the settings page shows it, on the page's background.
+            QWidget page;
+            page.setAutoFillBackground(true);
+            page.resize(260, 60);
+            const QColor text = dark ? QColor(Qt::white) : QColor::fromRgba(0xFF1D1F24);
+            CustomDropDownButton dropDown(
+                QStringLiteral("English"),
+                {{QStringLiteral("English"), {}}, {QStringLiteral("Deutsch"), {}}},
+                theme.appColor.textSecondary, theme.appColor.surface, text, &page);
+            dropDown.move(20, 14);
+            dropDown.adjustSize();
+            page.show();
+            page.grab().save(stem + QStringLiteral("-dropdown.png"));
         }
     }
 };

@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int kRowHeight = 40;
+constexpr int kLinkMinimumWidth = 240;
 
 // "More Setting" with a drop-down arrow, white on a translucent face: it sits on the banner,
 // which is purple in both themes.
@@ -112,6 +113,7 @@ DownloadForm::DownloadForm(DownloadProvider &linkHolder, QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
+    m_link->setMinimumWidth(kLinkMinimumWidth);
     row->addWidget(m_link, 1);
     row->addWidget(m_more);
     row->addWidget(m_download);

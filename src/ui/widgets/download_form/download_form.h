@@ -4,6 +4,16 @@
 // button. The page owns the options: it connects the signals below to its option setters and
 // hands every new set back through setOptions(). The link text is DownloadProvider's, shared by
 // all pages; the form keeps its field and the provider in step both ways.
+//
+// Wiring on a page (state: the page's ExplorerState):
+//   auto *form = new DownloadForm(downloadProvider, page);
+//   form->setOptions(state.config());
+//   connect(form, &DownloadForm::linkChanged, &state, &ExplorerState::setYtUrl);
+//   connect(form, &DownloadForm::videoFormatChosen, &state, &ExplorerState::setVideoFormat);
+//   ... one connect per option signal to the setter of the same name ...
+//   downloadRequested(link) -> state.onDowload(link) (not awaited);
+//   and after each option change: form->setOptions(state.config()); form->setDark(...) on a
+//   theme change. The form retranslates itself on QEvent::LanguageChange.
 
 #include "core/domain/model/setting_download_mapper.h"
 

@@ -4,7 +4,6 @@
 #include "ui/widgets/colored_icon.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -22,6 +21,9 @@ FlyoutPopup::FlyoutPopup(QWidget *content, bool dark, QWidget *parent)
     setObjectName(QStringLiteral("flyoutPopup"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The click that closes the flyout does nothing else: a click on the button that opened it
+    // closes it rather than opening it again.
+    setAttribute(Qt::WA_NoMouseReplay);
     if (parent)
         setLayoutDirection(parent->layoutDirection());
     auto *layout = new QVBoxLayout(this);
@@ -88,12 +90,6 @@ void FlyoutPopup::paintEvent(QPaintEvent *) {
     p.fillPath(path, colors.surface);
     p.setPen(QPen(colors.border, 1));
     p.drawPath(path);
-}
-
-void FlyoutPopup::closeEvent(QCloseEvent *event) {
-    QFrame::closeEvent(event);
-    if (event->isAccepted())
-        Q_EMIT closed();
 }
 
 namespace formstyle {

@@ -26,12 +26,8 @@ public:
     // Shows the popup under `control`, kept on the control's screen.
     void openBelow(QWidget *control, Anchor anchor);
 
-Q_SIGNALS:
-    void closed();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     QWidget *m_content;
