@@ -426,6 +426,14 @@ private Q_SLOTS:
             ContentDialogErrorPath dialog(&banner);
             dialog.adjustSize();
             dialog.grab().save(stem + QStringLiteral("-error.png"));
+            // A long link, and the keyboard focus on the format button.
+            provider.setLinkText(
+                QStringLiteral("https://www.example.org/watch?v=dQw4w9WgXcQ&list=PL") +
+                QString(60, QLatin1Char('x')));
+            form->linkField()->lineEdit()->setFocus();
+            QTest::keyClick(form->linkField()->lineEdit(), Qt::Key_Tab);
+            QTest::keyClick(form->linkField()->pasteButton(), Qt::Key_Tab);
+            banner.grab().save(stem + QStringLiteral("-filled.png"));
             // The drop-down button as the settings page shows it, on the page's background.
             QWidget page;
             page.setAutoFillBackground(true);

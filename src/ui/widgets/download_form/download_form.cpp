@@ -205,6 +205,7 @@ void DownloadForm::openMoreSettingFlyout() {
 void DownloadForm::showFlyout(QWidget *content, QWidget *control, bool trailing) {
     closeFlyout();
     auto *popup = new FlyoutPopup(content, m_dark, this);
+    popup->setAccessibleName(control->accessibleName());
     m_flyout = popup;
     popup->openBelow(control, trailing ? FlyoutPopup::Anchor::TrailingEdge
                                        : FlyoutPopup::Anchor::LeadingEdge);
