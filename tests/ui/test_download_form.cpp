@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -364,6 +363,7 @@ private Q_SLOTS:
         QTest::newRow("dark-en") << true << "en";
         QTest::newRow("light-ar") << false << "ar";
         QTest::newRow("dark-ar") << true << "ar";
+        QTest::newRow("light-ja") << false << "ja";
     }
     void rendersInEveryThemeAndDirection() {
         QFETCH(bool, dark);
