@@ -211,6 +211,19 @@ private Q_SLOTS:
         QSignalSpy spy(&f.delegate, &FileItemDelegate::actionTriggered);
         QTest::mouseClick(f.view.viewport(), Qt::RightButton, {}, l.title.center());
         QCOMPARE(spy.size(), 0);
+
+        // The row being played shows the accent level meter instead of its number.
+        const auto accentInLeadingCell = [&] {
+            const QImage image = f.view.viewport()->grab().toImage();
+            for (int x = l.leading.left(); x <= l.leading.right(); ++x)
+                for (int y = l.leading.top(); y <= l.leading.bottom(); ++y)
+                    if (image.pixelColor(x, y) == QColor::fromRgba(0xFF8522FB))
+                        return true;
+            return false;
+        };
+        QVERIFY(!accentInLeadingCell());
+        f.delegate.setPlayingFileId(7);
+        QVERIFY(accentInLeadingCell());
     }
 
     void folderRows() {

@@ -2,6 +2,7 @@
 #include "ui/widgets/thumbnail_cache.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -250,6 +251,38 @@ private Q_SLOTS:
         for (const QString &u : urls)
             QVERIFY(cache.get(u, {16, 16}));
         delete network;
+    }
+
+    // Above its size cap the disk cache lets the least recently used files go first and keeps
+    // what just arrived.
+    void diskCacheStaysUnderItsCap() {
+        ThumbnailCache::Options o = options(QStringLiteral("capped"));
+        o.maxDiskBytes = 20 * 1024;
+        QDir().mkpath(o.directory);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QStringList seeded;
+        for (int i = 0; i < 6; ++i) { // 24 KB of older pictures, the first the oldest
+            const QString path = o.directory + QStringLiteral("/old%1").arg(i);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+            file.flush(); // so that closing does not touch the time again
+            file.setFileTime(now.addSecs(-3600 + i * 60), QFileDevice::FileModificationTime);
+            file.close();
+            seeded.append(path);
+        }
+        ThumbnailCache cache(o);
+        const QString url = m_server.url(QStringLiteral("/square.png")).toString();
+        QVERIFY(!cache.get(url, {16, 16}));
+        QVERIFY(settle(cache, url));
+        QTRY_VERIFY(!QFile::exists(seeded[0]));
+        QTRY_VERIFY(!QFile::exists(seeded[1]));
+        QVERIFY(QFile::exists(seeded[5]));
+        QVERIFY(QFile::exists(ThumbnailCache::diskPath(o.directory, url)));
+        qint64 total = 0;
+        for (const QFileInfo &f : QDir(o.directory).entryInfoList(QDir::Files))
+            total += f.size();
+        QVERIFY(total <= o.maxDiskBytes);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -59,6 +60,19 @@ QImage readCovering(QImageReader &reader, QSize target) {
         image = image.copy(QRect(offset, target));
     }
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Calls `handle` with the future's result on `context`'s thread once it is there, through a
+// watcher's signal (a rare lost hand-over was seen with QFuture::then(context, ...) here).
+template <typename T, typename Handler>
+void whenFinished(QObject *context, const QFuture<T> &future, Handler handle) {
+    auto *watcher = new QFutureWatcher<T>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                     [watcher, handle = std::move(handle)]() mutable {
+                         watcher->deleteLater();
+                         handle(watcher->result());
+                     });
+    watcher->setFuture(future);
 }
 
 } // namespace
@@ -195,7 +209,7 @@ void ThumbnailCache::startDiskOrNetwork(const QString &url) {
             touch.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
         return d;
     });
-    future.then(this, [this, url](const Decoded &d) {
+    whenFinished(this, future, [this, url](const Decoded &d) {
         if (d.ok) {
             handleDecoded(url, d);
             return;
@@ -299,7 +313,7 @@ void ThumbnailCache::decode(const QString &url, const QByteArray &downloaded) {
             d.bytesWritten = downloaded.size();
         return d;
     });
-    future.then(this, [this, url](const Decoded &d) {
+    whenFinished(this, future, [this, url](const Decoded &d) {
         if (!d.ok) {
             markFailed(url);
             return;
@@ -362,7 +376,7 @@ void ThumbnailCache::trimDisk() {
         }
         return total;
     });
-    future.then(this, [this](qint64 total) {
+    whenFinished(this, future, [this](qint64 total) {
         m_diskBytes = total;
         m_trimming = false;
     });

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <cmath>
@@ -79,6 +80,31 @@ const QPixmap &folderImage(const QString &imageUrl, QSize size, qreal dpr) {
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(dpr);
     return *cache->insert(key, pixmap);
+}
+
+// `text` wrapped at word boundaries into at most `maxLines` lines of `width`, the last one cut
+// with an ellipsis when the text goes on.
+QStringList wrapElided(const QString &text, const QFont &font, int width, int maxLines) {
+    QStringList out;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    while (out.size() < maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (out.size() == maxLines - 1) {
+            const QString rest = text.mid(line.textStart());
+            out.append(QFontMetrics(font).elidedText(rest, Qt::ElideRight, width));
+            break;
+        }
+        out.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return out;
 }
 
 // `r` reflected across the middle of `row`: the right-to-left place of a left-to-right part.
@@ -450,12 +476,27 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
     const QFont body = pixelFont(option.font, m_scale >= 1 ? 14 : 12);
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
 
-    // Leading cell: "3."
-    painter->setFont(pixelFont(option.font, 14));
-    painter->setPen(p.inactiveGrey);
-    painter->drawText(l.leading, (m_inPlayerList ? Qt::AlignHCenter : start) | Qt::AlignVCenter,
-                      rtl ? QStringLiteral(".%1").arg(index.row() + 1)
-                          : QStringLiteral("%1.").arg(index.row() + 1));
+    // Leading cell: "3.", or in a player list the level meter of the row being played.
+    if (playing) {
+        // Three bars 4 wide and at most 15 high; they rise and fall only while the player plays.
+        static constexpr qreal kRest[] = {0.55, 0.9, 0.4};
+        const QPointF base(l.leading.center().x() - 7, l.leading.center().y() + 7.5);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(p.accent);
+        for (int i = 0; i < 3; ++i) {
+            qreal level = kRest[i];
+            if (m_playerPlaying)
+                level = 0.3 + 0.7 * std::abs(std::sin((m_phase * 6 + i * 0.37) * M_PI));
+            const qreal h = 15 * level;
+            painter->drawRoundedRect(QRectF(base.x() + i * 5, base.y() - h, 4, h), 2, 2);
+        }
+    } else {
+        painter->setFont(pixelFont(option.font, 14));
+        painter->setPen(p.inactiveGrey);
+        painter->drawText(l.leading, (m_inPlayerList ? Qt::AlignHCenter : start) | Qt::AlignVCenter,
+                          rtl ? QStringLiteral(".%1").arg(index.row() + 1)
+                              : QStringLiteral("%1.").arg(index.row() + 1));
+    }
 
     if (skeleton) {
         // Placeholders in place of the picture and the texts, with a light sweeping over them.
@@ -508,9 +549,12 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
         painter->setFont(titleFont);
         painter->setPen(missing ? p.inactiveGrey : playing ? p.accent : p.text);
         if (m_inPlayerList) {
-            painter->drawText(
-                l.title, start | Qt::AlignTop | Qt::TextWordWrap,
-                QFontMetrics(titleFont).elidedText(title, Qt::ElideRight, l.title.width() * 2 - 8));
+            const QStringList lines = wrapElided(title, titleFont, l.title.width(), 2);
+            const int lineHeight = l.title.height() / 2;
+            for (int i = 0; i < lines.size(); ++i)
+                painter->drawText(QRect(l.title.left(), l.title.top() + i * lineHeight,
+                                        l.title.width(), lineHeight),
+                                  start | Qt::AlignVCenter, lines[i]);
         } else {
             painter->drawText(
                 l.title, start | Qt::AlignVCenter,

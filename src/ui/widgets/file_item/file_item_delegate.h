@@ -56,6 +56,10 @@ public:
     qreal scale() const { return m_scale; }
     // The id of the record the players are on (its title is drawn in the accent colour).
     void setPlayingFileId(qint64 id) { m_playingFileId = id; }
+    qint64 playingFileId() const { return m_playingFileId; }
+    // Whether the player behind the list is playing: the level meter of the playing row moves.
+    void setPlayerPlaying(bool playing) { m_playerPlaying = playing; }
+    bool playerPlaying() const { return m_playerPlaying; }
     // Moves the indeterminate progress bars and the skeleton's shimmer; 0..1, driven by the
     // list's timer.
     void setAnimationPhase(qreal phase) { m_phase = phase; }
@@ -117,6 +121,7 @@ private:
     bool m_inPlayerList = false;
     qreal m_scale = 1;
     qint64 m_playingFileId = 0;
+    bool m_playerPlaying = false;
     qreal m_phase = 0;
     QPointer<ThumbnailCache> m_thumbnails;
     // The button under the pointer, highlighted.

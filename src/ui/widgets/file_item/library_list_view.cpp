@@ -23,9 +23,12 @@ LibraryListView::LibraryListView(QWidget *parent)
     setMouseTracking(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows take the list's width and cut their texts; they never scroll sideways.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
-    // Only rows that show a moving bar are repainted, and only while the list is visible.
+    // Only rows that show a moving bar, a skeleton or a level meter are repainted, and only while
+    // the list is visible.
     m_animation.setInterval(50);
     connect(&m_animation, &QTimer::timeout, this, &LibraryListView::advanceAnimation);
     m_animation.start();
@@ -140,8 +143,10 @@ void LibraryListView::advanceAnimation() {
         if (rect.top() > visible.bottom())
             break;
         const auto status = DownloadStatus(at.data(Role::StatusRole).toInt());
+        const bool meter = m_delegate->inPlayerList() && m_delegate->playerPlaying() &&
+                           at.data(Role::IdRole).toLongLong() == m_delegate->playingFileId();
         if (!isFolderRow(at) &&
-            (status == DownloadStatus::fetching || status == DownloadStatus::processing)) {
+            (meter || status == DownloadStatus::fetching || status == DownloadStatus::processing)) {
             viewport()->update(rect);
             any = true;
         }
