@@ -5,6 +5,7 @@
 #include "ui/widgets/thumbnail_cache.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -181,14 +182,13 @@ ListVideoInPlaylist::ListVideoInPlaylist(QList<VideoInfo> entries, QWidget *pare
 
     auto *title = new QLabel(l10n.playlist(), this);
     title->setFont(pixelFont(font(), 18, 600));
-    auto *selectAllText = new QLabel(l10n.selectAll(), this);
-    m_selectAll = new QCheckBox(this);
-    m_selectAll->setAccessibleName(l10n.selectAll());
-    selectAllText->setBuddy(m_selectAll);
+    // The text stands before its box, as in a header: the box takes the end of the line.
+    m_selectAll = new QCheckBox(l10n.selectAll(), this);
+    m_selectAll->setLayoutDirection(
+        QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
     auto *header = new QHBoxLayout;
     header->addWidget(title);
     header->addStretch(1);
-    header->addWidget(selectAllText);
     header->addWidget(m_selectAll);
 
     m_list = new QListView(this);
@@ -224,6 +224,10 @@ ListVideoInPlaylist::ListVideoInPlaylist(QList<VideoInfo> entries, QWidget *pare
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
 
+    // A current row for the keyboard without picking it.
+    if (m_model->rowCount() > 0)
+        m_list->selectionModel()->setCurrentIndex(m_model->index(0, 0),
+                                                  QItemSelectionModel::NoUpdate);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListVideoInPlaylist::handleSelectionChanged);
     connect(m_selectAll, &QCheckBox::clicked, this, &ListVideoInPlaylist::handleSelectAllClicked);
@@ -326,4 +330,6 @@ PlaylistDialog::PlaylistDialog(QList<VideoInfo> entries, QWidget *parent, Thumbn
         accept();
     });
     connect(m_content, &ListVideoInPlaylist::cancelled, this, &QDialog::reject);
+    // The list takes the keyboard first: arrows move, Space picks, Tab reaches the buttons.
+    m_content->listView()->setFocus();
 }
