@@ -351,6 +351,25 @@ private Q_SLOTS:
         QVERIFY(greyed != QColor(Qt::red));
         QVERIFY(std::abs(greyed.red() - greyed.green()) < 80); // mostly grey, a trace of red
     }
+
+    // The detail line follows the record: a failed download shows its error in red, a finished
+    // file that is gone keeps its date (only its status controls read "Failed").
+    void detailLineOfFailedAndMissingRows() {
+        Fixture f({fileRow(DownloadStatus::failed),
+                   fileRow(DownloadStatus::successful, 100, QStringLiteral("mp4"), true)});
+        const QImage image = f.view.viewport()->grab().toImage();
+        const auto redIn = [&](const QRect &r) {
+            for (int x = r.left(); x <= r.right(); ++x)
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() > 200 && c.green() < 120 && c.blue() < 120)
+                        return true;
+                }
+            return false;
+        };
+        QVERIFY(redIn(f.layout(0).detail));
+        QVERIFY(!redIn(f.layout(1).detail));
+    }
 };
 
 QTEST_MAIN(TestExplorerFileItem)

@@ -4,6 +4,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -151,6 +152,28 @@ private Q_SLOTS:
         QCOMPARE(titles(picked[0][0].value<QList<VideoInfo>>()),
                  (QStringList{QStringLiteral("Entry 3"), QStringLiteral("Entry 1")}));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // The page's way in: a dialog that does not block, answers once on Download and goes away.
+    void openPickerAnswersOnceAndCleansUp() {
+        QWidget window;
+        window.resize(1000, 800);
+        QList<QList<VideoInfo>> answers;
+        QPointer<PlaylistDialog> dialog = PlaylistDialog::openPicker(
+            entries(3), &window, [&](QList<VideoInfo> picked) { answers.append(picked); }, cache());
+        QVERIFY(dialog->isVisible());
+        dialog->content()->toggleRow(1);
+        dialog->content()->downloadButton()->click();
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(titles(answers[0]), QStringList{QStringLiteral("Entry 2")});
+        QTRY_VERIFY(dialog.isNull());
+
+        dialog = PlaylistDialog::openPicker(
+            entries(3), &window, [&](QList<VideoInfo> picked) { answers.append(picked); }, cache());
+        dialog->content()->toggleRow(1);
+        dialog->content()->cancelButton()->click();
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(answers.size(), 1);
     }
 
     // The listing limits a playlist to 50; the dialog shows what it is given. It is 368 wide and

@@ -333,3 +333,17 @@ PlaylistDialog::PlaylistDialog(QList<VideoInfo> entries, QWidget *parent, Thumbn
     // The list takes the keyboard first: arrows move, Space picks, Tab reaches the buttons.
     m_content->listView()->setFocus();
 }
+
+PlaylistDialog *PlaylistDialog::openPicker(QList<VideoInfo> entries, QWidget *parent,
+                                           std::function<void(QList<VideoInfo>)> onPicked,
+                                           ThumbnailCache *cache) {
+    auto *dialog = new PlaylistDialog(std::move(entries), parent, cache);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &PlaylistDialog::picked, dialog,
+            [onPicked = std::move(onPicked)](const QList<VideoInfo> &selection) {
+                if (onPicked)
+                    onPicked(selection);
+            });
+    dialog->open();
+    return dialog;
+}

@@ -14,6 +14,8 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QItemSelection;
 class QLabel;
@@ -109,6 +111,13 @@ public:
     // Half the height of `parent`'s window (at most 756), 368 wide.
     explicit PlaylistDialog(QList<VideoInfo> entries, QWidget *parent = nullptr,
                             ThumbnailCache *cache = nullptr);
+
+    // Opens a dialog over `parent` without blocking and calls `onPicked` with the picked entries
+    // on Download (never on Cancel); the dialog deletes itself once closed. Fits the download
+    // page state's pickPlaylistEntries hook as it is.
+    static PlaylistDialog *openPicker(QList<VideoInfo> entries, QWidget *parent,
+                                      std::function<void(QList<VideoInfo>)> onPicked,
+                                      ThumbnailCache *cache = nullptr);
 
     ListVideoInPlaylist *content() const { return m_content; }
 
