@@ -1,8 +1,9 @@
 #pragma once
-// Paints the rows of a library listing (LibraryListingModel): a library item with thumbnail,
-// title, detail or error line, progress line and status controls, and a sub-folder with its
-// image, name and file count. It finds which of a row's buttons a point hits and reports presses
-// as actions; the page (or a player list) owns it and performs them.
+// Paints the rows of a library listing (LibraryListingModel): a library item with thumbnail
+// (from a ThumbnailCache, never waiting for it), title, detail or error line, progress line and
+// status controls, and a sub-folder with its image, name and file count; mirrored right to left.
+// It finds which of a row's buttons a point hits and reports presses as actions; the page (or a
+// player list) owns it and performs them.
 
 #include "core/data/library_enums.h"
 #include "core/l10n/app_localizations.h"
