@@ -1,0 +1,275 @@
+#include "ui/screens/explorer_page/file_actions.h"
+
+#include "core/data/object_box.h"
+#include "core/data/storage_services.h"
+#include "core/domain/services/file_service.h"
+#include "core/domain/services/queue_download_services.h"
+#include "core/l10n/localization_service.h"
+#include "core/platform/platform.h"
+#include "core/provider/library_listing_model.h"
+#include "core/registry/service_registry.h"
+#include "core/shell/shell_runner.h"
+#include "ui/widgets/dialogs/delete_dialog.h"
+#include "ui/widgets/menus/folder_menu_dialog.h"
+#include "ui/widgets/menus/menu_dialog.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QTimer>
+
+namespace {
+
+const AppLocalizations &catalogue() {
+    static const AppLocalizations english(QStringLiteral("en"), QStringLiteral("en"));
+    if (const auto service = ServiceRegistry::instance().find<LocalizationService>())
+        return service->l10n();
+    return english;
+}
+
+bool useExternalPlayer() {
+    const auto storage = ServiceRegistry::instance().find<StorageService>();
+    return storage && storage->isUseExternalPlayer();
+}
+
+} // namespace
+
+FileActions::FileActions(std::shared_ptr<ObjectBox> store, QWidget *dialogParent,
+                         FileActionHooks hooks)
+    : QObject(dialogParent)
+    , m_store(std::move(store))
+    , m_dialogParent(dialogParent)
+    , m_hooks(std::move(hooks))
+    , m_open(&platform::openWithDefaultApplication)
+    , m_reveal(&FileService::showFinderInDirectory) {}
+
+FileActions::~FileActions() = default;
+
+std::optional<YdlFile> FileActions::freshRecord(qint64 fileId) const {
+    try {
+        return m_store->getFile(fileId);
+    } catch (const ObjectBoxError &e) {
+        qWarning().noquote() << "reading record" << fileId << "failed:" << e.what();
+        return std::nullopt;
+    }
+}
+
+void FileActions::showInfoBar(const QString &text) const {
+    if (m_hooks.showSuccessInfoBar)
+        m_hooks.showSuccessInfoBar(text);
+}
+
+void FileActions::openWithSystem(const QString &path) const {
+    // The plain path goes to the opener as one argument, never through a shell, so names with
+    // parentheses, quotes or blanks arrive unchanged.
+    if (!m_open || !m_open(path))
+        qWarning().noquote() << "the system could not open" << path;
+}
+
+void FileActions::copyToClipboard(const QString &text) const {
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}
+
+void FileActions::trigger(FileItemDelegate::Action action, qint64 fileId, qint64 folderId,
+                          const QPoint &globalPos) {
+    const std::optional<YdlFile> record = freshRecord(fileId);
+    if (!record) {
+        qDebug() << "row action on a record that is gone:" << fileId;
+        return;
+    }
+    using Action = FileItemDelegate::Action;
+    switch (action) {
+    case Action::activate:
+        if (record->downloadStatus() != DownloadStatus::successful)
+            return;
+        if (FileService::isExistFile(record->path))
+            handelDownloadSuccess(*record, folderId);
+        else
+            handelFiledWasDeleted();
+        return;
+    case Action::retry:
+    case Action::resume:
+        resume(*record);
+        return;
+    case Action::pause:
+        pause(*record);
+        return;
+    case Action::remove:
+        if (m_hooks.onRemove)
+            m_hooks.onRemove(record->id);
+        return;
+    case Action::showMore:
+        handleShowMore(*record, folderId, globalPos);
+        return;
+    }
+}
+
+void FileActions::handelDownloadSuccess(const YdlFile &record, qint64 folderId) {
+    if (useExternalPlayer()) {
+        openWithSystem(record.path);
+        return;
+    }
+    const bool audio = LibraryListingModel::audioFormats().contains(record.format);
+    const auto &play = audio ? m_hooks.playAudio : m_hooks.playVideo;
+    if (play) {
+        play(record.id, folderId);
+        return;
+    }
+    // The built-in players are not wired in (yet): the system's application plays the file
+    // rather than the press doing nothing.
+    openWithSystem(record.path);
+}
+
+void FileActions::handelFiledWasDeleted() {
+    ContentDialog *dialog = createFileDoesNotExistDialog(m_dialogParent);
+    dialog->openModeless();
+    Q_EMIT dialogOpened(dialog);
+}
+
+void FileActions::handleShowMore(const YdlFile &record, qint64 folderId, const QPoint &globalPos) {
+    Q_UNUSED(folderId)
+    if (m_menu)
+        m_menu->hide();
+    const qint64 id = record.id;
+    // Each action reads the record again: the job may have changed it while the menu was open.
+    MenuDialogCallbacks callbacks;
+    callbacks.onAddToFolder = [this, id](const YdlFolder &folder) {
+        if (const auto fresh = freshRecord(id))
+            handleAddFileToFolder(*fresh, folder);
+    };
+    callbacks.onCopyUrl = [this, id] {
+        if (const auto fresh = freshRecord(id))
+            handleCopyUrl(*fresh);
+    };
+    callbacks.onShowInFolder = [this, id] {
+        if (const auto fresh = freshRecord(id))
+            handleShowFinderInDirectory(*fresh);
+    };
+    callbacks.onDelete = [this, id] {
+        if (const auto fresh = freshRecord(id))
+            handleDeleteFile(*fresh);
+    };
+    callbacks.onShare = [this, id] {
+        if (const auto fresh = freshRecord(id))
+            handleShare(*fresh);
+    };
+    auto *menu =
+        new MenuDialog(m_store, globalPos.x(), globalPos.y(), std::move(callbacks), m_dialogParent);
+    m_menu = menu;
+    menu->showMenu();
+    Q_EMIT menuOpened(menu);
+}
+
+void FileActions::handleAddFileToFolder(const YdlFile &record, const YdlFolder &folder) {
+    YdlFile file = record;
+    try {
+        switch (folder.folderType()) {
+        case YdlFolderType::defaultFolder:
+        case YdlFolderType::collections:
+            m_store->addFile(file, {folder});
+            break;
+        case YdlFolderType::playlists: {
+            QString name = file.title;
+            if (name.trimmed().isEmpty())
+                name = catalogue().reelvaultVideoWillBeHere();
+            YdlFolder holder(QStringLiteral("assets/svg/ic_folder.svg"), name,
+                             YdlFolderType::defaultFolder);
+            holder.parentFolderId = folder.id;
+            m_store->addFolder(holder);
+            m_store->addFile(file, {holder});
+            break;
+        }
+        default:
+            break;
+        }
+    } catch (const ObjectBoxError &e) {
+        qWarning().noquote() << "adding file" << record.id << "to folder" << folder.id
+                             << "failed:" << e.what();
+        return;
+    }
+    showInfoBar(catalogue().addToFolder());
+}
+
+void FileActions::handleCopyUrl(const YdlFile &record) {
+    copyToClipboard(record.url);
+    showInfoBar(catalogue().copiedToClipboard());
+}
+
+void FileActions::handleShare(const YdlFile &record) {
+    // The desktop offers no share service here: the link goes on the clipboard, ready to paste
+    // wherever the user shares it, and the info bar says so.
+    copyToClipboard(record.url);
+    showInfoBar(catalogue().copiedToClipboard());
+}
+
+void FileActions::handleShowFinderInDirectory(const YdlFile &record) {
+    qDebug() << "check show in folder 1";
+    if (m_reveal)
+        m_reveal(record.path);
+}
+
+void FileActions::handleDeleteFile(const YdlFile &record) {
+    const qint64 id = record.id;
+    QTimer::singleShot(kDeleteDialogDelayMs, this, [this, id] {
+        const auto onConfirm = [this, id] {
+            qDebug() << "check 0";
+            if (const auto job =
+                    ServiceRegistry::instance().find<ShellRunner>(QString::number(id))) {
+                job->close();
+                qDebug() << "đã tắt tiến trình đang down";
+            } else {
+                qDebug() << "không có tiến trình đang down nào cả";
+            }
+            qDebug() << "check 1";
+            if (m_hooks.onRemove)
+                m_hooks.onRemove(id);
+        };
+        auto *dialog =
+            new DeleteDialog(QString::fromLatin1(kDeleteMessage), onConfirm, m_dialogParent);
+        dialog->openModeless();
+        Q_EMIT dialogOpened(dialog);
+    });
+}
+
+void FileActions::pause(const YdlFile &record) {
+    const auto job = ServiceRegistry::instance().find<ShellRunner>(QString::number(record.id));
+    if (!job) {
+        qDebug() << "no job to pause for record" << record.id;
+        return;
+    }
+    job->pause(m_hooks.onUpdateFile);
+}
+
+void FileActions::resume(const YdlFile &record) {
+    // The task runs on by itself; its reports go to the page's callback, not through this
+    // object, which may be gone before the job ends.
+    auto task = handleResume(record, m_hooks.onUpdateFile);
+    Q_UNUSED(task)
+}
+
+void FileActions::showFolderMenu(qint64 folderId, const QPoint &globalPos) {
+    std::optional<YdlFolder> folder;
+    try {
+        folder = m_store->getFolderById(folderId);
+    } catch (const ObjectBoxError &e) {
+        qWarning().noquote() << "reading folder" << folderId << "failed:" << e.what();
+    }
+    if (!folder)
+        return;
+    if (m_folderMenu && m_folderMenu->isVisible())
+        m_folderMenu->hide();
+    auto *menu =
+        new FolderMenuDialog(m_store, globalPos.x(), globalPos.y(), *folder, m_dialogParent);
+    connect(menu, &FolderMenuDialog::confirmationOpened, this, &FileActions::dialogOpened);
+    connect(menu, &FolderMenuDialog::deleteFailed, this, [this](const QString &message) {
+        auto *dialog = new ContentDialog(QString::fromLatin1(FolderMenuDialog::kDeleteTitle),
+                                         message, m_dialogParent);
+        dialog->addButton(QStringLiteral("Ok"), true, QStringLiteral("Ok"));
+        dialog->openModeless();
+        Q_EMIT dialogOpened(dialog);
+    });
+    m_folderMenu = menu;
+    menu->showMenu();
+    Q_EMIT folderMenuOpened(menu);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// Carries out what a library row asks for: play or open a finished item, pause, resume, retry,
+// delete, the item menu's actions (add to folder, copy or share the link, show in the file
+// manager) and the folder row's menu. The download page owns one and forwards its rows'
+// actions to trigger(); the players' lists can do the same with their own hooks.
+
+#include "core/data/ydl_file.h"
+#include "core/data/ydl_folder.h"
+#include "ui/widgets/file_item/file_item_delegate.h"
+#include "ui/widgets/menus/folder_menu_dialog.h"
+#include "ui/widgets/menus/menu_dialog.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ContentDialog;
+class ObjectBox;
+
+// What the owner of the rows provides. Every hook may be left empty.
+struct FileActionHooks {
+    std::function<void(YdlFile)> onUpdateFile;   // page: store + show (pause/resume reports)
+    std::function<void(qint64 fileId)> onRemove; // page: removes record, job dir and file
+    std::function<void(qint64 fileId, qint64 folderId)> playVideo; // built-in video player
+    std::function<void(qint64 fileId, qint64 folderId)> playAudio; // music player
+    std::function<void(const QString &text)> showSuccessInfoBar;
+};
+
+class FileActions final : public QObject {
+    Q_OBJECT
+public:
+    // Opens a path with the system's default application; answers whether that worked.
+    using OpenPath = std::function<bool(const QString &path)>;
+    // The delay before the delete confirmation, so that the menu has closed.
+    static constexpr int kDeleteDialogDelayMs = 300;
+    static constexpr const char *kDeleteMessage = "This file will be delete ?";
+
+    // Dialogs and menus open over `dialogParent`.
+    FileActions(std::shared_ptr<ObjectBox> store, QWidget *dialogParent, FileActionHooks hooks);
+    ~FileActions() override;
+
+    // A row's action on the record `fileId`, shown in the folder `folderId` (its play list);
+    // `globalPos` is where a menu opens. A record that no longer exists does nothing.
+    void trigger(FileItemDelegate::Action action, qint64 fileId, qint64 folderId,
+                 const QPoint &globalPos);
+    // The menu of a folder row at `globalPos`.
+    void showFolderMenu(qint64 folderId, const QPoint &globalPos);
+
+    // Plays a finished item: with the external player setting, the system's application opens
+    // the file; else audio goes to the music player and video to the video player, each with
+    // `folderId` as its list.
+    void handelDownloadSuccess(const YdlFile &record, qint64 folderId);
+    // Tells the user that a finished item's file is gone.
+    void handelFiledWasDeleted();
+    void handleShowMore(const YdlFile &record, qint64 folderId, const QPoint &globalPos);
+    // Files the record into `folder`: a collection or user folder receives it; the Playlist root
+    // receives a new sub-folder named after the record, holding it; any other folder nothing.
+    void handleAddFileToFolder(const YdlFile &record, const YdlFolder &folder);
+    void handleCopyUrl(const YdlFile &record);
+    void handleShare(const YdlFile &record);
+    void handleShowFinderInDirectory(const YdlFile &record);
+    // After a short delay, asks for confirmation; Yes stops the record's job (if one is
+    // registered) and removes the record through onRemove.
+    void handleDeleteFile(const YdlFile &record);
+    // Pauses the record's registered job; without one nothing changes.
+    void pause(const YdlFile &record);
+    // Runs a paused or failed record again; its reports go to onUpdateFile.
+    void resume(const YdlFile &record);
+
+    // For tests and other platforms: how files are opened and revealed.
+    void setOpener(OpenPath opener) { m_open = std::move(opener); }
+    void setRevealer(OpenPath revealer) { m_reveal = std::move(revealer); }
+
+    MenuDialog *currentMenu() const { return m_menu; }
+    FolderMenuDialog *currentFolderMenu() const { return m_folderMenu; }
+
+Q_SIGNALS:
+    // A menu or dialog has just been opened (it does not block).
+    void menuOpened(MenuDialog *menu);
+    void folderMenuOpened(FolderMenuDialog *menu);
+    void dialogOpened(ContentDialog *dialog);
+
+private:
+    std::optional<YdlFile> freshRecord(qint64 fileId) const;
+    void showInfoBar(const QString &text) const;
+    void openWithSystem(const QString &path) const;
+    void copyToClipboard(const QString &text) const;
+
+    std::shared_ptr<ObjectBox> m_store;
+    QPointer<QWidget> m_dialogParent;
+    FileActionHooks m_hooks;
+    OpenPath m_open;
+    OpenPath m_reveal;
+    QPointer<MenuDialog> m_menu;
+    QPointer<FolderMenuDialog> m_folderMenu;
+};

@@ -1,0 +1,137 @@
+#include "ui/widgets/menus/folder_menu_dialog.h"
+
+#include "core/data/object_box.h"
+#include "core/domain/services/file_service.h"
+#include "core/registry/service_registry.h"
+#include "core/shell/shell_runner.h"
+#include "ui/widgets/dialogs/content_dialog.h"
+#include "ui/widgets/menus/menu_icons.h"
+
+#include <QDebug>
+#include <QPushButton>
+#include <QSet>
+
+FolderMenuDialog::FolderMenuDialog(std::shared_ptr<ObjectBox> store, qreal dx, qreal dy,
+                                   YdlFolder folder, QWidget *parent)
+    : QMenu(parent)
+    , m_store(std::move(store))
+    , m_anchor(qRound(dx), qRound(dy))
+    , m_folder(std::move(folder)) {
+    setObjectName(QStringLiteral("folderMenuDialog"));
+    setAccessibleName(m_folder.name);
+    m_delete = addAction(menuGlyphIcon(MenuGlyph::remove, palette().color(QPalette::WindowText)),
+                         QStringLiteral("Delete"));
+    connect(m_delete, &QAction::triggered, this, [this] {
+        m_chosen = true;
+        handleDeleteFolder();
+    });
+    // Dismissed without a choice: nothing more will happen. With a choice, the menu stays until
+    // the confirmation it opened has closed.
+    connect(this, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_chosen)
+                    deleteLater();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QPoint FolderMenuDialog::menuPosition() const {
+    return {m_anchor.x() - sizeHint().width() / 2, m_anchor.y()};
+}
+
+void FolderMenuDialog::showMenu() {
+    popup(menuPosition());
+}
+
+FileService &FolderMenuDialog::fileService() const {
+    return m_fileService ? *m_fileService : FileService::instance();
+}
+
+ServiceRegistry &FolderMenuDialog::registry() const {
+    return m_registry ? *m_registry : ServiceRegistry::instance();
+}
+
+ContentDialog *FolderMenuDialog::handleDeleteFolder() {
+    auto *dialog = new ContentDialog(QString::fromLatin1(kDeleteTitle),
+                                     QString::fromLatin1(kDeleteContent), parentWidget());
+    dialog->setObjectName(QStringLiteral("deleteFolderDialog"));
+    dialog->addButton(QStringLiteral("No"), false, QStringLiteral("No"));
+    QPushButton *yes =
+        dialog->addButton(QStringLiteral("Yes"), false, QStringLiteral("Yes"), [this] {
+            QString error;
+            const bool filesGone = deleteAllFilesInFolder(&error);
+            // The folder goes even when a file on disk could not: its records are gone, and a
+            // folder listing nothing it can show would only confuse.
+            QString folderError;
+            const bool folderGone = deleteOnlyFolder(&folderError);
+            if (!folderError.isEmpty())
+                error += (error.isEmpty() ? QString() : QStringLiteral("\n")) + folderError;
+            if (filesGone && folderGone)
+                Q_EMIT folderDeleted(m_folder.id);
+            else
+                Q_EMIT deleteFailed(error);
+        });
+    Q_UNUSED(yes)
+    connect(dialog, &ContentDialog::closedWithResult, this, [this](const QString &result) {
+        qDebug().noquote() << "delete folder dialog:" << (result.isEmpty() ? "dismissed" : result);
+        // Whatever the answer, the menu closes with the dialog.
+        hide();
+        deleteLater();
+    });
+    dialog->openModeless();
+    Q_EMIT confirmationOpened(dialog);
+    return dialog;
+}
+
+bool FolderMenuDialog::deleteAllFilesInFolder(QString *error) {
+    QStringList problems;
+    try {
+        const QList<YdlFileListing> files = m_store->listFilesInFolder(m_folder.id);
+        QSet<qint64> leaving;
+        for (const YdlFileListing &file : files)
+            leaving.insert(file.id);
+        // Paths that records outside this folder still point at stay on disk.
+        QSet<QString> pathsStillUsed;
+        for (const YdlFileListing &other : m_store->listAllFiles()) {
+            if (!leaving.contains(other.id) && !other.path.isEmpty())
+                pathsStillUsed.insert(other.path);
+        }
+        const auto pathInUse = [&pathsStillUsed](const QString &path) {
+            return pathsStillUsed.contains(path);
+        };
+        for (const YdlFileListing &file : files) {
+            // A download still running would go on writing into the job directory.
+            if (const auto job = registry().find<ShellRunner>(QString::number(file.id)))
+                job->close();
+            m_store->deleteFile(file.id);
+            QString diskError;
+            if (!fileService().deleteFileWithId(file.id, file.path, pathInUse, &diskError))
+                problems.append(diskError);
+        }
+    } catch (const ObjectBoxError &e) {
+        problems.append(QString::fromUtf8(e.what()));
+    }
+    if (!problems.isEmpty()) {
+        qWarning().noquote() << "deleting the files of folder" << m_folder.id
+                             << "failed:" << problems.join(QStringLiteral("; "));
+        if (error)
+            *error = problems.join(QLatin1Char('\n'));
+        return false;
+    }
+    return true;
+}
+
+bool FolderMenuDialog::deleteOnlyFolder(QString *error) {
+    try {
+        m_store->deleteFolder(m_folder.id);
+        return true;
+    } catch (const ObjectBoxError &e) {
+        qWarning().noquote() << "deleting folder" << m_folder.id << "failed:" << e.what();
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return false;
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The small line glyphs of the item and folder menus (folder, copy, delete, share), drawn in the
+// menu's text colour so that they follow the theme. Used by MenuDialog and FolderMenuDialog.
+
+#include <QColor>
+#include <QIcon>
+
+enum class MenuGlyph { folder, copy, remove, share };
+
+QIcon menuGlyphIcon(MenuGlyph glyph, const QColor &color);

@@ -1,0 +1,193 @@
+#include "core/data/object_box.h"
+#include "core/domain/services/file_service.h"
+#include "ui/screens/explorer_page/file_actions.h"
+#include "ui/widgets/dialogs/content_dialog.h"
+#include "ui/widgets/menus/folder_menu_dialog.h"
+#include "ui_test_app.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kAll = 1;
+constexpr qint64 kCollections = 5;
+
+// A collection "Trip" holding two downloaded files (each with its result file and job directory
+// on disk) and a sub-folder "Day 1"; a third file outside it shares one result path.
+struct Fixture {
+    UiTestApp app;
+    QWidget window;
+    QString downloads;
+    YdlFolder trip;
+    YdlFolder day1;
+    QList<YdlFile> inTrip;
+    YdlFile outside;
+
+    Fixture() {
+        app.withLibrary();
+        downloads = app.env.documentsDirectory() + QStringLiteral("/Reelvault");
+        auto files = std::make_unique<FileService>();
+        files->init(downloads);
+        FileService::setInstance(std::move(files));
+
+        trip = YdlFolder(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Trip"),
+                         YdlFolderType::defaultFolder);
+        trip.parentFolderId = kCollections;
+        app.store->addFolder(trip);
+        day1 = YdlFolder(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Day 1"),
+                         YdlFolderType::defaultFolder);
+        day1.parentFolderId = trip.id;
+        app.store->addFolder(day1);
+
+        const YdlFolder all = *app.store->getFolderById(kAll);
+        for (const QString &name : {QStringLiteral("a.mp4"), QStringLiteral("b.mp3")}) {
+            YdlFile file;
+            file.title = name;
+            file.path = writeFile(name);
+            file.status = static_cast<qint64>(DownloadStatus::successful);
+            app.store->addFile(file, {all, trip});
+            QDir().mkpath(jobDirectory(file.id));
+            writeFile(QString::number(file.id) + QStringLiteral("/input.part"));
+            inTrip.append(file);
+        }
+        outside.title = QStringLiteral("same file, other record");
+        outside.path = inTrip[1].path;
+        app.store->addFile(outside, {all});
+    }
+    ~Fixture() { FileService::resetInstance(); }
+
+    QString writeFile(const QString &name) const {
+        QFile file(downloads + QLatin1Char('/') + name);
+        file.open(QIODevice::WriteOnly);
+        file.write("media");
+        return file.fileName();
+    }
+    QString jobDirectory(qint64 id) const {
+        return downloads + QLatin1Char('/') + QString::number(id);
+    }
+
+    // Opens the folder menu as the page does, chooses "Delete" and returns the confirmation.
+    std::pair<QPointer<FolderMenuDialog>, ContentDialog *> openConfirmation(FileActions &actions) {
+        QSignalSpy dialogs(&actions, &FileActions::dialogOpened);
+        actions.showFolderMenu(trip.id, QPoint(300, 200));
+        QPointer<FolderMenuDialog> menu = actions.currentFolderMenu();
+        if (!menu || !menu->isVisible())
+            return {};
+        menu->deleteAction()->trigger();
+        if (dialogs.size() != 1)
+            return {};
+        return {menu, dialogs.takeFirst().at(0).value<ContentDialog *>()};
+    }
+};
+
+QStringList buttonTexts(const ContentDialog *dialog) {
+    QStringList texts;
+    for (const QPushButton *button : dialog->buttons())
+        texts.append(button->text());
+    return texts;
+}
+
+} // namespace
+
+class TestFolderMenu : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        qRegisterMetaType<ContentDialog *>();
+        qRegisterMetaType<MenuDialog *>();
+        qRegisterMetaType<FolderMenuDialog *>();
+    }
+    // Yes deletes the folder's files everywhere (records and disk), then the folder; its
+    // sub-folder stays, still naming the deleted parent; a path another record uses stays.
+    void deleteFolderYes() {
+        Fixture f;
+        FileActions actions(f.app.store, &f.window, {});
+        auto [menu, dialog] = f.openConfirmation(actions);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->titleText(), QStringLiteral("Delete Folder"));
+        QCOMPARE(dialog->contentText(),
+                 QStringLiteral("Are you sure you want to delete this folder? All files in this "
+                                "folder will be deleted."));
+        QCOMPARE(buttonTexts(dialog), (QStringList{"No", "Yes"}));
+        QSignalSpy closed(dialog, &ContentDialog::closedWithResult);
+        dialog->button("Yes")->click();
+        QCOMPARE(closed.takeFirst().at(0).toString(), QStringLiteral("Yes"));
+
+        for (const YdlFile &file : f.inTrip) {
+            QVERIFY(!f.app.store->getFile(file.id));
+            QVERIFY(!QFileInfo::exists(f.jobDirectory(file.id)));
+        }
+        QVERIFY(!QFileInfo::exists(f.inTrip[0].path));
+        QVERIFY(QFileInfo::exists(f.inTrip[1].path)); // still the other record's file
+        QCOMPARE(f.app.store->getFolderById(kAll)->files, QList<qint64>{f.outside.id});
+        QVERIFY(!f.app.store->getFolderById(f.trip.id));
+        const auto day1 = f.app.store->getFolderById(f.day1.id);
+        QVERIFY(day1);
+        QCOMPARE(day1->parentFolderId, f.trip.id);
+        QTRY_VERIFY(!menu); // the menu closes with its dialog
+    }
+
+    // No, or dismissing the dialog, leaves everything as it was.
+    void deleteFolderNo_data() {
+        QTest::addColumn<bool>("dismiss");
+        QTest::newRow("no") << false;
+        QTest::newRow("escape") << true;
+    }
+    void deleteFolderNo() {
+        QFETCH(bool, dismiss);
+        Fixture f;
+        FileActions actions(f.app.store, &f.window, {});
+        auto [menu, dialog] = f.openConfirmation(actions);
+        QVERIFY(dialog);
+        QSignalSpy closed(dialog, &ContentDialog::closedWithResult);
+        if (dismiss)
+            dialog->reject();
+        else
+            dialog->button("No")->click();
+        QCOMPARE(closed.takeFirst().at(0).toString(), dismiss ? QString() : QStringLiteral("No"));
+        QTRY_VERIFY(!menu);
+        QCOMPARE(f.app.store->getFolderById(f.trip.id)->files,
+                 (QList<qint64>{f.inTrip[0].id, f.inTrip[1].id}));
+        for (const YdlFile &file : f.inTrip) {
+            QVERIFY(f.app.store->getFile(file.id));
+            QVERIFY(QFileInfo::exists(file.path));
+            QVERIFY(QFileInfo::exists(f.jobDirectory(file.id)));
+        }
+    }
+
+    // The steps on their own: an empty folder deletes only its record.
+    void emptyFolderDeletesOnlyTheFolder() {
+        Fixture f;
+        const int files = f.app.store->listAllFiles().size();
+        FolderMenuDialog menu(f.app.store, 0, 0, f.day1);
+        QVERIFY(menu.deleteAllFilesInFolder());
+        QVERIFY(menu.deleteOnlyFolder());
+        QVERIFY(!f.app.store->getFolderById(f.day1.id));
+        QCOMPARE(f.app.store->listAllFiles().size(), files);
+        QVERIFY(f.app.store->getFolderById(f.trip.id));
+    }
+
+    // The menu closes without doing anything when dismissed, and is then gone.
+    void dismissedMenu() {
+        Fixture f;
+        FileActions actions(f.app.store, &f.window, {});
+        QSignalSpy dialogs(&actions, &FileActions::dialogOpened);
+        actions.showFolderMenu(f.trip.id, QPoint(300, 200));
+        QPointer<FolderMenuDialog> menu = actions.currentFolderMenu();
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->deleteAction()->text(), QStringLiteral("Delete"));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu);
+        QVERIFY(dialogs.isEmpty());
+        QVERIFY(f.app.store->getFolderById(f.trip.id));
+    }
+};
+
+QTEST_MAIN(TestFolderMenu)
+#include "test_folder_menu.moc"
