@@ -1,5 +1,7 @@
 #include "core/data/object_box.h"
 #include "core/domain/services/file_service.h"
+#include "core/shell/shell_runner.h"
+#include "support/coro_wait.h"
 #include "ui/screens/explorer_page/file_actions.h"
 #include "ui/widgets/dialogs/content_dialog.h"
 #include "ui/widgets/menus/folder_menu_dialog.h"
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -91,6 +94,11 @@ QStringList buttonTexts(const ContentDialog *dialog) {
     return texts;
 }
 
+QCoro::Task<> runSleep(std::shared_ptr<CommandRunner> runner) {
+    QStringList arguments{QStringLiteral("30")};
+    co_await runner->run(QStandardPaths::findExecutable(QStringLiteral("sleep")), arguments);
+}
+
 } // namespace
 
 class TestFolderMenu : public QObject {
@@ -106,6 +114,17 @@ private Q_SLOTS:
     // sub-folder stays, still naming the deleted parent; a path another record uses stays.
     void deleteFolderYes() {
         Fixture f;
+        // A download of one of the files is still running: it is stopped, not left writing.
+        ShellRunner::Environment environment;
+        environment.store = f.app.store;
+        environment.registry = &ServiceRegistry::instance();
+        const auto job = std::make_shared<ShellRunner>(f.inTrip[0].id, SettingDownloadMapper{},
+                                                       QString(), f.downloads, environment);
+        job->initShell();
+        ServiceRegistry::instance().registerInstance(job, QString::number(f.inTrip[0].id));
+        auto sleeping = runSleep(job->shell());
+        QTRY_VERIFY(job->shell()->isRunning());
+
         FileActions actions(f.app.store, &f.window, {});
         auto [menu, dialog] = f.openConfirmation(actions);
         QVERIFY(dialog);
@@ -130,6 +149,7 @@ private Q_SLOTS:
         QVERIFY(day1);
         QCOMPARE(day1->parentFolderId, f.trip.id);
         QTRY_VERIFY(!menu); // the menu closes with its dialog
+        QVERIFY_THROWS_EXCEPTION(CommandError, testsupport::waitForTask(std::move(sleeping)));
     }
 
     // No, or dismissing the dialog, leaves everything as it was.

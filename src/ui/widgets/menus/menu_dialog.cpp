@@ -103,8 +103,9 @@ QList<YdlFolder> MenuDialog::getFolderChildren(qint64 folderId) const {
 }
 
 QString MenuDialog::folderLabel(const QString &name) const {
-    // One line, at most 150 wide; '&' would otherwise be read as a mnemonic marker.
-    QString line = name;
+    // The root folders' stored English names read in the interface language, as on the pane
+    // and the page. One line, at most 150 wide; '&' would otherwise be read as a mnemonic marker.
+    QString line = getNameL10n(name, catalogue());
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QString elided = QFontMetrics(font()).elidedText(line, Qt::ElideRight, kMaxLabelWidth);
     return QString(elided).replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -128,8 +129,9 @@ void MenuDialog::buildTreeFolder(QMenu *menu, const QList<YdlFolder> &folders) {
             connect(action, &QAction::triggered, this, [this, id] { chooseFolder(id); });
         }
         action->setProperty(kFolderIdProperty, folder.id);
-        if (label != folder.name)
-            action->setToolTip(folder.name);
+        const QString fullName = getNameL10n(folder.name, catalogue());
+        if (label != QString(fullName).replace(QLatin1Char('&'), QStringLiteral("&&")))
+            action->setToolTip(fullName);
     }
 }
 
