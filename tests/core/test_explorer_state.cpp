@@ -278,10 +278,9 @@ private Q_SLOTS:
     void linkRouting_data() {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("flow"); // "single", "playlist" or "" (nothing happens)
-        QTest::newRow("list and index: single")
-            << "https://www.youtube.com/watch?v=abc&list=PL1&index=2"
-            << "single";
-        QTest::newRow("list alone: playlist") << "https://www.youtube.com/playlist?list=PL1"
+        QTest::newRow("list and index: single") << "http://127.0.0.1:9/watch?v=abc&list=PL1&index=2"
+                                                << "single";
+        QTest::newRow("list alone: playlist") << "http://127.0.0.1:9/playlist?list=PL1"
                                               << "playlist";
         QTest::newRow("list in a path word: playlist")
             << "http://127.0.0.1:9/shows/checklist/episode-4"
@@ -410,8 +409,8 @@ private Q_SLOTS:
         Harness h;
         auto state = h.make();
         state->setAudioFormat(AudioFormat::mp3);
-        const std::optional<YdlFile> record =
-            state->onAddListDownloadItem(state->intialVideoDetail(QStringLiteral("http://x.y/")));
+        const std::optional<YdlFile> record = state->onAddListDownloadItem(
+            state->intialVideoDetail(QStringLiteral("http://127.0.0.1:9/x")));
         QVERIFY(record);
         state->dowloadVideo(*record);
         state->setVideoFormat(VideoFormat::webm);
