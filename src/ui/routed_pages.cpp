@@ -30,7 +30,19 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
         page->setProperty("folderId", route.id);
         return page;
     }
-    auto *page = new ExplorerPage(*store, route.id);
+    ExplorerPageServices services;
+    services.store = store;
+    services.download = context.download;
+    services.home = context.home;
+    services.router = context.router;
+    ExplorerPage *page = nullptr;
+    try {
+        page = new ExplorerPage(services, route.id);
+    } catch (const std::exception &error) {
+        // The options row could not be read or written: the listing still shows.
+        qWarning() << "the download page opens without its form:" << error.what();
+        page = new ExplorerPage(*store, route.id);
+    }
     page->setProperty("routeKind", int(route.route));
     page->setDark(context.theme && context.theme->isDark());
     if (context.router) {

@@ -1,7 +1,14 @@
 #include "ui/screens/explorer_page/explorer_page.h"
 
 #include "core/data/object_box.h"
+#include "core/provider/download_provider.h"
+#include "core/provider/home_provider.h"
 #include "core/provider/library_listing_model.h"
+#include "ui/router.h"
+#include "ui/screens/explorer_page/file_actions.h"
+#include "ui/screens/explorer_page/list_video_in_playlist.h"
+#include "ui/widgets/download_form/content_dialog_error_path.h"
+#include "ui/widgets/download_form/download_form.h"
 #include "ui/screens/explorer_page/new_folder_flyout.h"
 #include "ui/theme/app_colors.h"
 #include "ui/widgets/colored_icon.h"
@@ -225,10 +232,123 @@ ExplorerPage::ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent)
     placeFloatingParts();
 }
 
-ExplorerPage::~ExplorerPage() = default;
+ExplorerPage::ExplorerPage(const ExplorerPageServices &services, qint64 folderId, QWidget *parent)
+    : ExplorerPage(*services.store, folderId, parent) {
+    connectServices(services);
+}
+
+ExplorerPage::~ExplorerPage() {
+    // Jobs still running keep reporting to the state; it must not reach this page any more.
+    if (m_state)
+        m_state->setHooks({});
+}
+
+void ExplorerPage::connectServices(const ExplorerPageServices &services) {
+    m_home = services.home;
+    m_router = services.router;
+
+    ExplorerState::Dependencies dependencies = services.state;
+    if (!dependencies.store)
+        dependencies.store = services.store;
+    m_state = std::make_shared<ExplorerState>(m_model->folderId(), dependencies);
+    QPointer<ExplorerPage> self(this);
+    ExplorerState::Hooks hooks;
+    hooks.showErrorDialog = [self] {
+        if (self)
+            ContentDialogErrorPath::showError(self);
+    };
+    hooks.showSuccessInfoBar = [self] {
+        if (self)
+            self->showInfoBar(FileItemDelegate::catalogue().downloadSuccessful(),
+                              int(InfoBar::Severity::success));
+    };
+    hooks.moveDownloadPane = [self] {
+        if (self)
+            self->moveDownloadPane();
+    };
+    hooks.isShown = [self] { return self && self->isVisible(); };
+    hooks.pickPlaylistEntries = [self](QList<VideoInfo> entries,
+                                       std::function<void(QList<VideoInfo>)> onPicked) {
+        if (self)
+            self->openPlaylistDialog(std::move(entries), std::move(onPicked));
+    };
+    m_state->setHooks(hooks);
+    connect(m_state.get(), &ExplorerState::loadingChanged, this, &ExplorerPage::setLoading);
+
+    // The download form on the banner, bound to the state's options.
+    if (services.download) {
+        m_form = new DownloadForm(*services.download, this);
+        m_form->setDark(m_dark);
+        m_form->setOptions(m_state->config());
+        m_formSlot->addWidget(m_form);
+        ExplorerState *state = m_state.get();
+        connect(m_form, &DownloadForm::linkChanged, state, &ExplorerState::setYtUrl);
+        connect(m_form, &DownloadForm::videoFormatChosen, state, &ExplorerState::setVideoFormat);
+        connect(m_form, &DownloadForm::audioFormatChosen, state, &ExplorerState::setAudioFormat);
+        connect(m_form, &DownloadForm::videoSizeChosen, state, &ExplorerState::setVideoSize);
+        connect(m_form, &DownloadForm::audioBitrateChosen, state, &ExplorerState::setAudioBitrate);
+        connect(m_form, &DownloadForm::startTimeChanged, state, &ExplorerState::setStartTime);
+        connect(m_form, &DownloadForm::endTimeChanged, state, &ExplorerState::setEndTime);
+        connect(m_form, &DownloadForm::useStartTimeChanged, state, &ExplorerState::setUseStartTime);
+        connect(m_form, &DownloadForm::useEndTimeChanged, state, &ExplorerState::setUseEndTime);
+        connect(state, &ExplorerState::configChanged, m_form,
+                [this] { m_form->setOptions(m_state->config()); });
+        std::weak_ptr<ExplorerState> weakState = m_state;
+        connect(m_form, &DownloadForm::downloadRequested, this, [weakState](const QString &link) {
+            // Not waited for: the state reports through its hooks.
+            if (auto state = weakState.lock())
+                QCoro::connect(state->onDowload(link), state.get(), [state] {});
+        });
+    }
+
+    // Row actions: the state stores reports and removes records; the actions do the rest.
+    FileActionHooks actionHooks;
+    std::weak_ptr<ExplorerState> weakState = m_state;
+    actionHooks.onUpdateFile = [weakState](YdlFile record) {
+        if (auto state = weakState.lock())
+            state->onUpdateFile(std::move(record));
+    };
+    actionHooks.onRemove = [weakState](qint64 fileId) {
+        if (auto state = weakState.lock())
+            state->onRemoveFile(fileId);
+    };
+    actionHooks.playVideo = services.playVideo;
+    actionHooks.playAudio = services.playAudio;
+    actionHooks.showSuccessInfoBar = [self](const QString &text) {
+        if (self)
+            self->showInfoBar(text, int(InfoBar::Severity::success));
+    };
+    m_actions = new FileActions(services.store, this, actionHooks);
+    connect(this, &ExplorerPage::fileActionRequested, m_actions,
+            [this](FileItemDelegate::Action action, qint64 fileId, const QPoint &at) {
+                m_actions->trigger(action, fileId, m_model->folderId(), at);
+            });
+    connect(this, &ExplorerPage::folderMenuRequested, m_actions, &FileActions::showFolderMenu);
+}
+
+void ExplorerPage::moveDownloadPane() {
+    if (!m_home || !m_home->hasDownloadFolder() || !m_router)
+        return;
+    const QString target = sidebarLocation(m_home->downloadFolder().id);
+    if (m_router->location() == target)
+        return;
+    m_home->onTopIndexChanged(std::nullopt);
+    m_router->go(target);
+}
+
+void ExplorerPage::openPlaylistDialog(QList<VideoInfo> entries,
+                                      std::function<void(QList<VideoInfo>)> onPicked) {
+    auto *dialog = new PlaylistDialog(std::move(entries), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &PlaylistDialog::picked, this,
+            [onPicked](const QList<VideoInfo> &selection) { onPicked(selection); });
+    dialog->open();
+}
 
 void ExplorerPage::setDark(bool dark) {
     m_dark = dark;
+    if (m_form)
+        m_form->setDark(dark);
     m_searchIcon->setIcon(QIcon(tintedPixmap(QStringLiteral(":/assets/svg/ic_search.svg"),
                                              QSize(16, 16),
                                              dark ? QColor(0xC8, 0xC8, 0xC8) : QColor(0x5C, 0x5C, 0x5C),
@@ -339,6 +459,8 @@ void ExplorerPage::placeFloatingParts() {
 
 void ExplorerPage::setFolderId(qint64 folderId) {
     m_model->setFolderId(folderId);
+    if (m_state)
+        m_state->setFolderId(folderId);
     m_search->clear();
     rebuildTexts();
 }

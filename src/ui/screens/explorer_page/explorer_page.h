@@ -4,11 +4,21 @@
 // it for "/ydl/sidebar/:id" and "/ydl/list/:id" and reuses it when only the id changes. Row and
 // folder actions are reported as signals for the page's owner to carry out.
 
+#include "core/provider/explorer_state.h"
 #include "ui/widgets/file_item/file_item_delegate.h"
 
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
+class DownloadForm;
+class DownloadProvider;
+class FileActions;
+class HomeProvider;
 class InfoBar;
+class Router;
 class QAction;
 class NewFolderFlyout;
 class ObjectBox;
@@ -19,11 +29,28 @@ class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
 
+// What a working download page is connected to. The application fills it from the service
+// registry; tests hand in their own store, queue and tool paths.
+struct ExplorerPageServices {
+    std::shared_ptr<ObjectBox> store;
+    std::shared_ptr<DownloadProvider> download; // the link text shared by every page
+    std::shared_ptr<HomeProvider> home;         // the pane's selection (moving to Download)
+    QPointer<Router> router;
+    ExplorerState::Dependencies state; // its store defaults to `store`
+    // The built-in players, once they exist; until then finished items open in the system's
+    // player.
+    std::function<void(qint64 fileId, qint64 folderId)> playVideo;
+    std::function<void(qint64 fileId, qint64 folderId)> playAudio;
+};
+
 class ExplorerPage final : public QWidget {
     Q_OBJECT
     Q_PROPERTY(qint64 folderId READ folderId)
 public:
+    // The listing alone: banner, search, header and rows, with row actions only reported.
     ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent = nullptr);
+    // The working page: the download form, the page's download logic and the row actions.
+    ExplorerPage(const ExplorerPageServices &services, qint64 folderId, QWidget *parent = nullptr);
     ~ExplorerPage() override;
 
     // Shows another folder and clears the search text (navigation between root folders).
@@ -47,6 +74,13 @@ public:
 
     void setDark(bool dark);
     bool isDark() const { return m_dark; }
+
+    // The working page's parts; null on a listing-only page.
+    ExplorerState *state() const { return m_state.get(); }
+    DownloadForm *downloadForm() const { return m_form; }
+    FileActions *fileActions() const { return m_actions; }
+    // Shows the Download folder in the pane and the router, unless it is shown already.
+    void moveDownloadPane();
 
     // The round add button (only where a sub-folder may be created) and its flyout.
     QToolButton *addFolderButton() const { return m_addFolder; }
@@ -82,6 +116,9 @@ protected:
 private:
     void rebuildTexts();
     void placeFloatingParts();
+    void connectServices(const ExplorerPageServices &services);
+    void openPlaylistDialog(QList<VideoInfo> entries,
+                            std::function<void(QList<VideoInfo>)> onPicked);
 
     ObjectBox &m_store;
     LibraryListingModel *m_model;
@@ -101,4 +138,11 @@ private:
     QWidget *m_infoBarHost;
     int m_pull = 0; // wheel distance pulled past the top of the list
     bool m_dark = false;
+    // Jobs report to the state for as long as they run, also after the page is gone, so the
+    // state is shared with them rather than owned by the page alone.
+    std::shared_ptr<ExplorerState> m_state;
+    DownloadForm *m_form = nullptr;
+    FileActions *m_actions = nullptr;
+    std::shared_ptr<HomeProvider> m_home;
+    QPointer<Router> m_router;
 };

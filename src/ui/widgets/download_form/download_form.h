@@ -16,6 +16,7 @@
 //   theme change. The form retranslates itself on QEvent::LanguageChange.
 
 #include "core/domain/model/setting_download_mapper.h"
+#include "ui/widgets/download_form/flyout_popup.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,7 +24,7 @@
 class ButtonConvertVideo;
 class ButtonFormatDownload;
 class DownloadProvider;
-class FlyoutPopup;
+
 class LinkInputField;
 class QAbstractButton;
 

@@ -1,0 +1,186 @@
+// The library page end to end: a link typed into the page's form goes through the real yt-dlp
+// and ffmpeg against the local test site, and the row follows it until it is done; a playlist
+// feed lists its entries in the picker, and the picked ones land in a new playlist folder.
+
+#include "e2e_harness.h"
+
+#include "core/data/storage_services.h"
+#include "core/l10n/localization_service.h"
+#include "core/domain/services/queue_download_services.h"
+#include "core/provider/download_provider.h"
+#include "core/provider/home_provider.h"
+#include "core/provider/library_listing_model.h"
+#include "ui/screens/explorer_page/explorer_page.h"
+#include "ui/screens/explorer_page/list_video_in_playlist.h"
+#include "ui/widgets/file_item/library_list_view.h"
+#include "ui/widgets/info_bar.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr qint64 kPlaylistRoot = 4, kDownload = 6;
+constexpr int kJobTimeoutMs = 120000;
+} // namespace
+
+class TestE2eLibraryPage : public QObject {
+    Q_OBJECT
+
+    TestSite m_site;
+    QString m_clip;
+
+    // A page on the Download folder of a fresh library, wired to a private queue and registry.
+    struct Fixture {
+        E2eLibrary library;
+        QueueDownloadServices queue;
+        std::shared_ptr<StorageService> settings;
+        std::shared_ptr<DownloadProvider> download;
+        std::unique_ptr<ExplorerPage> page;
+        QList<qint64> statuses; // every status the first record was stored with, in order
+
+        Fixture() {
+            // The interface reads its texts and settings through the process registry.
+            ServiceRegistry::instance().clear();
+            ServiceRegistry::instance().registerInstance(std::make_shared<LocalizationService>());
+            for (YdlFolder folder : HomeProvider::rootFolders())
+                library.store->addFolder(folder);
+            settings = std::make_shared<StorageService>(library.env.resourceDirectory());
+            settings->load();
+            ServiceRegistry::instance().registerInstance(settings);
+            download = std::make_shared<DownloadProvider>(settings);
+            ExplorerPageServices services;
+            services.store = library.store;
+            services.download = download;
+            services.state.registry = &library.registry;
+            services.state.queue = &queue;
+            services.state.storage = settings.get();
+            services.state.jobEnvironment = library.environment();
+            services.state.baseDir = library.base();
+            page = std::make_unique<ExplorerPage>(services, kDownload);
+            page->resize(1000, 600);
+            page->show();
+            QObject::connect(library.store.get(), &ObjectBox::filesChanged, page.get(),
+                             [this](qint64) {
+                                 const auto files = library.store->listAllFiles();
+                                 if (files.isEmpty())
+                                     return;
+                                 const qint64 status = files.last().status;
+                                 if (statuses.isEmpty() || statuses.last() != status)
+                                     statuses.append(status);
+                             });
+        }
+        ~Fixture() {
+            page.reset();
+            ServiceRegistry::instance().clear();
+        }
+        QLineEdit *linkEdit() const {
+            return page->findChild<QLineEdit *>(QStringLiteral("linkEdit"));
+        }
+        void startDownload(const QUrl &url) const {
+            QLineEdit *edit = linkEdit();
+            edit->setFocus();
+            QTest::keyClicks(edit, url.toString());
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        bool allFinished() const {
+            const auto files = library.store->listAllFiles();
+            return !files.isEmpty() &&
+                   std::all_of(files.cbegin(), files.cend(), [](const YdlFileListing &f) {
+                       return f.status == qint64(DownloadStatus::successful) ||
+                              f.status == qint64(DownloadStatus::failed);
+                   });
+        }
+    };
+
+private Q_SLOTS:
+    void initTestCase() {
+        E2E_REQUIRE_TOOLS();
+        QVERIFY(m_site.start());
+        m_clip = m_site.addClip(QStringLiteral("clip.mp4"), {.seconds = 3, .size = {160, 90}});
+        QVERIFY(!m_clip.isEmpty());
+    }
+
+    void typedLinkGoesFromPrepareToDone() {
+        Fixture f;
+        QVERIFY(f.linkEdit());
+        const QUrl url = m_site.addVideoPage(
+            QStringLiteral("harbour"),
+            {.title = QStringLiteral("Harbour at dawn"), .mediaPath = m_clip, .seconds = 3});
+        f.startDownload(url);
+        // The field is emptied at once and the row appears on top of the Download folder.
+        QCOMPARE(f.linkEdit()->text(), QString());
+        LibraryListingModel *rows = f.page->listingModel();
+        QTRY_COMPARE(rows->rowCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(f.allFinished(), kJobTimeoutMs);
+
+        const QModelIndex row = rows->index(0);
+        QCOMPARE(row.data(LibraryListingModel::StatusRole).toInt(), int(DownloadStatus::successful));
+        // Prepare, then Download, then Done (processing may come between).
+        QCOMPARE(f.statuses.first(), qint64(DownloadStatus::fetching));
+        QVERIFY2(f.statuses.contains(qint64(DownloadStatus::downloading)),
+                 qPrintable(QStringLiteral("statuses seen: %1").arg(f.statuses.size())));
+        QCOMPARE(f.statuses.last(), qint64(DownloadStatus::successful));
+        QVERIFY(f.statuses.indexOf(qint64(DownloadStatus::downloading)) <
+                f.statuses.indexOf(qint64(DownloadStatus::successful)));
+
+        // The row shows the title and the duration; the file is in the download folder.
+        QCOMPARE(row.data(LibraryListingModel::RecordTitleRole).toString(),
+                 QStringLiteral("Harbour at dawn"));
+        QCOMPARE(row.data(LibraryListingModel::DurationRole).toLongLong(), 3);
+        QCOMPARE(FileItemDelegate::durationText(3), QStringLiteral("00:03"));
+        const QString path = row.data(LibraryListingModel::PathRole).toString();
+        QCOMPARE(QFileInfo(path).absolutePath(), f.library.base());
+        QVERIFY(QFileInfo(path).isFile());
+        QVERIFY(row.data(LibraryListingModel::FileExistsRole).toBool());
+        // The success info bar was shown.
+        QVERIFY(!f.page->findChildren<InfoBar *>().isEmpty());
+        QCOMPARE(f.page->findChildren<InfoBar *>().first()->text(),
+                 QStringLiteral("Download successful"));
+    }
+
+    void twoPickedPlaylistEntriesLandInANewPlaylistFolder() {
+        Fixture f;
+        QList<QPair<QString, QUrl>> items;
+        for (const QString &title : {QStringLiteral("First light"), QStringLiteral("High noon"),
+                                     QStringLiteral("Blue hour")}) {
+            const QString slug = QString(title).replace(u' ', u'-').toLower();
+            items.append({title, m_site.addVideoPage(slug, {.title = title,
+                                                            .mediaPath = m_clip,
+                                                            .seconds = 3})});
+        }
+        const QUrl feed = m_site.addPlaylistFeed(QStringLiteral("day"),
+                                                 QStringLiteral("A day at the harbour"), items);
+        f.startDownload(feed);
+
+        // The picker opens with the three entries once the listing is done.
+        PlaylistDialog *dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (dialog = f.page->findChild<PlaylistDialog *>()) != nullptr, 60000);
+        QVERIFY(!f.page->isLoading());
+        ListVideoInPlaylist *list = dialog->content();
+        QCOMPARE(list->entries().size(), 3);
+        list->toggleRow(2);
+        list->toggleRow(0);
+        list->downloadButton()->click();
+
+        QTRY_VERIFY_WITH_TIMEOUT(f.library.store->listAllFiles().size() == 2 && f.allFinished(),
+                                 2 * kJobTimeoutMs);
+        const QList<YdlFolder> playlists = f.library.store->getFoldersByParent(kPlaylistRoot);
+        QCOMPARE(playlists.size(), 1);
+        QCOMPARE(playlists.first().name, QStringLiteral("A day at the harbour"));
+        const QList<YdlFile> inFolder =
+            f.library.store->getAllFileInParentFolder(playlists.first().id);
+        QCOMPARE(inFolder.size(), 2);
+        QStringList titles;
+        for (const YdlFile &file : inFolder) {
+            QCOMPARE(file.status, qint64(DownloadStatus::successful));
+            titles.append(file.title);
+        }
+        titles.sort();
+        QCOMPARE(titles, (QStringList{QStringLiteral("Blue hour"), QStringLiteral("First light")}));
+    }
+};
+
+QTEST_MAIN(TestE2eLibraryPage)
+#include "test_e2e_library_page.moc"
