@@ -9,13 +9,23 @@
 #include "core/registry/service_registry.h"
 #include "ui/app_window.h"
 #include "ui/reelvault_app.h"
+#include "core/provider/library_listing_model.h"
 #include "ui/router.h"
+#include "ui/screens/explorer_page/explorer_page.h"
+#include "ui/screens/explorer_page/file_actions.h"
+#include "ui/screens/explorer_page/list_video_in_playlist.h"
+#include "ui/widgets/download_form/download_form.h"
+#include "ui/widgets/file_item/library_list_view.h"
+#include "ui/widgets/menus/menu_dialog.h"
 #include "ui/screens/splash/ydl_splash_screen.h"
 #include "ui/startup.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDialog>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,11 +40,37 @@ void settle(int millis)
     loop.exec();
 }
 
+// The window with every other visible top-level window (flyouts, menus, dialogs) painted over it
+// where it stands on the screen, as a user would see them together.
 bool save(QWidget *widget, const QString &path)
 {
-    const bool ok = widget->grab().save(path);
+    QPixmap picture = widget->grab();
+    {
+        QPainter painter(&picture);
+        const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (window == widget || !window->isVisible() || window->isAncestorOf(widget))
+                continue;
+            if (window->windowType() == Qt::Desktop)
+                continue;
+            painter.drawPixmap(window->mapToGlobal(QPoint(0, 0)) - origin, window->grab());
+        }
+    }
+    const bool ok = picture.save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     return ok;
+}
+
+void closePopups()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (qobject_cast<QDialog *>(window) && window->isVisible())
+            window->close();
+    settle(50);
 }
 
 // A library with rows in every state, a collection and a playlist folder, so the listings show
@@ -152,6 +188,55 @@ int main(int argc, char *argv[])
             ok &= save(window, QStringLiteral("%1/home_travel_%2.png").arg(out, suffix));
             router->go(sidebarLocation(6));
             settle(400);
+
+            // The download page's flyouts, the item menu and the playlist picker.
+            auto *page = window->findChild<ExplorerPage *>();
+            if (page && page->downloadForm()) {
+                page->downloadForm()->openFormatFlyout();
+                settle(300);
+                ok &= save(window, QStringLiteral("%1/flyout_format_%2.png").arg(out, suffix));
+                closePopups();
+                page->downloadForm()->openMoreSettingFlyout();
+                settle(300);
+                ok &= save(window, QStringLiteral("%1/flyout_more_%2.png").arg(out, suffix));
+                closePopups();
+            }
+            if (page && page->fileActions()) {
+                auto store = ServiceRegistry::instance().get<ObjectBox>();
+                const QRect row = page->listView()->visualRect(page->listingModel()->index(1));
+                const QPoint at = page->listView()->viewport()->mapToGlobal(row.center());
+                page->fileActions()->handleShowMore(*store->getFile(page->listingModel()->index(1)
+                                                                    .data(LibraryListingModel::IdRole)
+                                                                    .toLongLong()),
+                                                    6, at);
+                settle(300);
+                if (auto *menu = page->fileActions()->currentMenu()) {
+                    menu->setActiveAction(menu->addToFolderAction());
+                    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+                    QApplication::sendEvent(menu, &right);
+                    settle(300);
+                }
+                ok &= save(window, QStringLiteral("%1/item_menu_%2.png").arg(out, suffix));
+                closePopups();
+            }
+            if (page) {
+                QList<VideoInfo> entries;
+                const char *titles[] = {"First light over the harbour", "High noon at the market",
+                                        "Blue hour on the pier", "Night ferry"};
+                for (const char *title : titles) {
+                    VideoInfo entry;
+                    entry.title = QString::fromLatin1(title);
+                    entry.url = QStringLiteral("https://videos.example/watch?v=1");
+                    entry.artists = {QStringLiteral("Harbour Films"), QStringLiteral("Reelvault")};
+                    entries.append(entry);
+                }
+                auto *dialog = PlaylistDialog::openPicker(entries, page, [](QList<VideoInfo>) {});
+                dialog->content()->toggleRow(0);
+                dialog->content()->toggleRow(2);
+                settle(300);
+                ok &= save(window, QStringLiteral("%1/playlist_picker_%2.png").arg(out, suffix));
+                closePopups();
+            }
             router->go(kAboutLocation);
             settle(400);
             ok &= save(window, QStringLiteral("%1/about_%2.png").arg(out, suffix));

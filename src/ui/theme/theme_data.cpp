@@ -139,7 +139,16 @@ QString styleSheetFor(const ThemeData &t)
     css += QStringLiteral("QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox { background: %1; border: 1px solid %2; border-bottom: 1px solid %3; border-radius: 4px; padding: 4px 8px; selection-background-color: %4; }\n"
                           "QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QSpinBox:focus { border-bottom: 2px solid %4; }\n")
                .arg(input, controlBorder, grey, accent);
-    css += QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: 18px; height: 18px; }\n");
+    // Fluent check boxes and radio buttons drawn by the sheet, so they show in both themes.
+    const QString outline = t.dark ? QStringLiteral("rgba(255,255,255,150)") : QStringLiteral("rgba(0,0,0,115)");
+    css += QStringLiteral("QCheckBox, QRadioButton { spacing: 8px; }\n"
+                          "QCheckBox::indicator { width: 16px; height: 16px; border-radius: 4px; border: 1px solid %1; background: transparent; }\n"
+                          "QCheckBox::indicator:hover { border-color: %2; }\n"
+                          "QCheckBox::indicator:checked { border-color: %3; background: %3; image: url(:/assets/svg/ic_check.svg); }\n"
+                          "QRadioButton::indicator { width: 16px; height: 16px; border-radius: 9px; border: 1px solid %1; background: transparent; }\n"
+                          "QRadioButton::indicator:hover { border-color: %2; }\n"
+                          "QRadioButton::indicator:checked { border: 5px solid %3; width: 8px; height: 8px; background: %4; }\n")
+               .arg(outline, text, accent, t.dark ? QStringLiteral("black") : QStringLiteral("white"));
     css += QStringLiteral("QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }\n"
                           "QScrollBar::handle:vertical { background: %1; border-radius: 2px; min-height: 24px; }\n"
                           "QScrollBar:horizontal { background: transparent; height: 8px; margin: 2px; }\n"

@@ -12,6 +12,7 @@
 #include "ui/screens/explorer_page/new_folder_flyout.h"
 #include "ui/theme/app_colors.h"
 #include "ui/widgets/colored_icon.h"
+#include "ui/widgets/eliding_label.h"
 #include "ui/widgets/file_item/library_list_view.h"
 #include "ui/widgets/info_bar.h"
 #include "ui/widgets/progress_ring.h"
@@ -133,7 +134,7 @@ ExplorerPage::ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent)
     banner->setFixedHeight(kBannerHeight);
     auto *bannerLayout = new QVBoxLayout(banner);
     bannerLayout->setContentsMargins(24, 16, 24, 16);
-    m_bannerTitle = new QLabel(banner);
+    m_bannerTitle = new ElidingLabel(banner);
     QFont titleFont = m_bannerTitle->font();
     titleFont.setPixelSize(28);
     titleFont.setWeight(QFont::DemiBold);
@@ -172,7 +173,7 @@ ExplorerPage::ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent)
     m_back->setAutoRaise(true);
     connect(m_back, &QToolButton::clicked, this, &ExplorerPage::backRequested);
     headerLayout->addWidget(m_back);
-    m_path = new QLabel(header);
+    m_path = new ElidingLabel(header);
     m_path->setTextFormat(Qt::PlainText);
     headerLayout->addWidget(m_path, 1);
     m_count = new QLabel(header);
@@ -522,10 +523,7 @@ void ExplorerPage::rebuildTexts() {
     m_bannerTitle->setAlignment(leading | Qt::AlignVCenter);
     m_path->setAlignment(leading | Qt::AlignVCenter);
     m_back->setArrowType(layoutDirection() == Qt::RightToLeft ? Qt::RightArrow : Qt::LeftArrow);
-    m_bannerTitle->setText(m_bannerTitle->fontMetrics().elidedText(
-        name, Qt::ElideRight, std::max(100, m_bannerTitle->width())));
-    m_bannerTitle->setToolTip(name);
-    m_bannerTitle->setAccessibleName(name);
+    m_bannerTitle->setFullText(name);
 
     m_searchBar->setVisible(!isDownLoadFolder());
     m_search->setPlaceholderText(l10n.search());
@@ -535,8 +533,7 @@ void ExplorerPage::rebuildTexts() {
     m_back->setAccessibleName(tr("Back"));
     m_back->setToolTip(tr("Back"));
     const QString path = buidTitleName(m_store, m_model->folderId());
-    m_path->setText(path);
-    m_path->setToolTip(path);
+    m_path->setFullText(path);
     m_count->setText(isDownLoadFolder() ? l10n.recentDownloaded()
                                         : l10n.total() + QStringLiteral(": ") +
                                               QString::number(m_model->rowCount()));

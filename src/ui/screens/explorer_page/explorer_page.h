@@ -14,6 +14,7 @@
 #include <memory>
 
 class DownloadForm;
+class ElidingLabel;
 class DownloadProvider;
 class FileActions;
 class HomeProvider;
@@ -122,13 +123,13 @@ private:
 
     ObjectBox &m_store;
     LibraryListingModel *m_model;
-    QLabel *m_bannerTitle;
+    ElidingLabel *m_bannerTitle;
     QVBoxLayout *m_formSlot;
     QWidget *m_searchBar;
     QLineEdit *m_search;
     QAction *m_searchIcon;
     QToolButton *m_back;
-    QLabel *m_path;
+    ElidingLabel *m_path;
     QLabel *m_count;
     LibraryListView *m_list;
     QToolButton *m_addFolder;
