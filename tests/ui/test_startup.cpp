@@ -1,5 +1,7 @@
 // Start-up: the order of the guarded blocks, the root folders of a first start, unfinished
 // downloads marked paused, and a library that cannot be opened still reaching the root.
+#include "ui/screens/explorer_page/explorer_page.h"
+#include <QLineEdit>
 #include "ui/ui_test_app.h"
 
 #include "ui/app_window.h"
@@ -81,6 +83,24 @@ private Q_SLOTS:
         QCOMPARE(pane->headerTexts(), (QStringList{"MY FILES", "SYSTEM"}));
         QCOMPARE(app->homePage()->contentArea()->page()->objectName(), QStringLiteral("explorerPage"));
         QCOMPARE(app->homePage()->contentArea()->page()->property("folderId").toLongLong(), 6);
+
+        // The page works: its form, its download logic and its row actions are connected.
+        auto *page = qobject_cast<ExplorerPage *>(app->homePage()->contentArea()->page());
+        QVERIFY(page && page->state() && page->downloadForm() && page->fileActions());
+
+        // Another root folder keeps the page (and its options) and clears the search text.
+        app->router()->go(QStringLiteral("/ydl/sidebar/3"));
+        QCOMPARE(app->homePage()->contentArea()->page(), page);
+        page->searchBox()->setText(QStringLiteral("harbour"));
+        app->router()->go(QStringLiteral("/ydl/sidebar/1"));
+        QCOMPARE(app->homePage()->contentArea()->page(), page);
+        QCOMPARE(page->folderId(), 1);
+        QCOMPARE(page->state()->folderId(), 1);
+        QCOMPARE(page->searchBox()->text(), QString());
+        // A started download brings the Download folder back into view.
+        page->moveDownloadPane();
+        QCOMPARE(app->router()->location(), QStringLiteral("/ydl/sidebar/6"));
+        QCOMPARE(page->folderId(), 6);
     }
 
     void laterStartsKeepTheFoldersAndPauseUnfinishedDownloads()
