@@ -10,7 +10,14 @@
 #include "core/provider/download_provider.h"
 #include "core/provider/home_provider.h"
 #include "core/provider/library_listing_model.h"
+#include "core/domain/services/file_service.h"
+#include "ui/app_window.h"
+#include "ui/reelvault_app.h"
+#include "ui/router.h"
 #include "ui/screens/explorer_page/explorer_page.h"
+#include "ui/screens/home_page/my_home_page.h"
+#include "ui/startup.h"
+#include "ui/widgets/content_area.h"
 #include "ui/screens/explorer_page/list_video_in_playlist.h"
 #include "ui/widgets/file_item/library_list_view.h"
 #include "ui/widgets/info_bar.h"
@@ -137,6 +144,42 @@ private Q_SLOTS:
         QVERIFY(!f.page->findChildren<InfoBar *>().isEmpty());
         QCOMPARE(f.page->findChildren<InfoBar *>().first()->text(),
                  QStringLiteral("Download successful"));
+    }
+
+    // The page as the application builds it: start-up's store, queue, file service and tools.
+    void downloadThroughTheStartedApplication() {
+        TestEnvironment env;
+        ServiceRegistry::instance().clear();
+        FileService::resetInstance();
+        ApplicationStartup startup(ApplicationStartup::Options{false, false});
+        startup.run();
+        QVERIFY2(startup.failures().isEmpty(), qPrintable(startup.failures().join(u'\n')));
+        std::unique_ptr<AppWindow> window(startup.window());
+        window->show();
+        // Start from the Video folder: the download brings the Download folder into view.
+        startup.app()->router()->go(sidebarLocation(3));
+        auto *page = qobject_cast<ExplorerPage *>(startup.app()->homePage()->contentArea()->page());
+        QVERIFY(page && page->downloadForm());
+        const QUrl url = m_site.addVideoPage(
+            QStringLiteral("app"),
+            {.title = QStringLiteral("Through the app"), .mediaPath = m_clip, .seconds = 3});
+        auto *edit = page->findChild<QLineEdit *>(QStringLiteral("linkEdit"));
+        edit->setFocus();
+        QTest::keyClicks(edit, url.toString());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_COMPARE(startup.app()->router()->location(), sidebarLocation(6));
+
+        auto store = ServiceRegistry::instance().get<ObjectBox>();
+        QTRY_VERIFY_WITH_TIMEOUT(!store->listAllFiles().isEmpty() &&
+                                     store->listAllFiles().first().status ==
+                                         qint64(DownloadStatus::successful),
+                                 kJobTimeoutMs);
+        const YdlFile done = *store->getFile(store->listAllFiles().first().id);
+        QCOMPARE(QFileInfo(done.path).absolutePath(), FileService::defaultDownloadFolder());
+        QVERIFY(QFileInfo(done.path).isFile());
+        window.reset();
+        ServiceRegistry::instance().clear();
+        FileService::resetInstance();
     }
 
     void twoPickedPlaylistEntriesLandInANewPlaylistFolder() {
