@@ -58,6 +58,13 @@ const AppLocalizations &l10n() {
     return ServiceRegistry::instance().get<LocalizationService>()->l10n();
 }
 
+const AppLocalizations &l10nOrEnglish() {
+    if (const auto service = ServiceRegistry::instance().find<LocalizationService>())
+        return service->l10n();
+    static const AppLocalizations english(QStringLiteral("en"), QStringLiteral("en"));
+    return english;
+}
+
 QString getNameL10n(const QString &name) {
     return getNameL10n(name, l10n());
 }

@@ -46,6 +46,9 @@ private:
 // reads its texts through it: l10n().download(). Throws RegistryLookupError when start-up has
 // not registered the service.
 const AppLocalizations &l10n();
+// The same, or English where start-up has registered no service (benchmarks, tools and tests
+// that build one widget on its own).
+const AppLocalizations &l10nOrEnglish();
 
 // getNameL10n() in the language in force.
 QString getNameL10n(const QString &name);

@@ -21,10 +21,7 @@
 namespace {
 
 const AppLocalizations &catalogue() {
-    static const AppLocalizations english(QStringLiteral("en"), QStringLiteral("en"));
-    if (const auto service = ServiceRegistry::instance().find<LocalizationService>())
-        return service->l10n();
-    return english;
+    return l10nOrEnglish();
 }
 
 bool useExternalPlayer() {

@@ -9,9 +9,7 @@ namespace {
 // The catalogue of the language in force, English when start-up has registered none (tools and
 // tests that build a dialog on its own).
 QString fileDoesNotExistText() {
-    if (const auto service = ServiceRegistry::instance().find<LocalizationService>())
-        return service->l10n().fileDoesNotExist();
-    return QStringLiteral("File does not exist");
+    return l10nOrEnglish().fileDoesNotExist();
 }
 } // namespace
 

@@ -186,10 +186,7 @@ FileItemDelegate::FileItemDelegate(QObject *parent)
 const AppLocalizations &FileItemDelegate::catalogue() {
     // Rows are also painted where start-up has not registered the catalogue (benchmarks, tests
     // of other widgets); they then read English.
-    if (auto service = ServiceRegistry::instance().find<LocalizationService>())
-        return service->l10n();
-    static const AppLocalizations english(QStringLiteral("en"), QStringLiteral("en"));
-    return english;
+    return l10nOrEnglish();
 }
 
 // --- Texts -----------------------------------------------------------------------------------

@@ -13,10 +13,7 @@
 namespace {
 
 const AppLocalizations &catalogue() {
-    static const AppLocalizations english(QStringLiteral("en"), QStringLiteral("en"));
-    if (const auto service = ServiceRegistry::instance().find<LocalizationService>())
-        return service->l10n();
-    return english;
+    return l10nOrEnglish();
 }
 
 // A level of the folder tree. A press on a cascading entry normally only opens its sub-menu;
