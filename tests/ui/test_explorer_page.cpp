@@ -61,6 +61,19 @@ private Q_SLOTS:
         m_dir.reset();
     }
 
+    // An empty folder says that videos will appear; a folder with rows, or a search that finds
+    // nothing, does not.
+    void emptyFolderShowsAHint() {
+        ExplorerPage empty(*m_box, 2); // Audio: no finished audio yet
+        auto *hint = empty.findChild<QWidget *>(QStringLiteral("emptyHint"));
+        QVERIFY(hint && hint->isVisibleTo(&empty));
+        ExplorerPage filled(*m_box, kDownload);
+        QVERIFY(!filled.findChild<QWidget *>(QStringLiteral("emptyHint"))->isVisibleTo(&filled));
+        filled.searchBox()->setText(QStringLiteral("no such title"));
+        QCOMPARE(filled.listingModel()->rowCount(), 0);
+        QVERIFY(!filled.findChild<QWidget *>(QStringLiteral("emptyHint"))->isVisibleTo(&filled));
+    }
+
     void headerAndSearchBarByFolder_data() {
         QTest::addColumn<qint64>("folderId");
         QTest::addColumn<bool>("searchShown");

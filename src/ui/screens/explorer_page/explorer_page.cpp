@@ -227,6 +227,20 @@ ExplorerPage::ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent)
     connect(m_model, &LibraryListingModel::folderChanged, this, &ExplorerPage::rebuildTexts);
     connect(m_model, &LibraryListingModel::countChanged, this, &ExplorerPage::rebuildTexts);
 
+    // What an empty folder shows instead of a blank list.
+    m_emptyHint = new QWidget(m_list->viewport());
+    m_emptyHint->setObjectName(QStringLiteral("emptyHint"));
+    m_emptyHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *hintLayout = new QVBoxLayout(m_emptyHint);
+    hintLayout->setSpacing(12);
+    m_emptyIcon = new ColoredIcon(QStringLiteral(":/assets/svg/ic_download_file.svg"),
+                                  QColor::fromRgba(appcolors::kInactiveGrey), 48, m_emptyHint);
+    hintLayout->addWidget(m_emptyIcon, 0, Qt::AlignHCenter);
+    m_emptyText = new QLabel(m_emptyHint);
+    m_emptyText->setStyleSheet(QStringLiteral("color: #717171; font-size: 15px;"));
+    m_emptyText->setAlignment(Qt::AlignCenter);
+    hintLayout->addWidget(m_emptyText, 0, Qt::AlignHCenter);
+
     m_model->setFolderId(folderId);
     setDark(false);
     rebuildTexts();
@@ -443,6 +457,11 @@ bool ExplorerPage::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void ExplorerPage::placeFloatingParts() {
+    const QSize hint = m_emptyHint->sizeHint();
+    const QRect area = m_list->viewport()->rect();
+    m_emptyHint->setGeometry(QRect(QPoint(area.center().x() - hint.width() / 2,
+                                          std::max(24, area.height() / 3 - hint.height() / 2)),
+                                   hint));
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const QSize button = m_addFolder->size();
     m_addFolder->move(rtl ? 24 : width() - 24 - button.width(), height() - 32 - button.height());
@@ -544,4 +563,10 @@ void ExplorerPage::rebuildTexts() {
     m_addFolder->setAccessibleName(addName);
     m_addFolder->setToolTip(addName);
     m_addFolder->setVisible(needShowCreateFolder());
+
+    // Only an empty folder says so; a search without results shows an empty list.
+    m_emptyText->setText(l10n.reelvaultVideoWillBeHere());
+    m_emptyHint->setVisible(m_model->rowCount() == 0 && m_model->searchText().isEmpty() &&
+                            folder.has_value());
+    placeFloatingParts();
 }

@@ -137,6 +137,9 @@ private:
     QWidget *m_overlay;
     QWidget *m_refreshIndicator;
     QWidget *m_infoBarHost;
+    QWidget *m_emptyHint;
+    QWidget *m_emptyIcon;
+    QLabel *m_emptyText;
     int m_pull = 0; // wheel distance pulled past the top of the list
     bool m_dark = false;
     // Jobs report to the state for as long as they run, also after the page is gone, so the
