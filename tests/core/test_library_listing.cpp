@@ -1,4 +1,5 @@
 #include "core/provider/library_listing_model.h"
+#include "core/provider/home_provider.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
@@ -92,15 +93,8 @@ private Q_SLOTS:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         m_box = ObjectBox::create(m_dir->filePath(QStringLiteral("objectbox1")));
-        const QList<std::pair<QString, YdlFolderType>> roots = {
-            {QStringLiteral("All"), YdlFolderType::all},
-            {QStringLiteral("Audio"), YdlFolderType::audio},
-            {QStringLiteral("Video"), YdlFolderType::video},
-            {QStringLiteral("Playlist"), YdlFolderType::playlists},
-            {QStringLiteral("Collections"), YdlFolderType::collections},
-            {QStringLiteral("Download"), YdlFolderType::download}};
-        for (const auto &[name, type] : roots)
-            m_box->addFolder(YdlFolder(QStringLiteral("assets/svg/ic_folder.svg"), name, type));
+        for (YdlFolder root : HomeProvider::rootFolders())
+            m_box->addFolder(root);
         const auto folder = [this](const QString &name, qint64 parent) {
             YdlFolder f(QStringLiteral("assets/svg/ic_folder.svg"), name,
                         YdlFolderType::defaultFolder);

@@ -1,4 +1,5 @@
 #include "core/data/object_box.h"
+#include "core/provider/home_provider.h"
 #include "core/provider/library_listing_model.h"
 #include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/widgets/file_item/library_list_view.h"
@@ -32,15 +33,8 @@ private Q_SLOTS:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         m_box = ObjectBox::create(m_dir->filePath(QStringLiteral("objectbox1")));
-        const QList<std::pair<QString, YdlFolderType>> roots = {
-            {QStringLiteral("All"), YdlFolderType::all},
-            {QStringLiteral("Audio"), YdlFolderType::audio},
-            {QStringLiteral("Video"), YdlFolderType::video},
-            {QStringLiteral("Playlist"), YdlFolderType::playlists},
-            {QStringLiteral("Collections"), YdlFolderType::collections},
-            {QStringLiteral("Download"), YdlFolderType::download}};
-        for (const auto &[name, type] : roots)
-            m_box->addFolder(YdlFolder(QStringLiteral("assets/svg/ic_folder.svg"), name, type));
+        for (YdlFolder root : HomeProvider::rootFolders())
+            m_box->addFolder(root);
         YdlFolder travel(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Travel"),
                          YdlFolderType::defaultFolder);
         travel.parentFolderId = kCollections;

@@ -244,7 +244,6 @@ ExplorerPage::ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent)
     m_model->setFolderId(folderId);
     setDark(false);
     rebuildTexts();
-    placeFloatingParts();
 }
 
 ExplorerPage::ExplorerPage(const ExplorerPageServices &services, qint64 folderId, QWidget *parent)
@@ -427,7 +426,6 @@ bool ExplorerPage::isRefreshing() const {
 void ExplorerPage::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     placeFloatingParts();
-    rebuildTexts();
 }
 
 void ExplorerPage::keyPressEvent(QKeyEvent *event) {
@@ -465,7 +463,6 @@ void ExplorerPage::placeFloatingParts() {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const QSize button = m_addFolder->size();
     m_addFolder->move(rtl ? 24 : width() - 24 - button.width(), height() - 32 - button.height());
-    m_addFolder->setVisible(needShowCreateFolder());
     m_addFolder->raise();
     const QRect list = m_list->geometry();
     m_infoBarHost->adjustSize();
