@@ -5,13 +5,13 @@
 // Usage: bench_job [repetitions=3] [megabytes=50]. The clip is generated once with ffmpeg and
 // kept in the temporary folder for later runs.
 
-#include "core/data/object_box.h"
-#include "core/domain/model/setting_download_mapper.h"
-#include "core/platform/platform.h"
+#include "core/library/library_store.h"
+#include "core/download/download_options_mapper.h"
+#include "core/files/platform.h"
 #include "core/registry/service_registry.h"
-#include "core/shell/command_builder.h"
-#include "core/shell/command_line.h"
-#include "core/shell/shell_runner.h"
+#include "core/download/command_builder.h"
+#include "core/download/command_line.h"
+#include "core/download/download_job.h"
 #include "support/environment.h"
 #include "support/test_site.h"
 
@@ -86,9 +86,9 @@ int main(int argc, char **argv) {
     std::printf("clip: %.1f MB, page %s\n", QFileInfo(clipFile).size() / 1048576.0,
                 qPrintable(page.toString()));
 
-    auto store = std::shared_ptr<ObjectBox>(ObjectBox::create(work.filePath(QStringLiteral("db"))));
+    auto store = std::shared_ptr<LibraryStore>(LibraryStore::create(work.filePath(QStringLiteral("db"))));
     ServiceRegistry registry;
-    const SettingDownloadMapper options = SettingDownloadMapper{}.set(
+    const DownloadOptionsMapper options = DownloadOptionsMapper{}.set(
         {.dlVideo = true, .vSize = VideoSize::v1080p, .vFormat = VideoFormat::mp4});
     store->putSettingDownload(toSettingDownload(options));
     const QString ytDlp = platform::ytDlpPath();
@@ -105,11 +105,11 @@ int main(int argc, char **argv) {
                 YdlFile file;
                 file.url = page.toString();
                 store->updateFile(file);
-                ShellRunner::Environment environment;
+                DownloadJob::Environment environment;
                 environment.store = store;
                 environment.registry = &registry;
                 auto runner =
-                    std::make_shared<ShellRunner>(file.id, options, file.url, base, environment);
+                    std::make_shared<DownloadJob>(file.id, options, file.url, base, environment);
                 timer.start();
                 waitForTask(runner->run([&store](YdlFile f) { store->updateFile(f); }));
                 const double seconds = timer.nsecsElapsed() / 1e9;
@@ -125,7 +125,7 @@ int main(int argc, char **argv) {
                 const CommandInputs inputs =
                     commandInputsFor(track, base, page.toString(), options);
                 const QString info = command_builder::buildCommandInfo(inputs);
-                const QString download = command_builder::buildCommandDowload(inputs);
+                const QString download = command_builder::buildCommandDownload(inputs);
                 const QString cut = command_builder::buildCommandFormatAndCut(inputs);
                 const QString jobDir = base + QLatin1Char('/') + QString::number(track);
                 timer.start();

@@ -3,9 +3,9 @@
 // the user sees. Usage: bench_legacy_import [records=10000] [metadata KB=200] [read]
 // ("read": the old file's reading alone, without the store).
 
-#include "core/data/legacy/legacy_import.h"
-#include "core/data/legacy/legacy_library_model.h"
-#include "core/data/object_box.h"
+#include "core/library/legacy/legacy_import.h"
+#include "core/library/legacy/legacy_library_model.h"
+#include "core/library/library_store.h"
 #include "support/legacy_db_builder.h"
 
 #include <QCoreApplication>
@@ -91,7 +91,7 @@ int main(int argc, char **argv) {
     }
 
     // The new store in a directory of its own, so a kept old library stays as it was built.
-    auto store = ObjectBox::create(tmp.path() + QStringLiteral("/store"));
+    auto store = LibraryStore::create(tmp.path() + QStringLiteral("/store"));
     QElapsedTimer timer;
     timer.start();
     const std::clock_t cpuStart = std::clock();

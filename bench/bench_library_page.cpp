@@ -7,8 +7,8 @@
 // The library is built once into <build>/bench-data/library-page-v2 and reused by
 // later runs; pass --rebuild to make it again.
 
-#include "core/data/object_box.h"
-#include "core/provider/library_listing_model.h"
+#include "core/library/library_store.h"
+#include "core/state/library_listing_model.h"
 #include "ui/widgets/file_item/file_item_delegate.h"
 #include "ui/widgets/file_item/library_list_view.h"
 #include "ui/widgets/thumbnail_cache.h"
@@ -69,7 +69,7 @@ QString bigInfoJson(int n) {
            formats + u'}';
 }
 
-void buildLibrary(ObjectBox &box) {
+void buildLibrary(LibraryStore &box) {
     std::printf("building the library (%d records of %d KB)...\n", kRecords, kJsonBytes / 1024);
     std::fflush(stdout);
     const QList<std::pair<QString, YdlFolderType>> roots = {
@@ -130,7 +130,7 @@ int main(int argc, char **argv) {
                             .filePath(QStringLiteral("../bench-data/library-page-v2"));
     if (rebuild)
         QDir(dir).removeRecursively();
-    std::unique_ptr<ObjectBox> box = ObjectBox::create(dir);
+    std::unique_ptr<LibraryStore> box = LibraryStore::create(dir);
     if (!box->hasImportMarker(kMarker)) {
         QElapsedTimer t;
         t.start();

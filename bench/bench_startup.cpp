@@ -6,9 +6,9 @@
 //   bench_startup            runs the samples and prints the medians
 //   bench_startup --child D  (internal) one start-up on resource directory D
 //   bench_startup --fill D N (internal) puts N records into the library in D
-#include "core/data/object_box.h"
-#include "core/platform/platform.h"
-#include "core/provider/home_provider.h"
+#include "core/library/library_store.h"
+#include "core/files/platform.h"
+#include "core/state/home_provider.h"
 #include "core/registry/service_registry.h"
 #include "ui/app_window.h"
 #include "ui/startup.h"
@@ -66,7 +66,7 @@ int fill(const QString &dir, int count)
 {
     platform::setResourceDirectory(dir + QStringLiteral("/resource"));
     QDir().mkpath(platform::resourceDirectory());
-    std::shared_ptr<ObjectBox> store = ObjectBox::create();
+    std::shared_ptr<LibraryStore> store = LibraryStore::create();
     HomeProvider home(store);
     home.init();
     const auto all = store->getFolderById(1);

@@ -5,8 +5,8 @@
 // plus the legacy import of that library in one transaction, and a few related figures.
 // Prints the figures; never fails on a time. Usage: bench_store [items] [kilobytes per JSON]
 
-#include "core/data/object_box.h"
-#include "core/data/store_meta_codec.h"
+#include "core/library/library_store.h"
+#include "core/library/store_meta_codec.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -115,7 +115,7 @@ int main(int argc, char **argv) {
     const int kilobytes = argc > 2 ? std::atoi(argv[2]) : 200;
 
     QTemporaryDir dir;
-    auto box = ObjectBox::create(dir.filePath(QStringLiteral("objectbox1")));
+    auto box = LibraryStore::create(dir.filePath(QStringLiteral("objectbox1")));
 
     // Distinct JSONs for a handful of records, shared by the rest (keeps memory at a few MB
     // while every record still stores and scans its own 200 KB).
@@ -176,7 +176,7 @@ int main(int argc, char **argv) {
     // and reopen the store as the next start would.
     box.reset();
     ::sync();
-    box = ObjectBox::create(dir.filePath(QStringLiteral("objectbox1")));
+    box = LibraryStore::create(dir.filePath(QStringLiteral("objectbox1")));
     std::printf("database file: %.1f MB\n", QFileInfo(box->databasePath()).size() / 1e6);
 
     // (a) The Download-folder listing.
@@ -208,7 +208,7 @@ int main(int argc, char **argv) {
 
     // (b) Progress reports: the whole record (with its 200 KB JSON) written back, signal delivered.
     int delivered = 0;
-    QObject::connect(box.get(), &ObjectBox::filesChanged, &app, [&](qint64) { ++delivered; });
+    QObject::connect(box.get(), &LibraryStore::filesChanged, &app, [&](qint64) { ++delivered; });
     YdlFile record = *box->getFile(items / 2);
     record.status = 1;
     std::vector<double> progress;

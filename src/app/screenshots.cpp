@@ -1,15 +1,15 @@
 // Renders the main screens to PNG files for review: the home page on each root folder, the
 // splash screen at 40 % and the About page, in the light and the dark theme, in English,
 // Japanese and Arabic. Run through scripts/screenshots (offscreen, temporary library).
-#include "core/data/object_box.h"
-#include "core/data/storage_services.h"
-#include "core/platform/platform.h"
-#include "core/provider/download_provider.h"
-#include "core/provider/home_provider.h"
+#include "core/library/library_store.h"
+#include "core/settings/storage_services.h"
+#include "core/files/platform.h"
+#include "core/tools/download_provider.h"
+#include "core/state/home_provider.h"
 #include "core/registry/service_registry.h"
 #include "ui/app_window.h"
 #include "ui/reelvault_app.h"
-#include "core/provider/library_listing_model.h"
+#include "core/state/library_listing_model.h"
 #include "ui/router.h"
 #include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/screens/explorer_page/file_actions.h"
@@ -75,7 +75,7 @@ void closePopups()
 
 // A library with rows in every state, a collection and a playlist folder, so the listings show
 // what a user sees after a few downloads. `mediaDir` holds the files of the finished rows.
-void fillLibrary(ObjectBox &store, const QString &mediaDir)
+void fillLibrary(LibraryStore &store, const QString &mediaDir)
 {
     auto folder = [&](qint64 id) { return *store.getFolderById(id); };
     YdlFolder travel(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Travel"),
@@ -176,7 +176,7 @@ int main(int argc, char *argv[])
                 std::printf("start-up failed: %s\n", qPrintable(startup.failures().join(u'\n')));
                 return 1;
             }
-            fillLibrary(*ServiceRegistry::instance().get<ObjectBox>(), dir.path());
+            fillLibrary(*ServiceRegistry::instance().get<LibraryStore>(), dir.path());
             for (qint64 folder = 1; folder <= 6; ++folder) {
                 router->go(sidebarLocation(folder));
                 settle(400); // past the cross-fade
@@ -202,7 +202,7 @@ int main(int argc, char *argv[])
                 closePopups();
             }
             if (page && page->fileActions()) {
-                auto store = ServiceRegistry::instance().get<ObjectBox>();
+                auto store = ServiceRegistry::instance().get<LibraryStore>();
                 const QRect row = page->listView()->visualRect(page->listingModel()->index(1));
                 const QPoint at = page->listView()->viewport()->mapToGlobal(row.center());
                 page->fileActions()->handleShowMore(*store->getFile(page->listingModel()->index(1)

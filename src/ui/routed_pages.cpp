@@ -1,7 +1,7 @@
 #include "ui/routed_pages.h"
 
-#include "core/data/object_box.h"
-#include "core/data/storage_services.h"
+#include "core/library/library_store.h"
+#include "core/settings/storage_services.h"
 #include "core/registry/service_registry.h"
 #include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/screens/about/about_page.h"
@@ -23,7 +23,7 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
         shown->setFolderId(route.id);
         return shown;
     }
-    auto store = ServiceRegistry::instance().find<ObjectBox>();
+    auto store = ServiceRegistry::instance().find<LibraryStore>();
     if (!store) {
         qWarning() << "the download page needs the library store, which is not open";
         auto *page = emptyContentArea(QStringLiteral("explorerPage"));

@@ -1,14 +1,14 @@
 #include "ui/startup.h"
 
-#include "core/data/legacy/legacy_import.h"
-#include "core/data/object_box.h"
-#include "core/domain/services/queue_download_services.h"
-#include "core/data/storage_services.h"
-#include "core/domain/services/file_service.h"
+#include "core/library/legacy/legacy_import.h"
+#include "core/library/library_store.h"
+#include "core/download/queue_download_services.h"
+#include "core/settings/storage_services.h"
+#include "core/files/file_service.h"
 #include "core/l10n/localization_service.h"
-#include "core/platform/platform.h"
-#include "core/provider/download_provider.h"
-#include "core/provider/home_provider.h"
+#include "core/files/platform.h"
+#include "core/tools/download_provider.h"
+#include "core/state/home_provider.h"
 #include "core/registry/service_registry.h"
 #include "ui/app_window.h"
 #include "ui/reelvault_app.h"
@@ -102,7 +102,7 @@ void ApplicationStartup::firstBlock()
 {
     guarded("services", [this] {
         auto &registry = ServiceRegistry::instance();
-        std::shared_ptr<ObjectBox> store = ObjectBox::create();
+        std::shared_ptr<LibraryStore> store = LibraryStore::create();
         // The previous version's library comes across once, before anything reads the library.
         // A large old library takes seconds to come across: show how far it is, so the first
         // start after the upgrade does not look hung. The dialog appears only when the import
@@ -149,7 +149,7 @@ void ApplicationStartup::secondBlock()
 {
     guarded("state holders", [] {
         auto &registry = ServiceRegistry::instance();
-        auto home = std::make_shared<HomeProvider>(registry.find<ObjectBox>());
+        auto home = std::make_shared<HomeProvider>(registry.find<LibraryStore>());
         home->init();
         registry.registerInstance(home);
 

@@ -4,11 +4,11 @@
 // The tools are the real yt-dlp and ffmpeg, found on PATH the way the platform layer finds them
 // when none is installed in the resource directory.
 
-#include "core/data/object_box.h"
-#include "core/domain/model/setting_download_mapper.h"
-#include "core/platform/platform.h"
+#include "core/library/library_store.h"
+#include "core/download/download_options_mapper.h"
+#include "core/files/platform.h"
 #include "core/registry/service_registry.h"
-#include "core/shell/shell_runner.h"
+#include "core/download/download_job.h"
 #include "support/environment.h"
 #include "support/test_site.h"
 
@@ -21,25 +21,25 @@
 struct E2eLibrary {
     TestEnvironment env;
     QTemporaryDir dir;
-    std::shared_ptr<ObjectBox> store;
+    std::shared_ptr<LibraryStore> store;
     ServiceRegistry registry;
     QList<YdlFile> reports;
     int errorCalls = 0;
 
     E2eLibrary() {
-        store = std::shared_ptr<ObjectBox>(ObjectBox::create(dir.filePath(QStringLiteral("db"))));
+        store = std::shared_ptr<LibraryStore>(LibraryStore::create(dir.filePath(QStringLiteral("db"))));
         QDir(dir.path()).mkpath(QStringLiteral("Reelvault"));
     }
     QString base() const { return dir.filePath(QStringLiteral("Reelvault")); }
 
-    ShellRunner::Environment environment() {
-        ShellRunner::Environment environment;
+    DownloadJob::Environment environment() {
+        DownloadJob::Environment environment;
         environment.store = store;
         environment.registry = &registry;
         environment.resourceDirectory = env.resourceDirectory();
         return environment;
     }
-    void setOptions(const SettingDownloadMapper &options) {
+    void setOptions(const DownloadOptionsMapper &options) {
         store->putSettingDownload(toSettingDownload(options));
     }
     qint64 addRecord(const QUrl &url) {
@@ -48,40 +48,40 @@ struct E2eLibrary {
         store->updateFile(file);
         return file.id;
     }
-    std::shared_ptr<ShellRunner> runner(qint64 id, const SettingDownloadMapper &options) {
-        return std::make_shared<ShellRunner>(id, options, store->getFile(id)->url, base(),
+    std::shared_ptr<DownloadJob> runner(qint64 id, const DownloadOptionsMapper &options) {
+        return std::make_shared<DownloadJob>(id, options, store->getFile(id)->url, base(),
                                              environment());
     }
-    ShellRunner::UpdateCallback onUpdate() {
+    DownloadJob::UpdateCallback onUpdate() {
         return [this](YdlFile file) {
             store->updateFile(file);
             reports.append(file);
         };
     }
-    ShellRunner::ErrorCallback onError() {
+    DownloadJob::ErrorCallback onError() {
         return [this] { ++errorCalls; };
     }
     YdlFile record(qint64 id) const { return store->getFile(id).value_or(YdlFile{}); }
     QString errorLog() const {
         QFile f(env.resourceDirectory() + QLatin1Char('/') +
-                ShellRunner::errorLogFileName(QDate::currentDate()));
+                DownloadJob::errorLogFileName(QDate::currentDate()));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 };
 
-inline SettingDownloadMapper videoOptions(VideoFormat format = VideoFormat::mp4,
+inline DownloadOptionsMapper videoOptions(VideoFormat format = VideoFormat::mp4,
                                           VideoSize size = VideoSize::v1080p) {
-    return SettingDownloadMapper{}.set(
+    return DownloadOptionsMapper{}.set(
         {.dlVideo = true, .dlAudio = false, .vSize = size, .vFormat = format});
 }
 
-inline SettingDownloadMapper audioOptions(AudioFormat format = AudioFormat::mp3,
+inline DownloadOptionsMapper audioOptions(AudioFormat format = AudioFormat::mp3,
                                           AudioBitrate bitrate = AudioBitrate::a192k) {
-    return SettingDownloadMapper{}.set(
+    return DownloadOptionsMapper{}.set(
         {.dlVideo = false, .dlAudio = true, .aBitrate = bitrate, .aFormat = format});
 }
 
-inline SettingDownloadMapper cutOptions(SettingDownloadMapper options, const QString &start,
+inline DownloadOptionsMapper cutOptions(DownloadOptionsMapper options, const QString &start,
                                         const QString &end) {
     return options.set({.startTime = start,
                         .endTime = end,

@@ -13,7 +13,7 @@ class TestE2eDownload : public QObject {
     QString m_clip; // served path of a 6 s clip with a key frame every second
 
     // Runs one job for a fresh record of `url` with `options` stored as the options row.
-    qint64 runJob(E2eLibrary &library, const QUrl &url, const SettingDownloadMapper &options) {
+    qint64 runJob(E2eLibrary &library, const QUrl &url, const DownloadOptionsMapper &options) {
         library.setOptions(options);
         const qint64 id = library.addRecord(url);
         auto runner = library.runner(id, options);
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(done.status, qint64(DownloadStatus::successful));
         QCOMPARE(done.duration, 3);
         QVERIFY(
-            done.commnadFormatAndCut.startsWith(QLatin1String(" -ss 00:00:02 -to 00:00:05 -i ")));
+            done.commandFormatAndCut.startsWith(QLatin1String(" -ss 00:00:02 -to 00:00:05 -i ")));
         const double seconds = TestSite::probeDuration(done.path);
         QVERIFY2(qAbs(seconds - 3.0) < 0.6, qPrintable(QString::number(seconds)));
     }

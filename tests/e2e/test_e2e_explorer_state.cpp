@@ -2,11 +2,11 @@
 // local test site: a single link, a feed listed as a playlist and partly picked, and a video link
 // that only looks like a playlist.
 
-#include "core/data/object_box.h"
-#include "core/domain/services/file_service.h"
-#include "core/domain/services/queue_download_services.h"
-#include "core/provider/explorer_state.h"
-#include "core/provider/home_provider.h"
+#include "core/library/library_store.h"
+#include "core/files/file_service.h"
+#include "core/download/queue_download_services.h"
+#include "core/state/explorer_state.h"
+#include "core/state/home_provider.h"
 #include "core/registry/service_registry.h"
 #include "support/coro_wait.h"
 #include "support/environment.h"
@@ -29,7 +29,7 @@ class TestE2eExplorerState : public QObject {
     struct Page {
         TestEnvironment env;
         QTemporaryDir dir;
-        std::shared_ptr<ObjectBox> store;
+        std::shared_ptr<LibraryStore> store;
         ServiceRegistry registry;
         QueueDownloadServices queue;
         std::unique_ptr<ExplorerState> state;
@@ -42,13 +42,13 @@ class TestE2eExplorerState : public QObject {
         QHash<qint64, QList<qint64>> statuses;
 
         Page() {
-            store = std::shared_ptr<ObjectBox>(ObjectBox::create(dir.filePath("db")));
+            store = std::shared_ptr<LibraryStore>(LibraryStore::create(dir.filePath("db")));
             for (YdlFolder folder : HomeProvider::rootFolders())
                 store->addFolder(folder);
             auto files = std::make_unique<FileService>();
             files->init(base());
             FileService::setInstance(std::move(files));
-            QObject::connect(store.get(), &ObjectBox::filesChanged, [this](qint64 id) {
+            QObject::connect(store.get(), &LibraryStore::filesChanged, [this](qint64 id) {
                 const std::optional<YdlFile> file = store->getFile(id);
                 if (!file)
                     return;
@@ -105,7 +105,7 @@ private Q_SLOTS:
     void singleLink() {
         Page p;
         const QUrl link = page(QStringLiteral("harbour"), QStringLiteral("Harbour lights"));
-        testsupport::waitForTask(p.state->onDowload(link.toString()));
+        testsupport::waitForTask(p.state->onDownload(link.toString()));
         QTRY_COMPARE_WITH_TIMEOUT(p.infoBars, 1, kJobTimeoutMs);
 
         const QList<YdlFileListing> files = p.store->listAllFiles();
@@ -147,7 +147,7 @@ private Q_SLOTS:
 
         // Through the page's flow: pick Dusk, then Dawn.
         p.pick = {2, 0};
-        testsupport::waitForTask(p.state->onDowload(feed.toString()));
+        testsupport::waitForTask(p.state->onDownload(feed.toString()));
         QCOMPARE(p.offered.size(), 3);
         QTRY_VERIFY_WITH_TIMEOUT(p.allSuccessful(), kJobTimeoutMs);
 
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QUrl link = page(QStringLiteral("single"), QStringLiteral("Just one"));
         link.setQuery(QStringLiteral("list=none"));
         const int folders = p.store->getAllFolders().size();
-        testsupport::waitForTask(p.state->onDowload(link.toString()));
+        testsupport::waitForTask(p.state->onDownload(link.toString()));
         QCOMPARE(p.errorDialogs, 1);
         QVERIFY(!p.state->isLoading());
         QVERIFY(p.offered.isEmpty());

@@ -4,13 +4,13 @@
 
 #include "e2e_harness.h"
 
-#include "core/data/storage_services.h"
+#include "core/settings/storage_services.h"
 #include "core/l10n/localization_service.h"
-#include "core/domain/services/queue_download_services.h"
-#include "core/provider/download_provider.h"
-#include "core/provider/home_provider.h"
-#include "core/provider/library_listing_model.h"
-#include "core/domain/services/file_service.h"
+#include "core/download/queue_download_services.h"
+#include "core/tools/download_provider.h"
+#include "core/state/home_provider.h"
+#include "core/state/library_listing_model.h"
+#include "core/files/file_service.h"
 #include "ui/app_window.h"
 #include "ui/reelvault_app.h"
 #include "ui/router.h"
@@ -67,7 +67,7 @@ class TestE2eLibraryPage : public QObject {
             page = std::make_unique<ExplorerPage>(services, kDownload);
             page->resize(1000, 600);
             page->show();
-            QObject::connect(library.store.get(), &ObjectBox::filesChanged, page.get(),
+            QObject::connect(library.store.get(), &LibraryStore::filesChanged, page.get(),
                              [this](qint64) {
                                  const auto files = library.store->listAllFiles();
                                  if (files.isEmpty())
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QTest::keyClick(edit, Qt::Key_Return);
         QTRY_COMPARE(startup.app()->router()->location(), sidebarLocation(6));
 
-        auto store = ServiceRegistry::instance().get<ObjectBox>();
+        auto store = ServiceRegistry::instance().get<LibraryStore>();
         QTRY_VERIFY_WITH_TIMEOUT(!store->listAllFiles().isEmpty() &&
                                      store->listAllFiles().first().status ==
                                          qint64(DownloadStatus::successful),

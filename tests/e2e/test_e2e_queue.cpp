@@ -1,7 +1,7 @@
 // Five real download jobs handed to the queue at once: three run, two wait in the state the page
 // gave them until a slot frees, and all five end with their files.
 
-#include "core/domain/services/queue_download_services.h"
+#include "core/download/queue_download_services.h"
 #include "e2e_harness.h"
 
 #include <QSet>
@@ -55,11 +55,11 @@ private Q_SLOTS:
             mostActive = qMax(mostActive, queue.activeJobs());
         };
 
-        std::vector<std::shared_ptr<ShellRunner>> runners;
+        std::vector<std::shared_ptr<DownloadJob>> runners;
         std::vector<QCoro::Task<>> waits;
         for (qint64 id : ids) {
             runners.push_back(library.runner(id, videoOptions()));
-            ShellRunner *runner = runners.back().get();
+            DownloadJob *runner = runners.back().get();
             waits.push_back(
                 queue.enqueueRequest([runner, onUpdate] { return runner->run(onUpdate); }));
         }

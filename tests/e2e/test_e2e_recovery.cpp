@@ -2,7 +2,7 @@
 // without metadata duration, a job directory left behind by an interrupted run, and pausing a
 // download and resuming it. Real yt-dlp and ffmpeg against the local test site.
 
-#include "core/domain/services/queue_download_services.h"
+#include "core/download/queue_download_services.h"
 #include "e2e_harness.h"
 
 class TestE2eRecovery : public QObject {
@@ -57,7 +57,7 @@ private Q_SLOTS:
     // An explicit cut still needs a duration to be checked against.
     void mediaLinkWithoutDurationRefusesACut() {
         E2eLibrary library;
-        const SettingDownloadMapper options =
+        const DownloadOptionsMapper options =
             cutOptions(videoOptions(), QStringLiteral("00:00:01"), QStringLiteral("00:00:03"));
         library.setOptions(options);
         const qint64 id = library.addRecord(m_site.server().url(m_clip));
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(done.status, qint64(DownloadStatus::successful));
         QVERIFY(qAbs(TestSite::probeDuration(done.path) - 6.0) < 0.5);
         QVERIFY(!QFileInfo::exists(jobDir));
-        QVERIFY(!library.registry.isRegistered<ShellRunner>(QString::number(id)));
+        QVERIFY(!library.registry.isRegistered<DownloadJob>(QString::number(id)));
     }
 
     // Pause while the media is coming in (the site sends it slowly), then resume: the paused
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(stopped.status, qint64(DownloadStatus::failed));
         QCOMPARE(stopped.error, QStringLiteral("Error! An error occurred. Please try again later"));
         QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
-        library.registry.remove<ShellRunner>(QString::number(id));
+        library.registry.remove<DownloadJob>(QString::number(id));
 
         m_site.server().setRateLimit(slow, 0);
         library.reports.clear();

@@ -1,6 +1,6 @@
 #include "support/environment.h"
 
-#include "core/platform/platform.h"
+#include "core/files/platform.h"
 
 #include <QDir>
 

@@ -76,7 +76,7 @@ private:
         m_path = target;
         if (m_server) {
             m_server->m_requests.append(method + QLatin1Char(' ') + target);
-            emit m_server->requestReceived(method, target);
+            Q_EMIT m_server->requestReceived(method, target);
         }
         answer(method, target, range);
     }

@@ -38,7 +38,7 @@ public:
     QStringList requests() const { return m_requests; }
     int requestCount(const QString &path) const;
 
-signals:
+Q_SIGNALS:
     void requestReceived(const QString &method, const QString &path);
 
 private:

@@ -1,6 +1,6 @@
 #include "support/legacy_db_builder.h"
 
-#include "core/data/legacy/legacy_library_model.h"
+#include "core/library/legacy/legacy_library_model.h"
 
 #include <QCryptographicHash>
 #include <QDir>

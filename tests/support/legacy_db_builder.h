@@ -2,7 +2,7 @@
 // Writes databases in the previous version's object-store layout (LMDB + FlatBuffers tables),
 // so the legacy reader and importer can be tested on files with exactly the content a test needs.
 
-#include "core/data/legacy/legacy_object_store.h"
+#include "core/library/legacy/legacy_object_store.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,7 +2,7 @@
 // links, and the application-update dialog's buttons.
 #include "ui/ui_test_app.h"
 
-#include "core/platform/platform.h"
+#include "core/files/platform.h"
 #include "support/coro_wait.h"
 #include "support/https_server.h"
 #include "ui/screens/about/about_page.h"

@@ -179,11 +179,11 @@ private Q_SLOTS:
 
     void choosingWavSwitchesToAudio() {
         FormFixture f;
-        SettingDownloadMapper none;
+        DownloadOptionsMapper none;
         none.vFormat.reset();
         f.form->setOptions(none);
         QCOMPARE(f.form->formatButton()->shownText(), QStringLiteral("FORMAT"));
-        f.form->setOptions(SettingDownloadMapper{});
+        f.form->setOptions(DownloadOptionsMapper{});
         QCOMPARE(f.form->formatButton()->shownText(), QStringLiteral("MP4"));
 
         // Video options: the combo box lists the eight sizes with the current one marked.
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(time.last().at(0).toString(), QStringLiteral("00:01:30"));
         QCOMPARE(use.last().at(0).toBool(), false);
         QVERIFY(!box->isChecked());
-        const SettingDownloadMapper cut = f.form->options();
+        const DownloadOptionsMapper cut = f.form->options();
         QCOMPARE(start ? cut.startTime : cut.endTime, QStringLiteral("00:01:30"));
         QCOMPARE(start ? cut.useStartTime : cut.useEndTime, false);
 

@@ -1,4 +1,4 @@
-#include "core/provider/library_listing_model.h"
+#include "core/state/library_listing_model.h"
 #include "support/http_server.h"
 #include "ui/widgets/file_item/file_item_delegate.h"
 #include "ui/widgets/file_item/library_list_view.h"

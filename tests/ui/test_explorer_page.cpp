@@ -1,6 +1,6 @@
-#include "core/data/object_box.h"
-#include "core/provider/home_provider.h"
-#include "core/provider/library_listing_model.h"
+#include "core/library/library_store.h"
+#include "core/state/home_provider.h"
+#include "core/state/library_listing_model.h"
 #include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/widgets/file_item/library_list_view.h"
 
@@ -21,7 +21,7 @@ class TestExplorerPage : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ObjectBox> m_box;
+    std::unique_ptr<LibraryStore> m_box;
     qint64 m_travel = 0, m_failed = 0;
 
     QString headerCount(ExplorerPage &page) {
@@ -32,7 +32,7 @@ private Q_SLOTS:
     // Roots 1-6, Collections > Travel (one finished file), and a failed download.
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_box = ObjectBox::create(m_dir->filePath(QStringLiteral("objectbox1")));
+        m_box = LibraryStore::create(m_dir->filePath(QStringLiteral("objectbox1")));
         for (YdlFolder root : HomeProvider::rootFolders())
             m_box->addFolder(root);
         YdlFolder travel(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Travel"),
@@ -95,7 +95,7 @@ private Q_SLOTS:
         page.show();
         QCOMPARE(page.searchBox()->isVisible(), searchShown);
         QCOMPARE(page.findChild<QToolButton *>(QStringLiteral("back"))->isVisible(), backShown);
-        QCOMPARE(ExplorerPage::buidTitleName(*m_box, folderId), path);
+        QCOMPARE(ExplorerPage::buildTitleName(*m_box, folderId), path);
         QCOMPARE(headerCount(page), count);
         QVERIFY(!page.searchBox()->accessibleName().isEmpty());
     }
@@ -138,7 +138,7 @@ private Q_SLOTS:
         a = *m_box->getFolderById(aId);
         a.parentFolderId = bId;
         m_box->addFolder(a);
-        QCOMPARE(ExplorerPage::buidTitleName(*m_box, bId), QStringLiteral("A / B"));
+        QCOMPARE(ExplorerPage::buildTitleName(*m_box, bId), QStringLiteral("A / B"));
     }
 
     // Rows are reachable with the arrow keys and act on Enter, Delete, Space and the menu key.

@@ -1,6 +1,6 @@
-#include "core/data/object_box.h"
-#include "core/domain/services/file_service.h"
-#include "core/shell/shell_runner.h"
+#include "core/library/library_store.h"
+#include "core/files/file_service.h"
+#include "core/download/download_job.h"
 #include "support/coro_wait.h"
 #include "ui/screens/explorer_page/file_actions.h"
 #include "ui/widgets/dialogs/delete_dialog.h"
@@ -90,12 +90,12 @@ struct Fixture {
     }
 
     // A real job registered under the record id, whose command runner is busy with a long sleep.
-    std::shared_ptr<ShellRunner> registerRunningJob(qint64 id) {
-        ShellRunner::Environment environment;
+    std::shared_ptr<DownloadJob> registerRunningJob(qint64 id) {
+        DownloadJob::Environment environment;
         environment.store = app.store;
         environment.registry = &ServiceRegistry::instance();
-        auto job = std::make_shared<ShellRunner>(
-            id, SettingDownloadMapper{}, app.store->getFile(id)->url, downloads, environment);
+        auto job = std::make_shared<DownloadJob>(
+            id, DownloadOptionsMapper{}, app.store->getFile(id)->url, downloads, environment);
         job->initShell();
         ServiceRegistry::instance().registerInstance(job, QString::number(id));
         return job;
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QFETCH(bool, confirm);
         Fixture f;
         const YdlFile file = f.addRecord(DownloadStatus::downloading);
-        std::shared_ptr<ShellRunner> job;
+        std::shared_ptr<DownloadJob> job;
         std::optional<QCoro::Task<>> sleeping;
         if (withJob) {
             job = f.registerRunningJob(file.id);

@@ -1,6 +1,6 @@
-#include "core/data/object_box.h"
-#include "core/domain/services/file_service.h"
-#include "core/shell/shell_runner.h"
+#include "core/library/library_store.h"
+#include "core/files/file_service.h"
+#include "core/download/download_job.h"
 #include "support/coro_wait.h"
 #include "ui/screens/explorer_page/file_actions.h"
 #include "ui/widgets/dialogs/content_dialog.h"
@@ -115,10 +115,10 @@ private Q_SLOTS:
     void deleteFolderYes() {
         Fixture f;
         // A download of one of the files is still running: it is stopped, not left writing.
-        ShellRunner::Environment environment;
+        DownloadJob::Environment environment;
         environment.store = f.app.store;
         environment.registry = &ServiceRegistry::instance();
-        const auto job = std::make_shared<ShellRunner>(f.inTrip[0].id, SettingDownloadMapper{},
+        const auto job = std::make_shared<DownloadJob>(f.inTrip[0].id, DownloadOptionsMapper{},
                                                        QString(), f.downloads, environment);
         job->initShell();
         ServiceRegistry::instance().registerInstance(job, QString::number(f.inTrip[0].id));

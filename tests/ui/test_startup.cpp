@@ -45,7 +45,7 @@ private Q_SLOTS:
         QVERIFY2(started.startup->failures().isEmpty(),
                  qPrintable(started.startup->failures().join('\n')));
         auto &registry = ServiceRegistry::instance();
-        const auto store = registry.get<ObjectBox>();
+        const auto store = registry.get<LibraryStore>();
         const QList<YdlFolder> folders = store->getAllFolders();
         const QStringList names{"All", "Audio", "Video", "Playlist", "Collections", "Download"};
         const QList<YdlFolderType> types{YdlFolderType::all,       YdlFolderType::audio,
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QMap<DownloadStatus, qint64> ids;
         {
             StartedApp first;
-            const auto store = ServiceRegistry::instance().get<ObjectBox>();
+            const auto store = ServiceRegistry::instance().get<LibraryStore>();
             const auto all = store->getFolderById(1);
             for (DownloadStatus status : {DownloadStatus::fetching, DownloadStatus::downloading,
                                           DownloadStatus::processing, DownloadStatus::paused,
@@ -121,7 +121,7 @@ private Q_SLOTS:
             }
         }
         StartedApp second;
-        const auto store = ServiceRegistry::instance().get<ObjectBox>();
+        const auto store = ServiceRegistry::instance().get<LibraryStore>();
         QCOMPARE(store->getAllFolders().size(), 6);
         const QMap<DownloadStatus, DownloadStatus> expected{
             {DownloadStatus::fetching, DownloadStatus::paused},
@@ -139,13 +139,13 @@ private Q_SLOTS:
         TestEnvironment env;
         {
             // A library that has folders, but no Download root: nothing is created in it.
-            std::shared_ptr<ObjectBox> store = ObjectBox::create();
+            std::shared_ptr<LibraryStore> store = LibraryStore::create();
             store->addFolder(YdlFolder(QStringLiteral("assets/svg/ic_all.svg"), QStringLiteral("All"),
                                        YdlFolderType::all));
         }
         StartedApp started;
         QCOMPARE(started.startup->failures().size(), 1);
-        QCOMPARE(ServiceRegistry::instance().get<ObjectBox>()->getAllFolders().size(), 1);
+        QCOMPARE(ServiceRegistry::instance().get<LibraryStore>()->getAllFolders().size(), 1);
         QVERIFY(!ServiceRegistry::instance().isRegistered<HomeProvider>());
         QVERIFY(ServiceRegistry::instance().isRegistered<StorageService>());
         QCOMPARE(started.startup->window()->content()->objectName(),

@@ -2,7 +2,7 @@
 // interpolation, and the theme switch's tap rules.
 #include "ui/ui_test_app.h"
 
-#include "core/platform/platform.h"
+#include "core/files/platform.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/theme_switch.h"
 

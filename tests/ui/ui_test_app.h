@@ -3,11 +3,11 @@
 // start-up would register (settings store, catalogue, library store, state holders), made on
 // demand. Header-only; included by the tests of this directory.
 
-#include "core/data/object_box.h"
-#include "core/data/storage_services.h"
+#include "core/library/library_store.h"
+#include "core/settings/storage_services.h"
 #include "core/l10n/localization_service.h"
-#include "core/provider/download_provider.h"
-#include "core/provider/home_provider.h"
+#include "core/tools/download_provider.h"
+#include "core/state/home_provider.h"
 #include "core/registry/service_registry.h"
 #include "support/environment.h"
 
@@ -32,7 +32,7 @@ public:
     // The library store and both state holders, initialised as start-up does.
     void withLibrary()
     {
-        store = ObjectBox::create();
+        store = LibraryStore::create();
         ServiceRegistry::instance().registerInstance(store);
         home = std::make_shared<HomeProvider>(store);
         home->init();
@@ -56,7 +56,7 @@ public:
     TestEnvironment env;
     std::shared_ptr<StorageService> storage;
     std::shared_ptr<LocalizationService> localization;
-    std::shared_ptr<ObjectBox> store;
+    std::shared_ptr<LibraryStore> store;
     std::shared_ptr<HomeProvider> home;
     std::shared_ptr<DownloadProvider> download;
 };

@@ -4,7 +4,7 @@
 // is in force. ReelvaultApp owns the one instance and rebuilds the interface when it notifies;
 // the theme switch of the navigation pane and the settings page change it.
 
-#include "core/data/storage_services.h"
+#include "core/settings/storage_services.h"
 #include "ui/theme/theme_data.h"
 
 #include <QObject>

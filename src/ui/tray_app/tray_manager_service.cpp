@@ -1,6 +1,6 @@
 #include "ui/tray_app/tray_manager_service.h"
 
-#include "core/data/storage_services.h"
+#include "core/settings/storage_services.h"
 #include "core/registry/service_registry.h"
 
 TrayManagerService::TrayManagerService()

@@ -1,7 +1,7 @@
 #include "ui/widgets/theme_switch.h"
 
 #include "core/l10n/localization_service.h"
-#include "core/platform/platform.h"
+#include "core/files/platform.h"
 #include "ui/widgets/colored_icon.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "ui/widgets/thumbnail_cache.h"
 
-#include "core/platform/platform.h"
+#include "core/files/platform.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "ui/widgets/update_dialog.h"
 
 #include "core/l10n/localization_service.h"
-#include "core/platform/platform.h"
+#include "core/files/platform.h"
 
 #include <QApplication>
 #include <QDebug>

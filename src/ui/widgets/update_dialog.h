@@ -3,7 +3,7 @@
 // download link and ends the application) and "Cancel" (ends the application). The home page
 // and the About page open it when the update service requires a new version.
 
-#include "core/data/dto/update_info.h"
+#include "core/tools/update_info.h"
 
 #include <QDialog>
 #include <QUrl>

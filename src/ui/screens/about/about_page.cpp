@@ -1,8 +1,8 @@
 #include "ui/screens/about/about_page.h"
 
-#include "core/platform/platform.h"
-#include "core/provider/download_provider.h"
-#include "core/provider/home_provider.h"
+#include "core/files/platform.h"
+#include "core/tools/download_provider.h"
+#include "core/state/home_provider.h"
 #include "ui/theme/app_colors.h"
 #include "ui/widgets/info_bar.h"
 

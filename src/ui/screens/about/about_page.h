@@ -3,7 +3,7 @@
 // update" button and the four links to the vendor's web site. The check runs the shared update
 // check; this page adds the "Last version installed" bar and opens the update dialog itself.
 
-#include "core/domain/services/update_check.h"
+#include "core/tools/update_check.h"
 #include "ui/widgets/update_dialog.h"
 
 #include <QCoro/QCoroTask>

@@ -1,9 +1,9 @@
 #include "ui/screens/explorer_page/explorer_page.h"
 
-#include "core/data/object_box.h"
-#include "core/provider/download_provider.h"
-#include "core/provider/home_provider.h"
-#include "core/provider/library_listing_model.h"
+#include "core/library/library_store.h"
+#include "core/tools/download_provider.h"
+#include "core/state/home_provider.h"
+#include "core/state/library_listing_model.h"
 #include "ui/router.h"
 #include "ui/screens/explorer_page/file_actions.h"
 #include "ui/screens/explorer_page/list_video_in_playlist.h"
@@ -120,7 +120,7 @@ constexpr int kPullDistance = 240; // wheel units (two notches) pulled past the 
 
 } // namespace
 
-ExplorerPage::ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent)
+ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
     , m_model(new LibraryListingModel(store, this)) {
@@ -208,7 +208,7 @@ ExplorerPage::ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent)
     m_addFolder = new FloatingAddButton(this);
     m_addFolder->setObjectName(QStringLiteral("addFolderButton"));
     m_flyout = new NewFolderFlyout(this);
-    connect(m_addFolder, &QToolButton::clicked, this, &ExplorerPage::createFolderFloatting);
+    connect(m_addFolder, &QToolButton::clicked, this, &ExplorerPage::createFolderFloating);
     connect(m_flyout, &NewFolderFlyout::createRequested, this,
             [this](const QString &name) { handleAddFolder(name); });
 
@@ -311,7 +311,7 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
         connect(m_form, &DownloadForm::downloadRequested, this, [weakState](const QString &link) {
             // Not waited for: the state reports through its hooks.
             if (auto state = weakState.lock())
-                QCoro::connect(state->onDowload(link), state.get(), [state] {});
+                QCoro::connect(state->onDownload(link), state.get(), [state] {});
         });
     }
 
@@ -370,7 +370,7 @@ void ExplorerPage::setDark(bool dark) {
     m_flyout->setDark(dark);
 }
 
-void ExplorerPage::createFolderFloatting() {
+void ExplorerPage::createFolderFloating() {
     const auto &folder = m_model->folder();
     m_flyout->setForPlaylists(folder && folder->folderType() == YdlFolderType::playlists);
     m_flyout->popup(m_addFolder);
@@ -500,7 +500,7 @@ bool ExplorerPage::isDownLoadFolder() const {
     return folder && folder->folderType() == YdlFolderType::download;
 }
 
-QString ExplorerPage::buidTitleName(const ObjectBox &store, qint64 folderId) {
+QString ExplorerPage::buildTitleName(const LibraryStore &store, qint64 folderId) {
     QStringList names;
     QSet<qint64> seen;
     // A damaged library may hold a parent loop; each folder is named once.
@@ -548,7 +548,7 @@ void ExplorerPage::rebuildTexts() {
     m_back->setVisible(needShowCreateFolder() && folder && folder->parentFolderId != 0);
     m_back->setAccessibleName(tr("Back"));
     m_back->setToolTip(tr("Back"));
-    const QString path = buidTitleName(m_store, m_model->folderId());
+    const QString path = buildTitleName(m_store, m_model->folderId());
     m_path->setFullText(path);
     m_count->setText(isDownLoadFolder() ? l10n.recentDownloaded()
                                         : l10n.total() + QStringLiteral(": ") +

@@ -4,7 +4,7 @@
 // it for "/ydl/sidebar/:id" and "/ydl/list/:id" and reuses it when only the id changes. Row and
 // folder actions are reported as signals for the page's owner to carry out.
 
-#include "core/provider/explorer_state.h"
+#include "core/state/explorer_state.h"
 #include "ui/widgets/file_item/file_item_delegate.h"
 
 #include <QPointer>
@@ -22,7 +22,7 @@ class InfoBar;
 class Router;
 class QAction;
 class NewFolderFlyout;
-class ObjectBox;
+class LibraryStore;
 class LibraryListingModel;
 class LibraryListView;
 class QLabel;
@@ -33,7 +33,7 @@ class QVBoxLayout;
 // What a working download page is connected to. The application fills it from the service
 // registry; tests hand in their own store, queue and tool paths.
 struct ExplorerPageServices {
-    std::shared_ptr<ObjectBox> store;
+    std::shared_ptr<LibraryStore> store;
     std::shared_ptr<DownloadProvider> download; // the link text shared by every page
     std::shared_ptr<HomeProvider> home;         // the pane's selection (moving to Download)
     QPointer<Router> router;
@@ -49,7 +49,7 @@ class ExplorerPage final : public QWidget {
     Q_PROPERTY(qint64 folderId READ folderId)
 public:
     // The listing alone: banner, search, header and rows, with row actions only reported.
-    ExplorerPage(ObjectBox &store, qint64 folderId, QWidget *parent = nullptr);
+    ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent = nullptr);
     // The working page: the download form, the page's download logic and the row actions.
     ExplorerPage(const ExplorerPageServices &services, qint64 folderId, QWidget *parent = nullptr);
     ~ExplorerPage() override;
@@ -63,7 +63,7 @@ public:
     bool needShowCreateFolder() const;
     bool isDownLoadFolder() const;
     // "Collections / Travel": the stored names from the top-most parent down.
-    static QString buidTitleName(const ObjectBox &store, qint64 folderId);
+    static QString buildTitleName(const LibraryStore &store, qint64 folderId);
     // Creates a sub-folder of the current folder named `name` without surrounding blanks.
     qint64 handleAddFolder(const QString &name);
 
@@ -86,7 +86,7 @@ public:
     // The round add button (only where a sub-folder may be created) and its flyout.
     QToolButton *addFolderButton() const { return m_addFolder; }
     NewFolderFlyout *newFolderFlyout() const { return m_flyout; }
-    void createFolderFloatting();
+    void createFolderFloating();
 
     // The dimmed overlay with a turning ring over the whole page (listing a playlist).
     void setLoading(bool loading);
@@ -121,7 +121,7 @@ private:
     void openPlaylistDialog(QList<VideoInfo> entries,
                             std::function<void(QList<VideoInfo>)> onPicked);
 
-    ObjectBox &m_store;
+    LibraryStore &m_store;
     LibraryListingModel *m_model;
     ElidingLabel *m_bannerTitle;
     QVBoxLayout *m_formSlot;

@@ -1,14 +1,14 @@
 #include "ui/screens/explorer_page/file_actions.h"
 
-#include "core/data/object_box.h"
-#include "core/data/storage_services.h"
-#include "core/domain/services/file_service.h"
-#include "core/domain/services/queue_download_services.h"
+#include "core/library/library_store.h"
+#include "core/settings/storage_services.h"
+#include "core/files/file_service.h"
+#include "core/download/queue_download_services.h"
 #include "core/l10n/localization_service.h"
-#include "core/platform/platform.h"
-#include "core/provider/library_listing_model.h"
+#include "core/files/platform.h"
+#include "core/state/library_listing_model.h"
 #include "core/registry/service_registry.h"
-#include "core/shell/shell_runner.h"
+#include "core/download/download_job.h"
 #include "ui/widgets/dialogs/delete_dialog.h"
 #include "ui/widgets/menus/folder_menu_dialog.h"
 #include "ui/widgets/menus/menu_dialog.h"
@@ -31,7 +31,7 @@ bool useExternalPlayer() {
 
 } // namespace
 
-FileActions::FileActions(std::shared_ptr<ObjectBox> store, QWidget *dialogParent,
+FileActions::FileActions(std::shared_ptr<LibraryStore> store, QWidget *dialogParent,
                          FileActionHooks hooks)
     : QObject(dialogParent)
     , m_store(std::move(store))
@@ -45,7 +45,7 @@ FileActions::~FileActions() = default;
 std::optional<YdlFile> FileActions::freshRecord(qint64 fileId) const {
     try {
         return m_store->getFile(fileId);
-    } catch (const ObjectBoxError &e) {
+    } catch (const LibraryStoreError &e) {
         qWarning().noquote() << "reading record" << fileId << "failed:" << e.what();
         return std::nullopt;
     }
@@ -81,9 +81,9 @@ void FileActions::trigger(FileItemDelegate::Action action, qint64 fileId, qint64
         if (record->downloadStatus() != DownloadStatus::successful)
             return;
         if (FileService::isExistFile(record->path))
-            handelDownloadSuccess(*record, folderId);
+            handleDownloadSuccess(*record, folderId);
         else
-            handelFiledWasDeleted();
+            handleFileWasDeleted();
         return;
     case Action::retry:
     case Action::resume:
@@ -102,7 +102,7 @@ void FileActions::trigger(FileItemDelegate::Action action, qint64 fileId, qint64
     }
 }
 
-void FileActions::handelDownloadSuccess(const YdlFile &record, qint64 folderId) {
+void FileActions::handleDownloadSuccess(const YdlFile &record, qint64 folderId) {
     if (useExternalPlayer()) {
         openWithSystem(record.path);
         return;
@@ -118,7 +118,7 @@ void FileActions::handelDownloadSuccess(const YdlFile &record, qint64 folderId) 
     openWithSystem(record.path);
 }
 
-void FileActions::handelFiledWasDeleted() {
+void FileActions::handleFileWasDeleted() {
     ContentDialog *dialog = createFileDoesNotExistDialog(m_dialogParent);
     dialog->openModeless();
     Q_EMIT dialogOpened(dialog);
@@ -180,7 +180,7 @@ void FileActions::handleAddFileToFolder(const YdlFile &record, const YdlFolder &
         default:
             break;
         }
-    } catch (const ObjectBoxError &e) {
+    } catch (const LibraryStoreError &e) {
         qWarning().noquote() << "adding file" << record.id << "to folder" << folder.id
                              << "failed:" << e.what();
         return;
@@ -212,7 +212,7 @@ void FileActions::handleDeleteFile(const YdlFile &record) {
         const auto onConfirm = [this, id] {
             qDebug() << "check 0";
             if (const auto job =
-                    ServiceRegistry::instance().find<ShellRunner>(QString::number(id))) {
+                    ServiceRegistry::instance().find<DownloadJob>(QString::number(id))) {
                 job->close();
                 qDebug() << "đã tắt tiến trình đang down";
             } else {
@@ -230,7 +230,7 @@ void FileActions::handleDeleteFile(const YdlFile &record) {
 }
 
 void FileActions::pause(const YdlFile &record) {
-    const auto job = ServiceRegistry::instance().find<ShellRunner>(QString::number(record.id));
+    const auto job = ServiceRegistry::instance().find<DownloadJob>(QString::number(record.id));
     if (!job) {
         qDebug() << "no job to pause for record" << record.id;
         return;
@@ -249,7 +249,7 @@ void FileActions::showFolderMenu(qint64 folderId, const QPoint &globalPos) {
     std::optional<YdlFolder> folder;
     try {
         folder = m_store->getFolderById(folderId);
-    } catch (const ObjectBoxError &e) {
+    } catch (const LibraryStoreError &e) {
         qWarning().noquote() << "reading folder" << folderId << "failed:" << e.what();
     }
     if (!folder)

@@ -4,8 +4,8 @@
 // manager) and the folder row's menu. The download page owns one and forwards its rows'
 // actions to trigger(); the players' lists can do the same with their own hooks.
 
-#include "core/data/ydl_file.h"
-#include "core/data/ydl_folder.h"
+#include "core/library/ydl_file.h"
+#include "core/library/ydl_folder.h"
 #include "ui/widgets/file_item/file_item_delegate.h"
 #include "ui/widgets/menus/folder_menu_dialog.h"
 #include "ui/widgets/menus/menu_dialog.h"
@@ -20,7 +20,7 @@
 #include <optional>
 
 class ContentDialog;
-class ObjectBox;
+class LibraryStore;
 
 // What the owner of the rows provides. Every hook may be left empty.
 struct FileActionHooks {
@@ -41,7 +41,7 @@ public:
     static constexpr const char *kDeleteMessage = "This file will be delete ?";
 
     // Dialogs and menus open over `dialogParent`.
-    FileActions(std::shared_ptr<ObjectBox> store, QWidget *dialogParent, FileActionHooks hooks);
+    FileActions(std::shared_ptr<LibraryStore> store, QWidget *dialogParent, FileActionHooks hooks);
     ~FileActions() override;
 
     // A row's action on the record `fileId`, shown in the folder `folderId` (its play list);
@@ -54,9 +54,9 @@ public:
     // Plays a finished item: with the external player setting, the system's application opens
     // the file; else audio goes to the music player and video to the video player, each with
     // `folderId` as its list.
-    void handelDownloadSuccess(const YdlFile &record, qint64 folderId);
+    void handleDownloadSuccess(const YdlFile &record, qint64 folderId);
     // Tells the user that a finished item's file is gone.
-    void handelFiledWasDeleted();
+    void handleFileWasDeleted();
     void handleShowMore(const YdlFile &record, qint64 folderId, const QPoint &globalPos);
     // Files the record into `folder`: a collection or user folder receives it; the Playlist root
     // receives a new sub-folder named after the record, holding it; any other folder nothing.
@@ -91,7 +91,7 @@ private:
     void openWithSystem(const QString &path) const;
     void copyToClipboard(const QString &text) const;
 
-    std::shared_ptr<ObjectBox> m_store;
+    std::shared_ptr<LibraryStore> m_store;
     QPointer<QWidget> m_dialogParent;
     FileActionHooks m_hooks;
     OpenPath m_open;

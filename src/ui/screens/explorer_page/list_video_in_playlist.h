@@ -5,7 +5,7 @@
 // modal dialog and reports the picked entries. The download page creates the dialog with at most
 // 50 entries (the listing limits them) and starts the downloads on picked().
 
-#include "core/domain/model/video_info.h"
+#include "core/download/video_info.h"
 #include "ui/widgets/thumbnail_cache.h"
 
 #include <QAbstractListModel>

@@ -1,9 +1,9 @@
 #include "ui/screens/home_page/my_home_page.h"
 
-#include "core/domain/services/update_check.h"
-#include "core/platform/platform.h"
-#include "core/provider/download_provider.h"
-#include "core/provider/home_provider.h"
+#include "core/tools/update_check.h"
+#include "core/files/platform.h"
+#include "core/tools/download_provider.h"
+#include "core/state/home_provider.h"
 #include "ui/screens/home_page/navigation_pane.h"
 #include "ui/screens/splash/ydl_splash_screen.h"
 #include "ui/theme/app_theme.h"

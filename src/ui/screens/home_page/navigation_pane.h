@@ -3,7 +3,7 @@
 // the "Download files" button, the pane items (section headers and items), and the footer with
 // the theme switch. MyHomePage feeds it the items and the current location at every rebuild.
 
-#include "core/provider/pane_item.h"
+#include "core/state/pane_item.h"
 #include "ui/theme/theme_data.h"
 
 #include <QAbstractButton>

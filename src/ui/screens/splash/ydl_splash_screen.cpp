@@ -1,6 +1,6 @@
 #include "ui/screens/splash/ydl_splash_screen.h"
 
-#include "core/platform/platform.h"
+#include "core/files/platform.h"
 #include "ui/theme/app_colors.h"
 #include "ui/widgets/progress_ring.h"
 

@@ -1,9 +1,9 @@
 #include "ui/widgets/download_form/download_form.h"
 
 #include "core/l10n/localization_service.h"
-#include "core/provider/download_provider.h"
-#include "core/utils/input_filters.h"
-#include "core/utils/validate_link.h"
+#include "core/tools/download_provider.h"
+#include "core/util/input_filters.h"
+#include "core/util/validate_link.h"
 #include "ui/widgets/download_form/button_convert_video.h"
 #include "ui/widgets/download_form/button_format_download.h"
 #include "ui/widgets/download_form/drop_down_choose_format.h"
@@ -138,7 +138,7 @@ DownloadForm::DownloadForm(DownloadProvider &linkHolder, QWidget *parent)
 
 DownloadForm::~DownloadForm() = default;
 
-void DownloadForm::setOptions(const SettingDownloadMapper &options) {
+void DownloadForm::setOptions(const DownloadOptionsMapper &options) {
     m_options = options;
     refreshFormatLabel();
     if (m_flyout) {

@@ -11,11 +11,11 @@
 //   connect(form, &DownloadForm::linkChanged, &state, &ExplorerState::setYtUrl);
 //   connect(form, &DownloadForm::videoFormatChosen, &state, &ExplorerState::setVideoFormat);
 //   ... one connect per option signal to the setter of the same name ...
-//   downloadRequested(link) -> state.onDowload(link) (not awaited);
+//   downloadRequested(link) -> state.onDownload(link) (not awaited);
 //   and after each option change: form->setOptions(state.config()); form->setDark(...) on a
 //   theme change. The form retranslates itself on QEvent::LanguageChange.
 
-#include "core/domain/model/setting_download_mapper.h"
+#include "core/download/download_options_mapper.h"
 #include "ui/widgets/download_form/flyout_popup.h"
 
 #include <QPointer>
@@ -35,8 +35,8 @@ public:
     ~DownloadForm() override;
 
     // Refreshes the format label and what the flyouts mark after the options changed.
-    void setOptions(const SettingDownloadMapper &options);
-    const SettingDownloadMapper &options() const { return m_options; }
+    void setOptions(const DownloadOptionsMapper &options);
+    const DownloadOptionsMapper &options() const { return m_options; }
     // Colours of the light or dark theme (the form starts with the palette's).
     void setDark(bool dark);
     bool isDark() const { return m_dark; }
@@ -63,7 +63,7 @@ Q_SIGNALS:
     void endTimeChanged(const QString &time);
     void useStartTimeChanged(bool useStart);
     void useEndTimeChanged(bool useEnd);
-    // The page starts the download of `link` (its onDowload).
+    // The page starts the download of `link` (its onDownload).
     void downloadRequested(const QString &link);
 
 protected:
@@ -79,7 +79,7 @@ private:
     void retranslate();
 
     QPointer<DownloadProvider> m_linkHolder;
-    SettingDownloadMapper m_options;
+    DownloadOptionsMapper m_options;
     bool m_dark = false;
     ButtonFormatDownload *m_format;
     LinkInputField *m_link;

@@ -34,7 +34,7 @@ QVBoxLayout *column(QWidget *owner, const QString &title, QHBoxLayout *row) {
 }
 } // namespace
 
-DropDownChooseFormat::DropDownChooseFormat(const SettingDownloadMapper &options, bool dark,
+DropDownChooseFormat::DropDownChooseFormat(const DownloadOptionsMapper &options, bool dark,
                                            QWidget *parent)
     : QWidget(parent)
     , m_group(new QButtonGroup(this)) {
@@ -78,7 +78,7 @@ DropDownChooseFormat::DropDownChooseFormat(const SettingDownloadMapper &options,
     });
 }
 
-void DropDownChooseFormat::setOptions(const SettingDownloadMapper &options) {
+void DropDownChooseFormat::setOptions(const DownloadOptionsMapper &options) {
     QAbstractButton *marked = nullptr;
     if (options.vFormat)
         marked = entry(*options.vFormat);

@@ -3,7 +3,7 @@
 // (MP3, M4A, WAV) on the other, one choice across both. DownloadForm closes the flyout and
 // passes the choice to the page when an entry is chosen.
 
-#include "core/domain/model/setting_download_mapper.h"
+#include "core/download/download_options_mapper.h"
 
 #include <QWidget>
 
@@ -13,11 +13,11 @@ class QButtonGroup;
 class DropDownChooseFormat final : public QWidget {
     Q_OBJECT
 public:
-    explicit DropDownChooseFormat(const SettingDownloadMapper &options, bool dark = false,
+    explicit DropDownChooseFormat(const DownloadOptionsMapper &options, bool dark = false,
                                   QWidget *parent = nullptr);
 
     // Marks the options' video format, else its audio format, else nothing.
-    void setOptions(const SettingDownloadMapper &options);
+    void setOptions(const DownloadOptionsMapper &options);
 
     QAbstractButton *entry(VideoFormat format) const;
     QAbstractButton *entry(AudioFormat format) const;

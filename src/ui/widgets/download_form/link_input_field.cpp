@@ -1,8 +1,8 @@
 #include "ui/widgets/download_form/link_input_field.h"
 
 #include "core/l10n/localization_service.h"
-#include "core/utils/input_filters.h"
-#include "core/utils/validate_link.h"
+#include "core/util/input_filters.h"
+#include "core/util/validate_link.h"
 #include "ui/theme/app_colors.h"
 #include "ui/widgets/colored_icon.h"
 #include "ui/widgets/download_form/button_format_download.h"

@@ -16,7 +16,7 @@ constexpr int kComboWidth = 430;
 const QString kZeroTime = QStringLiteral("00:00:00");
 } // namespace
 
-MoreSettingFlyout::MoreSettingFlyout(const SettingDownloadMapper &options, bool dark,
+MoreSettingFlyout::MoreSettingFlyout(const DownloadOptionsMapper &options, bool dark,
                                      QWidget *parent)
     : QWidget(parent)
     , m_video(options.dlVideo)

@@ -4,7 +4,7 @@
 // options it was opened with and reports every change at once; DownloadForm forwards the
 // reports to the page's option setters.
 
-#include "core/domain/model/setting_download_mapper.h"
+#include "core/download/download_options_mapper.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ class TimeInputField;
 class MoreSettingFlyout final : public QWidget {
     Q_OBJECT
 public:
-    explicit MoreSettingFlyout(const SettingDownloadMapper &options, bool dark = false,
+    explicit MoreSettingFlyout(const DownloadOptionsMapper &options, bool dark = false,
                                QWidget *parent = nullptr);
 
     QComboBox *qualityBox() const { return m_quality; }

@@ -1,6 +1,6 @@
 #include "ui/widgets/download_form/time_input_field.h"
 
-#include "core/utils/input_filters.h"
+#include "core/util/input_filters.h"
 #include "ui/widgets/download_form/flyout_popup.h"
 
 #include <QHBoxLayout>

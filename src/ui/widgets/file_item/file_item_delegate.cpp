@@ -1,9 +1,9 @@
 #include "ui/widgets/file_item/file_item_delegate.h"
 
 #include "core/l10n/localization_service.h"
-#include "core/provider/library_listing_model.h"
+#include "core/state/library_listing_model.h"
 #include "core/registry/service_registry.h"
-#include "core/utils/time_utils.h"
+#include "core/util/time_utils.h"
 #include "ui/widgets/colored_icon.h"
 #include "ui/widgets/file_item/file_item_palette.h"
 #include "ui/widgets/thumbnail_cache.h"

@@ -5,7 +5,7 @@
 // It finds which of a row's buttons a point hits and reports presses as actions; the page (or a
 // player list) owns it and performs them.
 
-#include "core/data/library_enums.h"
+#include "core/library/library_enums.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/widgets/thumbnail_cache.h"
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/file_item/library_list_view.h"
 
-#include "core/provider/library_listing_model.h"
+#include "core/state/library_listing_model.h"
 #include "ui/widgets/thumbnail_cache.h"
 
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #include "ui/widgets/menus/folder_menu_dialog.h"
 
-#include "core/data/object_box.h"
-#include "core/domain/services/file_service.h"
+#include "core/library/library_store.h"
+#include "core/files/file_service.h"
 #include "core/registry/service_registry.h"
-#include "core/shell/shell_runner.h"
+#include "core/download/download_job.h"
 #include "ui/widgets/dialogs/content_dialog.h"
 #include "ui/widgets/menus/menu_icons.h"
 
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QSet>
 
-FolderMenuDialog::FolderMenuDialog(std::shared_ptr<ObjectBox> store, qreal dx, qreal dy,
+FolderMenuDialog::FolderMenuDialog(std::shared_ptr<LibraryStore> store, qreal dx, qreal dy,
                                    YdlFolder folder, QWidget *parent)
     : QMenu(parent)
     , m_store(std::move(store))
@@ -104,14 +104,14 @@ bool FolderMenuDialog::deleteAllFilesInFolder(QString *error) {
         };
         for (const YdlFileListing &file : files) {
             // A download still running would go on writing into the job directory.
-            if (const auto job = registry().find<ShellRunner>(QString::number(file.id)))
+            if (const auto job = registry().find<DownloadJob>(QString::number(file.id)))
                 job->close();
             m_store->deleteFile(file.id);
             QString diskError;
             if (!fileService().deleteFileWithId(file.id, file.path, pathInUse, &diskError))
                 problems.append(diskError);
         }
-    } catch (const ObjectBoxError &e) {
+    } catch (const LibraryStoreError &e) {
         problems.append(QString::fromUtf8(e.what()));
     }
     if (!problems.isEmpty()) {
@@ -128,7 +128,7 @@ bool FolderMenuDialog::deleteOnlyFolder(QString *error) {
     try {
         m_store->deleteFolder(m_folder.id);
         return true;
-    } catch (const ObjectBoxError &e) {
+    } catch (const LibraryStoreError &e) {
         qWarning().noquote() << "deleting folder" << m_folder.id << "failed:" << e.what();
         if (error)
             *error = QString::fromUtf8(e.what());

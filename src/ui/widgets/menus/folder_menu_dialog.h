@@ -3,7 +3,7 @@
 // deletes the folder and every file in it (their records everywhere and their files on disk).
 // FileActions opens it; the deletion steps are public so that they can run without the menu.
 
-#include "core/data/ydl_folder.h"
+#include "core/library/ydl_folder.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -12,7 +12,7 @@
 
 class ContentDialog;
 class FileService;
-class ObjectBox;
+class LibraryStore;
 class ServiceRegistry;
 
 class FolderMenuDialog final : public QMenu {
@@ -24,7 +24,7 @@ public:
 
     // (dx, dy) is the pointer position in global coordinates. Without a file service or a
     // registry, the process-wide ones are used.
-    FolderMenuDialog(std::shared_ptr<ObjectBox> store, qreal dx, qreal dy, YdlFolder folder,
+    FolderMenuDialog(std::shared_ptr<LibraryStore> store, qreal dx, qreal dy, YdlFolder folder,
                      QWidget *parent = nullptr);
 
     void setFileService(FileService *fileService) { m_fileService = fileService; }
@@ -61,7 +61,7 @@ private:
     FileService &fileService() const;
     ServiceRegistry &registry() const;
 
-    std::shared_ptr<ObjectBox> m_store;
+    std::shared_ptr<LibraryStore> m_store;
     QPoint m_anchor;
     YdlFolder m_folder;
     QAction *m_delete;

@@ -1,6 +1,6 @@
 #include "ui/widgets/menus/menu_dialog.h"
 
-#include "core/data/object_box.h"
+#include "core/library/library_store.h"
 #include "core/l10n/localization_service.h"
 #include "core/registry/service_registry.h"
 #include "ui/widgets/menus/menu_icons.h"
@@ -43,7 +43,7 @@ private:
 
 } // namespace
 
-MenuDialog::MenuDialog(std::shared_ptr<ObjectBox> store, qreal dx, qreal dy,
+MenuDialog::MenuDialog(std::shared_ptr<LibraryStore> store, qreal dx, qreal dy,
                        MenuDialogCallbacks callbacks, QWidget *parent)
     : QMenu(parent)
     , m_store(std::move(store))

@@ -4,7 +4,7 @@
 // owner (FileActions) carries it out. Opened at a point of the screen, it deletes itself once it
 // has closed.
 
-#include "core/data/ydl_folder.h"
+#include "core/library/ydl_folder.h"
 
 #include <QHash>
 #include <QList>
@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-class ObjectBox;
+class LibraryStore;
 
 struct MenuDialogCallbacks {
     std::function<void(const YdlFolder &folder)> onAddToFolder;
@@ -33,7 +33,7 @@ public:
 
     // (dx, dy) is the pointer position in global coordinates. The root folders of the tree are
     // read here, once.
-    MenuDialog(std::shared_ptr<ObjectBox> store, qreal dx, qreal dy, MenuDialogCallbacks callbacks,
+    MenuDialog(std::shared_ptr<LibraryStore> store, qreal dx, qreal dy, MenuDialogCallbacks callbacks,
                QWidget *parent = nullptr);
 
     // Shows the menu below (dx, dy), centred on it, without blocking.
@@ -66,7 +66,7 @@ private:
     QString folderLabel(const QString &name) const;
     void fillSubMenu(QMenu *menu, qint64 folderId);
 
-    std::shared_ptr<ObjectBox> m_store;
+    std::shared_ptr<LibraryStore> m_store;
     QPoint m_anchor;
     MenuDialogCallbacks m_callbacks;
     QList<YdlFolder> m_rootFolders;

@@ -1,0 +1,202 @@
+#include "core/download/command_runner.h"
+
+#include <QCoro/QCoroSignal>
+#include <QDebug>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+#endif
+
+namespace {
+// Enough for the last lines of ffmpeg's or yt-dlp's complaint, small enough to keep per job.
+constexpr qsizetype kStderrTailBytes = 8192;
+constexpr int kStderrTailLines = 3;
+constexpr char kKilledProperty[] = "reelvaultKilled";
+} // namespace
+
+OutputLineSource::OutputLineSource(QObject *parent)
+    : QObject(parent) {}
+
+void OutputLineSource::feed(const QByteArray &bytes) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c != '\r' && c != '\n')
+            continue;
+        m_partial.append(bytes.constData() + start, i - start);
+        emitLine(m_partial);
+        m_partial.clear();
+        start = i + 1;
+    }
+    m_partial.append(bytes.constData() + start, bytes.size() - start);
+}
+
+void OutputLineSource::flush() {
+    emitLine(m_partial);
+    m_partial.clear();
+}
+
+void OutputLineSource::emitLine(const QByteArray &raw) {
+    if (raw.isEmpty())
+        return;
+    // A fresh decoder per line: lines are cut on whole bytes, so no state carries over.
+    QStringDecoder decoder(QStringDecoder::System);
+    const QString line = decoder.decode(raw);
+    if (line.isEmpty())
+        return;
+    if (m_handlers.empty()) {
+        m_buffered.append(line);
+        return;
+    }
+    // A handler may subscribe another one or kill the job; iterate over a snapshot.
+    const auto handlers = m_handlers;
+    for (const auto &handler : handlers)
+        handler(line);
+}
+
+void OutputLineSource::subscribe(Handler handler) {
+    m_handlers.push_back(handler);
+    if (m_handlers.size() != 1)
+        return;
+    const QStringList pending = std::exchange(m_buffered, {});
+    for (const QString &line : pending)
+        handler(line);
+}
+
+CommandRunner::CommandRunner(const QString &workingDirectory, OutputLineSource *output,
+                             QObject *parent)
+    : QObject(parent)
+    , m_workingDirectory(workingDirectory)
+    , m_output(output) {}
+
+CommandRunner::~CommandRunner() {
+    if (m_process) {
+        m_process->disconnect(this);
+        kill();
+        m_process->waitForFinished(2000);
+    }
+}
+
+QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
+    // A killed command may not have been reaped yet when the next one is asked for.
+    while (m_process)
+        co_await qCoro(this, &CommandRunner::commandFinished);
+
+    auto *process = new QProcess(this);
+    m_process = process;
+
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setWorkingDirectory(m_workingDirectory);
+    // ffmpeg asks on standard input before overwriting; a closed input makes it answer no at
+    // once instead of hanging the job.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::SeparateChannels);
+#ifdef Q_OS_UNIX
+    // Its own process group, so that a kill also reaches the ffmpeg that yt-dlp starts.
+    process->setChildProcessModifier([] { ::setpgid(0, 0); });
+#endif
+
+    // Per command, not per runner: the next command may start before this coroutine resumes.
+    bool ended = false;
+    bool failedToStart = false;
+    int exitCode = 0;
+    bool crashed = false;
+    QByteArray stderrTail;
+
+    connect(process, &QProcess::readyReadStandardOutput, this, [this, process] {
+        const QByteArray bytes = process->readAllStandardOutput();
+        if (m_output)
+            m_output->feed(bytes);
+    });
+    connect(process, &QProcess::readyReadStandardError, this, [&stderrTail, process] {
+        stderrTail.append(process->readAllStandardError());
+        if (stderrTail.size() > kStderrTailBytes)
+            stderrTail.remove(0, stderrTail.size() - kStderrTailBytes);
+    });
+    connect(process, &QProcess::finished, this,
+            [&, this, process](int code, QProcess::ExitStatus status) {
+                if (ended)
+                    return;
+                const QByteArray rest = process->readAllStandardOutput();
+                if (m_output) {
+                    m_output->feed(rest);
+                    m_output->flush();
+                }
+                stderrTail.append(process->readAllStandardError());
+                ended = true;
+                exitCode = code;
+                crashed = status == QProcess::CrashExit;
+                m_process = nullptr;
+                Q_EMIT commandFinished(code);
+            });
+    connect(process, &QProcess::errorOccurred, this, [&, this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart || ended)
+            return;
+        ended = true;
+        failedToStart = true;
+        m_process = nullptr;
+        Q_EMIT commandFinished(-1);
+    });
+
+    process->start();
+    if (!ended)
+        co_await qCoro(this, &CommandRunner::commandFinished);
+
+    const QString errorString = process->errorString();
+    const bool killed = process->property(kKilledProperty).toBool();
+    if (m_process == process)
+        m_process = nullptr;
+    process->disconnect(this);
+    process->deleteLater();
+    m_stderrTail = stderrTail;
+
+    const QString name = QFileInfo(program).fileName();
+    if (killed)
+        throw CommandError(QStringLiteral("%1: %2 was stopped").arg(kKilledByFramework, name), true,
+                           exitCode);
+    if (failedToStart)
+        throw CommandError(QStringLiteral("Could not start %1: %2").arg(program, errorString),
+                           false, -1);
+    if (crashed || exitCode != 0)
+        throw CommandError(describeFailure(name, exitCode, crashed, standardErrorTail()), false,
+                           exitCode);
+}
+
+void CommandRunner::kill() {
+    if (!m_process || m_process->state() == QProcess::NotRunning)
+        return;
+    m_process->setProperty(kKilledProperty, true);
+#ifdef Q_OS_UNIX
+    const qint64 pid = m_process->processId();
+    if (pid > 0 && ::kill(-static_cast<pid_t>(pid), SIGKILL) == 0)
+        return;
+#endif
+    m_process->kill();
+}
+
+QString CommandRunner::standardErrorTail() const {
+    QStringDecoder decoder(QStringDecoder::System);
+    const QString text = decoder.decode(m_stderrTail);
+    QStringList lines;
+    for (const QString &line : text.split(QRegularExpression(QStringLiteral("[\r\n]")))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            lines.append(trimmed);
+    }
+    return lines.mid(qMax(0, lines.size() - kStderrTailLines)).join(QStringLiteral(" | "));
+}
+
+QString CommandRunner::describeFailure(const QString &program, int exitCode, bool crashed,
+                                       const QString &stderrTail) {
+    QString message = crashed ? QStringLiteral("%1 crashed").arg(program)
+                              : QStringLiteral("%1 exited with code %2").arg(program).arg(exitCode);
+    if (!stderrTail.isEmpty())
+        message += QStringLiteral(": ") + stderrTail;
+    return message;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The download queue: runs the jobs the download page hands it in the order they came, at most
+// three at a time, and counts the running ones (the home page waits for zero before it installs
+// tools). One instance, created and registered by start-up. Also holds handleResume, which runs
+// a paused or failed record again outside the queue.
+
+#include "core/library/ydl_file.h"
+#include "core/download/download_job.h"
+
+#include <QCoro/QCoroTask>
+
+#include <coroutine>
+#include <deque>
+#include <functional>
+
+class QueueDownloadServices final {
+public:
+    static constexpr int kMaxRunningJobs = 3;
+    using Job = std::function<QCoro::Task<>()>;
+
+    explicit QueueDownloadServices(int maxRunning = kMaxRunningJobs);
+    QueueDownloadServices(const QueueDownloadServices &) = delete;
+    QueueDownloadServices &operator=(const QueueDownloadServices &) = delete;
+
+    // Queues `task` and completes when it has run. A failure of the task is passed on to the
+    // caller after the slot has been given back.
+    QCoro::Task<> enqueueRequest(Job task);
+
+    // Queued tasks that are running now.
+    int activeJobs() const { return m_activeJobs; }
+    // Queued tasks still waiting for a slot.
+    int waitingJobs() const { return static_cast<int>(m_waiting.size()); }
+
+private:
+    struct SlotAwaiter {
+        QueueDownloadServices *queue;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> handle) { queue->m_waiting.push_back(handle); }
+        void await_resume() const noexcept {}
+    };
+    void startWaiting();
+
+    int m_maxRunning;
+    int m_activeJobs = 0;
+    std::deque<std::coroutine_handle<>> m_waiting;
+};
+
+// Runs a paused or failed record again, outside the queue: a job made from the stored options
+// row, the record's link and the current download folder (`baseDir`, "" = the file service's),
+// registered under the record id (a job still registered there wins and is the one resumed),
+// run to its end and then unregistered. Failures are swallowed; the record tells the outcome.
+QCoro::Task<> handleResume(YdlFile file, DownloadJob::UpdateCallback onUpdate,
+                           DownloadJob::Environment environment = {}, QString baseDir = {});

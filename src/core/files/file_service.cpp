@@ -1,0 +1,213 @@
+#include "core/files/file_service.h"
+
+#include "core/settings/storage_services.h"
+#include "core/library/ydl_file.h"
+#include "core/files/platform.h"
+#include "core/registry/service_registry.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+std::unique_ptr<FileService> &singletonSlot() {
+    static std::unique_ptr<FileService> _singleton;
+    return _singleton;
+}
+
+QString joinPath(const QString &directory, const QString &name) {
+    if (directory.endsWith(QLatin1Char('/')) || directory.endsWith(QLatin1Char('\\')))
+        return directory + name;
+    return directory + platform::pathSeparator() + name;
+}
+
+// The names a job writes into its directory: the metadata "meta.info.json", the downloader's
+// "input.<ext>" with its partial and intermediate files ("input.mp4.part", "input.f137.mp4"),
+// and the transcoder's "output.<ext>".
+bool isJobFileName(const QString &name) {
+    return name.startsWith(QLatin1String("meta.")) || name.startsWith(QLatin1String("input.")) ||
+           name.startsWith(QLatin1String("output."));
+}
+
+Qt::CaseSensitivity fileNameCase() {
+    return platform::isWindows() ? Qt::CaseInsensitive : Qt::CaseSensitive;
+}
+
+} // namespace
+
+FileService &FileService::instance() {
+    auto &slot = singletonSlot();
+    if (!slot)
+        slot = _internal();
+    return *slot;
+}
+
+std::unique_ptr<FileService> FileService::_internal() {
+    auto service = std::make_unique<FileService>();
+    QString path;
+    if (const auto storage = ServiceRegistry::instance().find<StorageService>())
+        path = storage->downloadPath();
+    else
+        qWarning() << "FileService: no settings store registered; using the default folder";
+    // Start-up does not wait for the folder: a folder that cannot be created is reported by
+    // init() and the program still starts.
+    service->init(path);
+    return service;
+}
+
+void FileService::setInstance(std::unique_ptr<FileService> service) {
+    singletonSlot() = std::move(service);
+}
+
+void FileService::resetInstance() {
+    singletonSlot().reset();
+}
+
+QString FileService::defaultDownloadFolder() {
+    QString documents = platform::documentsDirectory();
+    if (documents.isEmpty())
+        documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    return joinPath(documents, QStringLiteral("Reelvault"));
+}
+
+bool FileService::init(const QString &path) {
+    qDebug().noquote() << QStringLiteral("FileService init path: ") + path;
+    m_baseDir = path.isEmpty() ? defaultDownloadFolder() : path;
+    if (createDirectory(m_baseDir))
+        return true;
+    qWarning().noquote() << "Cannot create the download folder" << m_baseDir;
+    return false;
+}
+
+bool FileService::createDirectory(const QString &path) {
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).isDir())
+        return true;
+    return QDir().mkpath(path);
+}
+
+QString FileService::jobDirectory(qint64 id) const {
+    return joinPath(m_baseDir, QString::number(id));
+}
+
+QString FileService::ytDlpWinexe() {
+    return platform::ytDlpPath();
+}
+QString FileService::ffmpegPathWinexe() {
+    return platform::ffmpegPath();
+}
+QString FileService::ytDlpInstallPath() {
+    return platform::installedToolPath(platform::ytDlpFileName());
+}
+QString FileService::ffmpegInstallPath() {
+    return platform::installedToolPath(platform::ffmpegFileName());
+}
+
+bool FileService::isExistFile(const QString &path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool FileService::deleteFile(const QString &path, QString *error) {
+    qDebug().noquote() << QStringLiteral("delete file: ") + path;
+    if (path.isEmpty())
+        return true;
+    const QFileInfo info(path);
+    // A link is removed itself, never what it points to; a directory is not a file.
+    if (!info.isSymLink() && !info.isFile())
+        return true;
+    QFile file(path);
+    if (file.remove())
+        return true;
+    if (error)
+        *error = path + QStringLiteral(": ") + file.errorString();
+    return false;
+}
+
+QStringList FileService::listFiles() const {
+    QStringList paths;
+    if (m_baseDir.isEmpty())
+        return paths;
+    const QDir dir(m_baseDir);
+    if (!dir.exists())
+        return paths;
+    const QStringList names = dir.entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names)
+        paths.append(joinPath(m_baseDir, name));
+    return paths;
+}
+
+bool FileService::isDirectlyInDownloadFolder(const QString &path) const {
+    if (path.isEmpty() || m_baseDir.isEmpty())
+        return false;
+    const QFileInfo info(QDir::cleanPath(QDir::fromNativeSeparators(path)));
+    if (!info.isAbsolute() || info.fileName().isEmpty())
+        return false;
+    const QString parent = QDir(info.absolutePath()).canonicalPath();
+    const QString base = QDir(m_baseDir).canonicalPath();
+    return !base.isEmpty() && parent.compare(base, fileNameCase()) == 0;
+}
+
+bool FileService::deleteFileWithId(qint64 id, const QString &recordPath, const PathInUse &pathInUse,
+                                   QString *error) {
+    // Id 0 is a record that was never stored; nothing in the folder can belong to it.
+    if (id <= 0 || m_baseDir.isEmpty())
+        return true;
+    QStringList failures;
+    QString failure;
+
+    if (!recordPath.isEmpty()) {
+        if (!isDirectlyInDownloadFolder(recordPath)) {
+            qDebug().noquote() << "deleteFileWithId: keeping" << recordPath
+                               << "(not directly in the download folder)";
+        } else if (pathInUse && pathInUse(recordPath)) {
+            qDebug().noquote() << "deleteFileWithId: keeping" << recordPath
+                               << "(another record uses it)";
+        } else if (!deleteFile(recordPath, &failure)) {
+            failures.append(failure);
+        }
+    }
+
+    const QString job = jobDirectory(id);
+    const QFileInfo jobInfo(job);
+    if (jobInfo.isDir() && !jobInfo.isSymLink()) {
+        QDir dir(job);
+        const QFileInfoList entries =
+            dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo &entry : entries) {
+            if (entry.isDir() || !isJobFileName(entry.fileName()))
+                continue;
+            if (!deleteFile(entry.filePath(), &failure))
+                failures.append(failure);
+        }
+        if (dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System) &&
+            !QDir().rmdir(job))
+            failures.append(job + QStringLiteral(": cannot remove the directory"));
+    }
+
+    if (failures.isEmpty())
+        return true;
+    if (error)
+        *error = failures.join(QLatin1Char('\n'));
+    qWarning().noquote() << "deleteFileWithId" << id << "left files behind:" << failures;
+    return false;
+}
+
+bool FileService::deleteFileWithId(const YdlFile &record, const PathInUse &pathInUse,
+                                   QString *error) {
+    return deleteFileWithId(record.id, record.path, pathInUse, error);
+}
+
+bool FileService::showFinderInDirectory(const QString &path) {
+    qDebug().noquote() << QStringLiteral("check show in folder in win: ") + path;
+    if (platform::revealInFileManager(path))
+        return true;
+    qDebug().noquote() << "Could not show" << path << "in the file manager";
+    return false;
+}

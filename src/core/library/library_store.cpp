@@ -1,0 +1,971 @@
+#include "core/library/library_store.h"
+
+#include "core/library/store_meta_codec.h"
+#include "core/library/store_schema.h"
+#include "core/library/store_sql.h"
+#include "core/files/platform.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QUuid>
+#include <QtConcurrent>
+
+#include <set>
+
+using store_sql::exec;
+using store_sql::prepare;
+using store_sql::Transaction;
+
+namespace {
+
+constexpr auto kDriver = "QSQLITE";
+
+// Columns of a file shared by the whole record and its listing, in this order.
+constexpr auto kFileColumns =
+    "f.id, f.title, f.path, f.url, f.format, f.video_quality, f.updated_at, "
+    "f.percent_downloaded, f.status, f.error, f.duration, f.command_info, f.command_download, "
+    "f.command_format_and_cut";
+constexpr int kFileColumnCount = 14;
+constexpr auto kListingColumns = ", f.meta_title, f.meta_thumbnail, f.meta_artist";
+
+template <typename Record> void readFileColumns(const QSqlQuery &q, Record &r) {
+    r.id = q.value(0).toLongLong();
+    r.title = q.value(1).toString();
+    r.path = q.value(2).toString();
+    r.url = q.value(3).toString();
+    r.format = q.value(4).toString();
+    r.videoQuality = q.value(5).toString();
+    r.updatedAt = q.value(6).toString();
+    r.percentDownloaded = q.value(7).toDouble();
+    r.status = q.value(8).toLongLong();
+    r.error = q.value(9).toString();
+    r.duration = q.value(10).toLongLong();
+    r.commandInfo = q.value(11).toString();
+    r.commandDownload = q.value(12).toString();
+    r.commandFormatAndCut = q.value(13).toString();
+}
+
+QVariant optionalText(const std::optional<QString> &v) {
+    // A present empty text must stay present: bind "" rather than a null QString.
+    return v ? QVariant(v->isNull() ? QStringLiteral("") : *v)
+             : QVariant(QMetaType(QMetaType::QString));
+}
+
+// Opens a connection with the pragmas every connection of the store uses. Throws LibraryStoreError.
+QSqlDatabase openConnection(const QString &connectionName, const QString &path) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connectionName);
+    db.setDatabaseName(path);
+    // Waits for the other connection (a worker importing) instead of failing at once.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db.open())
+        store_sql::fail(path, QStringLiteral("open"), db.lastError());
+    // Reading the schema is the first access to the file: a file that is not a database fails
+    // here with "file is not a database".
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        store_sql::fail(path, QStringLiteral("open"), check.lastError());
+    check.finish();
+    QSqlQuery wal(db);
+    if (!wal.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !wal.next())
+        store_sql::fail(path, QStringLiteral("switch to write-ahead logging"), wal.lastError());
+    if (wal.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        throw LibraryStoreError(QStringLiteral("The library database %1 cannot use write-ahead "
+                                            "logging (journal mode stays \"%2\").")
+                                 .arg(path, wal.value(0).toString())
+                                 .toStdString());
+    wal.finish();
+    // NORMAL in WAL mode: a commit is atomic and the database stays consistent after a crash or
+    // power loss; only the last commits before a power loss can be lost. A progress update then
+    // costs no disk flush.
+    store_sql::execDirect(db, path, QStringLiteral("PRAGMA synchronous = NORMAL"));
+    store_sql::execDirect(db, path, QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Keeps the log from staying as large as the biggest transaction (an import).
+    store_sql::execDirect(db, path, QStringLiteral("PRAGMA journal_size_limit = 67108864"));
+    return db;
+}
+
+QString newConnectionName() {
+    return QStringLiteral("reelvault-library-") +
+           QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+struct LibraryStore::Private {
+    QString path;
+    QString connectionName;
+    QSqlDatabase db;
+    int transactionDepth = 0;
+
+    // Statements of the hot paths (progress reports), prepared once.
+    std::optional<QSqlQuery> upsertFile;
+    std::optional<QSqlQuery> insertFile;
+    std::optional<QSqlQuery> replaceMeta;
+    std::optional<QSqlQuery> selectDigest;
+    std::optional<QSqlQuery> updateLightColumns;
+
+    QSqlQuery &stmt(std::optional<QSqlQuery> &slot, const char *sql) {
+        if (!slot)
+            slot = prepare(db, path, QString::fromLatin1(sql));
+        return *slot;
+    }
+    void dropStatements() {
+        upsertFile.reset();
+        insertFile.reset();
+        replaceMeta.reset();
+        selectDigest.reset();
+        updateLightColumns.reset();
+    }
+
+    QSqlQuery query(const QString &sql) const { return prepare(db, path, sql); }
+
+    void run(QSqlQuery &q, const char *action) const { exec(q, path, QString::fromLatin1(action)); }
+
+    bool fileExists(qint64 id) const {
+        QSqlQuery q = query(QStringLiteral("SELECT 1 FROM ydl_file WHERE id = ?"));
+        q.addBindValue(id);
+        run(q, "read a file");
+        return q.next();
+    }
+    bool folderExists(qint64 id) const {
+        QSqlQuery q = query(QStringLiteral("SELECT 1 FROM ydl_folder WHERE id = ?"));
+        q.addBindValue(id);
+        run(q, "read a folder");
+        return q.next();
+    }
+
+    QList<qint64> ids(const QString &sql, qint64 key, const char *action) const {
+        QSqlQuery q = query(sql);
+        q.addBindValue(key);
+        run(q, action);
+        QList<qint64> out;
+        while (q.next())
+            out.append(q.value(0).toLongLong());
+        return out;
+    }
+    QList<qint64> parentFoldersOf(qint64 fileId) const {
+        return ids(QStringLiteral("SELECT folder_id FROM file_parent_folders WHERE file_id = ? "
+                                  "ORDER BY folder_id"),
+                   fileId, "read a file's folders");
+    }
+    QList<qint64> filesOf(qint64 folderId) const {
+        return ids(QStringLiteral("SELECT file_id FROM folder_files WHERE folder_id = ? "
+                                  "ORDER BY file_id"),
+                   folderId, "read a folder's files");
+    }
+
+    // Relation entries whose other end is not stored are left out (the foreign keys would
+    // refuse them, and a reference to nothing lists nothing).
+    void linkFileToFolder(qint64 fileId, qint64 folderId) {
+        QSqlQuery q = query(QStringLiteral(
+            "INSERT OR IGNORE INTO file_parent_folders(file_id, folder_id) SELECT ?, ? "
+            "WHERE EXISTS (SELECT 1 FROM ydl_folder WHERE id = ?)"));
+        q.addBindValue(fileId);
+        q.addBindValue(folderId);
+        q.addBindValue(folderId);
+        run(q, "link a file to a folder");
+    }
+    void linkFolderToFile(qint64 folderId, qint64 fileId) {
+        QSqlQuery q = query(
+            QStringLiteral("INSERT OR IGNORE INTO folder_files(folder_id, file_id) SELECT ?, ? "
+                           "WHERE EXISTS (SELECT 1 FROM ydl_file WHERE id = ?)"));
+        q.addBindValue(folderId);
+        q.addBindValue(fileId);
+        q.addBindValue(fileId);
+        run(q, "add a file to a folder");
+    }
+
+    // Writes the folder's own fields (insert or replace by id; id 0 takes the next id).
+    qint64 writeFolderRecord(const YdlFolder &folder) {
+        QSqlQuery q = query(
+            folder.id == 0
+                ? QStringLiteral("INSERT INTO ydl_folder(name, image_url, type, parent_folder_id) "
+                                 "VALUES (?, ?, ?, ?)")
+                : QStringLiteral(
+                      "INSERT INTO ydl_folder(name, image_url, type, parent_folder_id, id) "
+                      "VALUES (?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET name = excluded.name, "
+                      "image_url = excluded.image_url, type = excluded.type, "
+                      "parent_folder_id = excluded.parent_folder_id"));
+        q.addBindValue(folder.name.isNull() ? QStringLiteral("") : folder.name);
+        q.addBindValue(folder.imageUrl.isNull() ? QStringLiteral("") : folder.imageUrl);
+        q.addBindValue(folder.type);
+        q.addBindValue(folder.parentFolderId);
+        if (folder.id != 0)
+            q.addBindValue(folder.id);
+        run(q, "store a folder");
+        return folder.id != 0 ? folder.id : q.lastInsertId().toLongLong();
+    }
+
+    // Writes the file's fields and its info JSON (insert or replace by id; id 0 takes the next
+    // id). Returns the id and whether the record is new.
+    std::pair<qint64, bool> writeFileRecord(const YdlFile &file) {
+        const std::optional<store_meta::Digest> stored =
+            file.id == 0 ? std::nullopt : storedDigest(file.id);
+        const bool isNew = !stored;
+        QSqlQuery &q =
+            file.id == 0
+                ? stmt(insertFile,
+                       "INSERT INTO ydl_file(title, path, url, format, video_quality, updated_at, "
+                       "percent_downloaded, status, error, duration, command_info, "
+                       "command_download, command_format_and_cut) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                : stmt(
+                      upsertFile,
+                      "INSERT INTO ydl_file(title, path, url, format, video_quality, updated_at, "
+                      "percent_downloaded, status, error, duration, command_info, "
+                      "command_download, command_format_and_cut, id) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                      "ON CONFLICT(id) DO UPDATE SET title = excluded.title, path = excluded.path, "
+                      "url = excluded.url, format = excluded.format, "
+                      "video_quality = excluded.video_quality, updated_at = excluded.updated_at, "
+                      "percent_downloaded = excluded.percent_downloaded, "
+                      "status = excluded.status, error = excluded.error, "
+                      "duration = excluded.duration, command_info = excluded.command_info, "
+                      "command_download = excluded.command_download, "
+                      "command_format_and_cut = excluded.command_format_and_cut");
+        auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
+        q.addBindValue(text(file.title));
+        q.addBindValue(text(file.path));
+        q.addBindValue(text(file.url));
+        q.addBindValue(text(file.format));
+        q.addBindValue(text(file.videoQuality));
+        q.addBindValue(text(file.updatedAt));
+        q.addBindValue(file.percentDownloaded);
+        q.addBindValue(file.status);
+        q.addBindValue(text(file.error));
+        q.addBindValue(file.duration);
+        q.addBindValue(text(file.commandInfo));
+        q.addBindValue(text(file.commandDownload));
+        q.addBindValue(text(file.commandFormatAndCut));
+        if (file.id != 0)
+            q.addBindValue(file.id);
+        run(q, "store a file");
+        const qint64 id = file.id != 0 ? file.id : q.lastInsertId().toLongLong();
+        writeMetaData(id, file.metaData, stored);
+        return {id, isNew};
+    }
+
+    // Progress reports rewrite the whole record many times a second with the same info JSON:
+    // the JSON (up to a megabyte) is packed and written, and its display values extracted, only
+    // when its digest differs from the stored one.
+    void writeMetaData(qint64 id, const QString &metaData,
+                       const std::optional<store_meta::Digest> &stored) {
+        const QString json = metaData.isNull() ? QStringLiteral("") : metaData;
+        const store_meta::Digest digest = store_meta::digest(json);
+        if (stored && *stored == digest)
+            return;
+        QSqlQuery &meta = stmt(replaceMeta, "INSERT OR REPLACE INTO ydl_file_meta(file_id, "
+                                            "meta_data) VALUES (?, ?)");
+        meta.addBindValue(id);
+        meta.addBindValue(store_meta::pack(json));
+        run(meta, "store a file's metadata");
+        const MetaDisplayFields fields = extractMetaDisplayFields(json);
+        QSqlQuery &q = stmt(updateLightColumns,
+                            "UPDATE ydl_file SET meta_title = ?, meta_thumbnail = ?, "
+                            "meta_artist = ?, meta_length = ?, meta_hash = ? WHERE id = ?");
+        q.addBindValue(fields.title.isNull() ? QStringLiteral("") : fields.title);
+        q.addBindValue(fields.thumbnail.isNull() ? QStringLiteral("") : fields.thumbnail);
+        q.addBindValue(fields.artist.isNull() ? QStringLiteral("") : fields.artist);
+        q.addBindValue(digest.length);
+        q.addBindValue(digest.hash);
+        q.addBindValue(id);
+        run(q, "store a file's metadata");
+    }
+
+    // The digest of the stored JSON; none when the file is not stored.
+    std::optional<store_meta::Digest> storedDigest(qint64 id) {
+        QSqlQuery &q =
+            stmt(selectDigest, "SELECT meta_length, meta_hash FROM ydl_file WHERE id = ?");
+        q.addBindValue(id);
+        run(q, "read a file");
+        std::optional<store_meta::Digest> out;
+        if (q.next())
+            out = store_meta::Digest{q.value(0).toLongLong(), q.value(1).toLongLong()};
+        q.finish();
+        return out;
+    }
+
+    QString unpackMeta(qint64 id, const QVariant &blob) const {
+        if (blob.isNull())
+            return QStringLiteral("{}");
+        std::optional<QString> json = store_meta::unpack(blob.toByteArray());
+        if (!json)
+            throw LibraryStoreError(QStringLiteral("The library database %1 is damaged: the metadata "
+                                                "of item %2 cannot be read.")
+                                     .arg(path)
+                                     .arg(id)
+                                     .toStdString());
+        return *json;
+    }
+
+    // Runs a listing query (selecting kFileColumns and kListingColumns) on SQLite directly.
+    QList<YdlFileListing> listings(const QString &sql, const QList<QVariant> &binds = {}) const {
+        store_sql::NativeStatement st(db, path, sql);
+        for (int i = 0; i < binds.size(); ++i) {
+            if (binds[i].typeId() == QMetaType::QString)
+                st.bind(i + 1, binds[i].toString());
+            else
+                st.bind(i + 1, binds[i].toLongLong());
+        }
+        QList<YdlFileListing> out;
+        while (st.next()) {
+            YdlFileListing r;
+            r.id = st.integer(0);
+            r.title = st.text(1);
+            r.path = st.text(2);
+            r.url = st.text(3);
+            r.format = st.text(4);
+            r.videoQuality = st.text(5);
+            r.updatedAt = st.text(6);
+            r.percentDownloaded = st.real(7);
+            r.status = st.integer(8);
+            r.error = st.text(9);
+            r.duration = st.integer(10);
+            r.commandInfo = st.text(11);
+            r.commandDownload = st.text(12);
+            r.commandFormatAndCut = st.text(13);
+            r.metaTitle = st.text(14);
+            r.metaThumbnail = st.text(15);
+            r.metaArtist = st.text(16);
+            out.append(std::move(r));
+        }
+        return out;
+    }
+
+    // Folders of a query selecting id, name, image_url, type, parent_folder_id, with their files.
+    QList<YdlFolder> folders(QSqlQuery &q) const {
+        run(q, "read folders");
+        QList<YdlFolder> out;
+        while (q.next()) {
+            YdlFolder f;
+            f.id = q.value(0).toLongLong();
+            f.name = q.value(1).toString();
+            f.imageUrl = q.value(2).toString();
+            f.type = q.value(3).toLongLong();
+            f.parentFolderId = q.value(4).toLongLong();
+            out.append(f);
+        }
+        for (YdlFolder &f : out)
+            f.files = filesOf(f.id);
+        return out;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+std::unique_ptr<LibraryStore> LibraryStore::create() {
+    const QString resource = platform::resourceDirectory();
+    if (resource.isEmpty())
+        throw LibraryStoreError("The library database cannot be opened: the resource directory is "
+                             "not known yet.");
+    return create(QDir(resource).filePath(QString::fromLatin1(kDirectoryName)));
+}
+
+std::unique_ptr<LibraryStore> LibraryStore::create(const QString &directory) {
+    return std::unique_ptr<LibraryStore>(new LibraryStore(directory));
+}
+
+LibraryStore::LibraryStore(const QString &directory)
+    : d(std::make_unique<Private>())
+    , m_directory(directory) {
+    d->path = QDir(directory).filePath(QString::fromLatin1(kFileName));
+    const QFileInfo dirInfo(directory);
+    if (dirInfo.exists() && !dirInfo.isDir())
+        throw LibraryStoreError(QStringLiteral("The library database cannot be opened: %1 is a file, "
+                                            "not a directory.")
+                                 .arg(directory)
+                                 .toStdString());
+    if (!QDir().mkpath(directory))
+        throw LibraryStoreError(QStringLiteral("The library database cannot be opened: the directory "
+                                            "%1 cannot be created.")
+                                 .arg(directory)
+                                 .toStdString());
+    d->connectionName = newConnectionName();
+    try {
+        d->db = openConnection(d->connectionName, d->path);
+        store_schema::migrate(d->db, d->path);
+    } catch (...) {
+        d->db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(d->connectionName);
+        throw;
+    }
+}
+
+LibraryStore::~LibraryStore() {
+    d->dropStatements();
+    d->db.close();
+    d->db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(d->connectionName);
+}
+
+QString LibraryStore::databasePath() const {
+    return d->path;
+}
+
+// --- Folders ---------------------------------------------------------------------------------
+
+QList<YdlFolder> LibraryStore::getAllFolders() const {
+    QSqlQuery q = d->query(QStringLiteral(
+        "SELECT id, name, image_url, type, parent_folder_id FROM ydl_folder ORDER BY id"));
+    return d->folders(q);
+}
+
+std::optional<YdlFolder> LibraryStore::getFolderById(qint64 id) const {
+    QSqlQuery q = d->query(QStringLiteral(
+        "SELECT id, name, image_url, type, parent_folder_id FROM ydl_folder WHERE id = ?"));
+    q.addBindValue(id);
+    const QList<YdlFolder> found = d->folders(q);
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.first();
+}
+
+QList<YdlFolder> LibraryStore::getFoldersByParent(qint64 parentId, Qt::SortOrder order) const {
+    QSqlQuery q = d->query(
+        QStringLiteral("SELECT id, name, image_url, type, parent_folder_id FROM ydl_folder "
+                       "WHERE parent_folder_id = ? ORDER BY id ") +
+        (order == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC")));
+    q.addBindValue(parentId);
+    return d->folders(q);
+}
+
+qint64 LibraryStore::addFolder(YdlFolder &folder) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    const qint64 id = d->writeFolderRecord(folder);
+    QSqlQuery clear = d->query(QStringLiteral("DELETE FROM folder_files WHERE folder_id = ?"));
+    clear.addBindValue(id);
+    d->run(clear, "store a folder");
+    for (qint64 fileId : folder.files)
+        d->linkFolderToFile(id, fileId);
+    const QList<qint64> files = d->filesOf(id);
+    transaction.commit();
+    folder.id = id;
+    folder.files = files;
+    Q_EMIT foldersChanged();
+    return id;
+}
+
+void LibraryStore::deleteFolder(qint64 id) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    if (!d->folderExists(id))
+        return;
+    const QList<qint64> listedBy =
+        d->ids(QStringLiteral("SELECT file_id FROM file_parent_folders WHERE folder_id = ?"), id,
+               "read a folder's files");
+    QSqlQuery q = d->query(QStringLiteral("DELETE FROM ydl_folder WHERE id = ?"));
+    q.addBindValue(id);
+    d->run(q, "remove a folder");
+    transaction.commit();
+    Q_EMIT foldersChanged();
+    // The folder no longer appears in the parentFolders of the files that named it.
+    if (!listedBy.isEmpty())
+        Q_EMIT filesChanged(listedBy.size() == 1 ? listedBy.first() : kSeveralFiles);
+}
+
+// --- Files -----------------------------------------------------------------------------------
+
+std::optional<YdlFile> LibraryStore::getFile(qint64 id) const {
+    QSqlQuery q = d->query(QStringLiteral("SELECT %1, m.meta_data FROM ydl_file f "
+                                          "LEFT JOIN ydl_file_meta m ON m.file_id = f.id "
+                                          "WHERE f.id = ?")
+                               .arg(QLatin1String(kFileColumns)));
+    q.addBindValue(id);
+    d->run(q, "read a file");
+    if (!q.next())
+        return std::nullopt;
+    YdlFile file;
+    readFileColumns(q, file);
+    file.metaData = d->unpackMeta(id, q.value(kFileColumnCount));
+    q.finish();
+    file.parentFolders = d->parentFoldersOf(id);
+    return file;
+}
+
+QList<YdlFile> LibraryStore::getAllFileInParentFolder(qint64 folderId) const {
+    QList<YdlFile> out;
+    for (qint64 id : d->filesOf(folderId))
+        if (std::optional<YdlFile> file = getFile(id))
+            out.append(*file);
+    return out;
+}
+
+int LibraryStore::numberOfItemsInFolder(qint64 folderId) const {
+    QSqlQuery q = d->query(QStringLiteral("SELECT count(*) FROM folder_files WHERE folder_id = ?"));
+    q.addBindValue(folderId);
+    d->run(q, "count a folder's files");
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+qint64 LibraryStore::addFile(YdlFile &file, const QList<YdlFolder> &folders) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    // Folders that are not stored yet are stored first, so both links can name them. A stored
+    // folder's record is not rewritten from the caller's copy, which may be older than the store.
+    QList<qint64> folderIds;
+    bool foldersWritten = false;
+    for (const YdlFolder &folder : folders) {
+        qint64 folderId = folder.id;
+        if (folderId == 0 || !d->folderExists(folderId)) {
+            folderId = d->writeFolderRecord(folder);
+            for (qint64 fileId : folder.files)
+                d->linkFolderToFile(folderId, fileId);
+            foldersWritten = true;
+        }
+        folderIds.append(folderId);
+    }
+    const auto [id, isNew] = d->writeFileRecord(file);
+    if (isNew)
+        for (qint64 folderId : file.parentFolders)
+            d->linkFileToFolder(id, folderId);
+    // Links are only added: a folder copy read before another file was filed into it must not
+    // take that file out again.
+    for (qint64 folderId : folderIds) {
+        d->linkFileToFolder(id, folderId);
+        d->linkFolderToFile(folderId, id);
+    }
+    const QList<qint64> parentFolders = d->parentFoldersOf(id);
+    transaction.commit();
+    file.id = id;
+    file.parentFolders = parentFolders;
+    Q_EMIT filesChanged(id);
+    if (!folderIds.isEmpty() || foldersWritten)
+        Q_EMIT foldersChanged();
+    return id;
+}
+
+qint64 LibraryStore::updateFile(YdlFile &file) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    const auto [id, isNew] = d->writeFileRecord(file);
+    if (isNew)
+        for (qint64 folderId : file.parentFolders)
+            d->linkFileToFolder(id, folderId);
+    transaction.commit();
+    file.id = id;
+    Q_EMIT filesChanged(id);
+    return id;
+}
+
+void LibraryStore::deleteFile(qint64 id) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    if (!d->fileExists(id))
+        return;
+    const QList<qint64> listedIn =
+        d->ids(QStringLiteral("SELECT folder_id FROM folder_files WHERE file_id = ?"), id,
+               "read a file's folders");
+    // The relation rows of both directions go with the record (foreign keys cascade): every
+    // folder that listed the file stops listing it, also one the file itself did not name.
+    QSqlQuery q = d->query(QStringLiteral("DELETE FROM ydl_file WHERE id = ?"));
+    q.addBindValue(id);
+    d->run(q, "remove a file");
+    transaction.commit();
+    Q_EMIT filesChanged(id);
+    if (!listedIn.isEmpty())
+        Q_EMIT foldersChanged();
+}
+
+void LibraryStore::updateAllFileInDatabaseToPaused() {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QSqlQuery select =
+        d->query(QStringLiteral("SELECT id FROM ydl_file WHERE status IN (0, 1, 5) ORDER BY id"));
+    d->run(select, "read files");
+    QList<qint64> changed;
+    while (select.next())
+        changed.append(select.value(0).toLongLong());
+    select.finish();
+    if (changed.isEmpty())
+        return;
+    QSqlQuery update =
+        d->query(QStringLiteral("UPDATE ydl_file SET status = 2 WHERE status IN (0, 1, 5)"));
+    d->run(update, "mark unfinished downloads as paused");
+    transaction.commit();
+    Q_EMIT filesChanged(changed.size() == 1 ? changed.first() : kSeveralFiles);
+}
+
+// --- Light listings --------------------------------------------------------------------------
+
+namespace {
+QString listingSql(const char *tail) {
+    return QStringLiteral("SELECT %1%2 ")
+               .arg(QLatin1String(kFileColumns), QLatin1String(kListingColumns)) +
+           QLatin1String(tail);
+}
+} // namespace
+
+QList<YdlFileListing> LibraryStore::listAllFiles() const {
+    return d->listings(listingSql("FROM ydl_file f ORDER BY f.id DESC"));
+}
+
+QList<YdlFileListing>
+LibraryStore::listFilesWithStatus(DownloadStatus status,
+                               const std::optional<QStringList> &formats) const {
+    QString sql = listingSql("FROM ydl_file f WHERE f.status = ?");
+    QList<QVariant> binds{static_cast<qint64>(status)};
+    if (formats) {
+        if (formats->isEmpty())
+            return {};
+        QStringList marks;
+        for (const QString &format : *formats) {
+            marks.append(QStringLiteral("?"));
+            binds.append(format);
+        }
+        sql += QStringLiteral(" AND f.format IN (%1)").arg(marks.join(u','));
+    }
+    sql += QStringLiteral(" ORDER BY f.id DESC");
+    return d->listings(sql, binds);
+}
+
+QList<YdlFileListing> LibraryStore::listFilesInFolder(qint64 folderId) const {
+    return d->listings(listingSql("FROM folder_files r JOIN ydl_file f ON f.id = r.file_id "
+                                  "WHERE r.folder_id = ? ORDER BY r.file_id"),
+                       {folderId});
+}
+
+std::optional<YdlFileListing> LibraryStore::getFileListing(qint64 id) const {
+    const QList<YdlFileListing> found =
+        d->listings(listingSql("FROM ydl_file f WHERE f.id = ?"), {id});
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.first();
+}
+
+std::optional<QString> LibraryStore::getFileMetaData(qint64 id) const {
+    QSqlQuery q = d->query(QStringLiteral(
+        "SELECT m.meta_data FROM ydl_file f LEFT JOIN ydl_file_meta m ON m.file_id = f.id "
+        "WHERE f.id = ?"));
+    q.addBindValue(id);
+    d->run(q, "read a file's metadata");
+    if (!q.next())
+        return std::nullopt;
+    return d->unpackMeta(id, q.value(0));
+}
+
+// --- The options row -------------------------------------------------------------------------
+
+std::optional<SettingDownload> LibraryStore::getSettingDownload(qint64 id) const {
+    QSqlQuery q = d->query(QStringLiteral(
+        "SELECT id, start_time, end_time, use_start_time, use_end_time, dl_video, dl_audio, "
+        "dl_thumbnail, dl_subtitles, v_size, a_bitrate, v_format, a_format, sponsor_block, "
+        "is_download_ydl FROM setting_download WHERE id = ?"));
+    q.addBindValue(id);
+    d->run(q, "read the download options");
+    if (!q.next())
+        return std::nullopt;
+    auto optText = [&](int i) -> std::optional<QString> {
+        const QVariant v = q.value(i);
+        if (v.isNull())
+            return std::nullopt;
+        return v.toString();
+    };
+    SettingDownload s;
+    s.id = q.value(0).toLongLong();
+    s.startTime = optText(1);
+    s.endTime = optText(2);
+    s.useStartTime = q.value(3).toBool();
+    s.useEndTime = q.value(4).toBool();
+    s.dlVideo = q.value(5).toBool();
+    s.dlAudio = q.value(6).toBool();
+    s.dlThumbnail = q.value(7).toBool();
+    s.dlSubtitles = q.value(8).toBool();
+    s.vSize = q.value(9).toString();
+    s.aBitrate = q.value(10).toString();
+    s.vFormat = optText(11);
+    s.aFormat = optText(12);
+    s.sponsorBlock = q.value(13).toBool();
+    if (!q.value(14).isNull())
+        s.isDownloadYdl = q.value(14).toBool();
+    return s;
+}
+
+namespace {
+void bindSetting(QSqlQuery &q, const SettingDownload &s) {
+    q.addBindValue(s.id);
+    q.addBindValue(optionalText(s.startTime));
+    q.addBindValue(optionalText(s.endTime));
+    q.addBindValue(s.useStartTime);
+    q.addBindValue(s.useEndTime);
+    q.addBindValue(s.dlVideo);
+    q.addBindValue(s.dlAudio);
+    q.addBindValue(s.dlThumbnail);
+    q.addBindValue(s.dlSubtitles);
+    q.addBindValue(s.vSize.isNull() ? QStringLiteral("") : s.vSize);
+    q.addBindValue(s.aBitrate.isNull() ? QStringLiteral("") : s.aBitrate);
+    q.addBindValue(optionalText(s.vFormat));
+    q.addBindValue(optionalText(s.aFormat));
+    q.addBindValue(s.sponsorBlock);
+    q.addBindValue(s.isDownloadYdl ? QVariant(*s.isDownloadYdl)
+                                   : QVariant(QMetaType(QMetaType::Bool)));
+}
+
+constexpr auto kPutSetting =
+    "INSERT OR REPLACE INTO setting_download(id, start_time, end_time, use_start_time, "
+    "use_end_time, dl_video, dl_audio, dl_thumbnail, dl_subtitles, v_size, a_bitrate, v_format, "
+    "a_format, sponsor_block, is_download_ydl) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?)";
+} // namespace
+
+void LibraryStore::putSettingDownload(const SettingDownload &setting) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QSqlQuery q = d->query(QString::fromLatin1(kPutSetting));
+    bindSetting(q, setting);
+    d->run(q, "store the download options");
+    transaction.commit();
+    Q_EMIT settingDownloadChanged();
+}
+
+// --- Legacy import ---------------------------------------------------------------------------
+
+namespace {
+struct PreparedMeta {
+    QByteArray packed;
+    MetaDisplayFields fields;
+    store_meta::Digest digest;
+};
+
+std::vector<PreparedMeta> prepareMetaBatch(const QList<YdlFile> *files, qsizetype begin,
+                                           qsizetype end) {
+    std::vector<PreparedMeta> out;
+    out.reserve(size_t(end - begin));
+    for (qsizetype i = begin; i < end; ++i) {
+        const QString &json = (*files)[i].metaData;
+        out.push_back(
+            {store_meta::pack(json), extractMetaDisplayFields(json), store_meta::digest(json)});
+    }
+    return out;
+}
+} // namespace
+
+bool LibraryStore::hasImportMarker(const QString &marker) const {
+    QSqlQuery q = d->query(QStringLiteral("SELECT 1 FROM store_meta WHERE key = ?"));
+    q.addBindValue(QString(QStringLiteral("import:") + marker));
+    d->run(q, "read the import markers");
+    return q.next();
+}
+
+void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
+                              const QList<YdlFolder> &folders, const QList<YdlFile> &files,
+                              const QString &marker, std::function<void(int, int)> progress) {
+    qsizetype from = 0;
+    importLibrary(
+        setting, folders, files.size(),
+        [&files, &from] {
+            const QList<YdlFile> batch = files.mid(from, 64);
+            from += batch.size();
+            return batch;
+        },
+        marker, std::move(progress));
+}
+
+void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
+                              const QList<YdlFolder> &folders, qsizetype fileCount,
+                              const std::function<QList<YdlFile>()> &nextFiles,
+                              const QString &marker, std::function<void(int, int)> progress) {
+    // On the store's own thread the store's connection is used; a worker thread gets its own
+    // connection (a Qt SQL connection belongs to the thread that opened it).
+    const bool ownThread = QThread::currentThread() == thread();
+    const QString workerConnection = ownThread ? QString() : newConnectionName();
+    int workerDepth = 0;
+    {
+        QSqlDatabase db = ownThread ? d->db : openConnection(workerConnection, d->path);
+        int &depth = ownThread ? d->transactionDepth : workerDepth;
+        const QString &path = d->path;
+        auto run = [&](QSqlQuery &q, const char *what) {
+            exec(q, path, QStringLiteral("import the library (%1)").arg(QLatin1String(what)));
+        };
+        try {
+            Transaction transaction(db, path, depth);
+            const int total = int(folders.size() + fileCount);
+            int done = 0;
+            int lastReported = -1;
+            auto report = [&] {
+                // About a hundred reports, whatever the size of the library.
+                if (progress &&
+                    (done == total || done - lastReported >= std::max(1, total / 100))) {
+                    lastReported = done;
+                    progress(done, total);
+                }
+            };
+            report();
+            if (setting) {
+                QSqlQuery q = prepare(db, path, QString::fromLatin1(kPutSetting));
+                bindSetting(q, *setting);
+                run(q, "options");
+            }
+            auto requireId = [&](qint64 id, const char *kind) {
+                if (id <= 0)
+                    throw LibraryStoreError(QStringLiteral("The library could not be imported: a %1 "
+                                                        "has the invalid id %2.")
+                                             .arg(QLatin1String(kind))
+                                             .arg(id)
+                                             .toStdString());
+            };
+            QSqlQuery folderQuery = prepare(
+                db, path,
+                QStringLiteral("INSERT OR REPLACE INTO ydl_folder(id, name, image_url, type, "
+                               "parent_folder_id) VALUES (?, ?, ?, ?, ?)"));
+            for (const YdlFolder &f : folders) {
+                requireId(f.id, "folder");
+                folderQuery.addBindValue(f.id);
+                folderQuery.addBindValue(f.name.isNull() ? QStringLiteral("") : f.name);
+                folderQuery.addBindValue(f.imageUrl.isNull() ? QStringLiteral("") : f.imageUrl);
+                folderQuery.addBindValue(f.type);
+                folderQuery.addBindValue(f.parentFolderId);
+                run(folderQuery, "folder");
+                ++done;
+                report();
+            }
+            // REPLACE of a stored file would cascade away its relation rows and metadata; the
+            // relations are then written as given below.
+            QSqlQuery fileQuery = prepare(
+                db, path,
+                QStringLiteral(
+                    "INSERT OR REPLACE INTO ydl_file(id, title, path, url, format, video_quality, "
+                    "updated_at, percent_downloaded, status, error, duration, command_info, "
+                    "command_download, command_format_and_cut, meta_title, meta_thumbnail, "
+                    "meta_artist, meta_length, meta_hash) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            QSqlQuery metaQuery = prepare(db, path,
+                                          QStringLiteral("INSERT OR REPLACE INTO ydl_file_meta("
+                                                         "file_id, meta_data) VALUES (?, ?)"));
+            auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
+            // Packing and scanning the JSONs is most of the work: the next batch is prepared on
+            // the other cores (split among them) while this one is written. Two slots hold the
+            // batch being written and the one being prepared (the preparation reads them).
+            const qsizetype parts = std::max(1, QThread::idealThreadCount());
+            QList<YdlFile> batchSlots[2];
+            QList<QFuture<std::vector<PreparedMeta>>> next;
+            const struct WaitForBatch {
+                QList<QFuture<std::vector<PreparedMeta>>> &futures;
+                ~WaitForBatch() {
+                    for (auto &future : futures) // they read the batch slots
+                        future.waitForFinished();
+                }
+            } waitForBatch{next};
+            auto startBatch = [&](const QList<YdlFile> &list) {
+                next.clear();
+                const qsizetype count = list.size();
+                const qsizetype step = (count + parts - 1) / parts;
+                for (qsizetype from = 0; from < count; from += step)
+                    next.append(QtConcurrent::run(&prepareMetaBatch, &list, from,
+                                                  std::min(from + step, count)));
+            };
+            // Each file's folders go in with the file (the folders are stored already).
+            QSqlQuery fileFolder = prepare(
+                db, path,
+                QStringLiteral("INSERT OR IGNORE INTO file_parent_folders(file_id, folder_id) "
+                               "SELECT ?, ? WHERE EXISTS (SELECT 1 FROM ydl_folder WHERE id = ?)"));
+            QSqlQuery clearFileFolders = prepare(
+                db, path, QStringLiteral("DELETE FROM file_parent_folders WHERE file_id = ?"));
+            int slot = 0;
+            batchSlots[slot] = nextFiles();
+            startBatch(batchSlots[slot]);
+            while (!batchSlots[slot].isEmpty()) {
+                std::vector<PreparedMeta> batch;
+                for (auto &future : next) {
+                    std::vector<PreparedMeta> part = future.result();
+                    std::move(part.begin(), part.end(), std::back_inserter(batch));
+                }
+                next.clear();
+                batchSlots[1 - slot] = nextFiles();
+                startBatch(batchSlots[1 - slot]);
+                const QList<YdlFile> &files = batchSlots[slot];
+                for (qsizetype i = 0; i < files.size(); ++i) {
+                    const YdlFile &f = files[i];
+                    const PreparedMeta &meta = batch[size_t(i)];
+                    requireId(f.id, "file");
+                    fileQuery.addBindValue(f.id);
+                    fileQuery.addBindValue(text(f.title));
+                    fileQuery.addBindValue(text(f.path));
+                    fileQuery.addBindValue(text(f.url));
+                    fileQuery.addBindValue(text(f.format));
+                    fileQuery.addBindValue(text(f.videoQuality));
+                    fileQuery.addBindValue(text(f.updatedAt));
+                    fileQuery.addBindValue(f.percentDownloaded);
+                    fileQuery.addBindValue(f.status);
+                    fileQuery.addBindValue(text(f.error));
+                    fileQuery.addBindValue(f.duration);
+                    fileQuery.addBindValue(text(f.commandInfo));
+                    fileQuery.addBindValue(text(f.commandDownload));
+                    fileQuery.addBindValue(text(f.commandFormatAndCut));
+                    fileQuery.addBindValue(text(meta.fields.title));
+                    fileQuery.addBindValue(text(meta.fields.thumbnail));
+                    fileQuery.addBindValue(text(meta.fields.artist));
+                    fileQuery.addBindValue(meta.digest.length);
+                    fileQuery.addBindValue(meta.digest.hash);
+                    run(fileQuery, "file");
+                    metaQuery.addBindValue(f.id);
+                    metaQuery.addBindValue(meta.packed);
+                    run(metaQuery, "file metadata");
+                    ++done;
+                    if (done < total)
+                        report();
+                    clearFileFolders.addBindValue(f.id);
+                    run(clearFileFolders, "file folders");
+                    for (qint64 folderId : f.parentFolders) {
+                        fileFolder.addBindValue(f.id);
+                        fileFolder.addBindValue(folderId);
+                        fileFolder.addBindValue(folderId);
+                        run(fileFolder, "file folders");
+                    }
+                }
+                batchSlots[slot].clear();
+                slot = 1 - slot;
+            }
+            // Both relations exactly as given; an entry naming a record that exists neither in
+            // the import nor in the library refers to nothing and is left out.
+            QSqlQuery clearFolderFiles =
+                prepare(db, path, QStringLiteral("DELETE FROM folder_files WHERE folder_id = ?"));
+            QSqlQuery folderFile = prepare(
+                db, path,
+                QStringLiteral("INSERT OR IGNORE INTO folder_files(folder_id, file_id) SELECT ?, ? "
+                               "WHERE EXISTS (SELECT 1 FROM ydl_file WHERE id = ?)"));
+            for (const YdlFolder &f : folders) {
+                clearFolderFiles.addBindValue(f.id);
+                run(clearFolderFiles, "folder files");
+                for (qint64 fileId : f.files) {
+                    folderFile.addBindValue(f.id);
+                    folderFile.addBindValue(fileId);
+                    folderFile.addBindValue(fileId);
+                    run(folderFile, "folder files");
+                }
+            }
+            QSqlQuery markerQuery = prepare(
+                db, path,
+                QStringLiteral("INSERT OR REPLACE INTO store_meta(key, value) VALUES (?, ?)"));
+            markerQuery.addBindValue(QString(QStringLiteral("import:") + marker));
+            markerQuery.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+            run(markerQuery, "marker");
+            transaction.commit();
+            report();
+        } catch (...) {
+            if (!ownThread) {
+                db.close();
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(workerConnection);
+            }
+            throw;
+        }
+        if (!ownThread) {
+            db.close();
+            db = QSqlDatabase();
+        }
+    }
+    if (!ownThread)
+        QSqlDatabase::removeDatabase(workerConnection);
+
+    auto notify = [this] {
+        Q_EMIT foldersChanged();
+        Q_EMIT filesChanged(kSeveralFiles);
+        Q_EMIT settingDownloadChanged();
+    };
+    if (ownThread)
+        notify();
+    else
+        QMetaObject::invokeMethod(this, notify, Qt::QueuedConnection);
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The library store: the one SQLite database of the process ("objectbox1" in the resource
+// directory) holding the files, folders and the options row. Start-up creates it; pages, jobs and
+// the legacy importer share it. Every operation is one transaction; watches fire after commit.
+
+#include "core/library/setting_download.h"
+#include "core/library/store_meta_fields.h"
+#include "core/library/ydl_file.h"
+#include "core/library/ydl_folder.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+// Raised when the database cannot be opened, is damaged, or an operation fails. Its message is
+// readable by a user (it names the database path and what went wrong). A failed operation has
+// been rolled back: nothing stored before it is lost.
+class LibraryStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A file as the lists show it: every stored field except metaData (which can be a megabyte),
+// plus the three metadata values the rows display, kept in columns of their own. Relations are
+// not read; getFile() gives the whole record.
+struct YdlFileListing {
+    qint64 id = 0;
+    QString title;
+    QString path;
+    QString url;
+    QString format;
+    QString videoQuality;
+    QString updatedAt;
+    double percentDownloaded = 0;
+    qint64 status = 0;
+    QString error;
+    qint64 duration = 0;
+    QString commandInfo;
+    QString commandDownload;
+    QString commandFormatAndCut;
+    // From the info JSON: "title", "thumbnail" and the first entry of "artists"; "" when the JSON
+    // lacks them or does not parse.
+    QString metaTitle;
+    QString metaThumbnail;
+    QString metaArtist;
+
+    DownloadStatus downloadStatus() const {
+        return downloadStatusFromValue(status).value_or(DownloadStatus::fetching);
+    }
+    bool operator==(const YdlFileListing &) const = default;
+};
+
+class LibraryStore final : public QObject {
+    Q_OBJECT
+public:
+    // Carried by filesChanged when more than one file (or an unknown set) changed.
+    static constexpr qint64 kSeveralFiles = 0;
+    // The database directory's name inside the resource directory, and the SQLite file in it
+    // (the directory also holds an older version's data.mdb/lock.mdb, which stay untouched).
+    static constexpr const char *kDirectoryName = "objectbox1";
+    static constexpr const char *kFileName = "library.sqlite3";
+    // The schema version this build writes; older databases are migrated step by step.
+    static constexpr int kSchemaVersion = 2;
+
+    // Opens (creating when missing) <resource directory>/objectbox1. Throws LibraryStoreError.
+    static std::unique_ptr<LibraryStore> create();
+    static std::unique_ptr<LibraryStore> create(const QString &directory);
+    ~LibraryStore() override;
+
+    QString directory() const { return m_directory; }
+    QString databasePath() const;
+
+    // --- Folders ---------------------------------------------------------------------------
+    QList<YdlFolder> getAllFolders() const;                  // ascending id
+    std::optional<YdlFolder> getFolderById(qint64 id) const; // none when missing
+    // Folders whose parentFolderId is parentId (0 = the root folders).
+    QList<YdlFolder> getFoldersByParent(qint64 parentId,
+                                        Qt::SortOrder order = Qt::AscendingOrder) const;
+    // Insert or replace by id (id 0: the next id, written back), with its parent reference and
+    // its files list as given (ids of files that are not stored are left out).
+    qint64 addFolder(YdlFolder &folder);
+    qint64 addFolder(YdlFolder &&folder) { return addFolder(folder); }
+    // Removes the folder record only; its files and sub-folders stay.
+    void deleteFolder(qint64 id);
+
+    // --- Files -----------------------------------------------------------------------------
+    std::optional<YdlFile> getFile(qint64 id) const; // a fresh copy each call
+    // Ascending id, whole records (each with its info JSON): lists use listFilesInFolder().
+    QList<YdlFile> getAllFileInParentFolder(qint64 folderId) const;
+    int numberOfItemsInFolder(qint64 folderId) const;
+    // Links the file and the folders in both directions and stores the file (assigning its id
+    // when it is 0, written back into file). Folders not yet stored are stored first.
+    qint64 addFile(YdlFile &file, const QList<YdlFolder> &folders);
+    // Inserts (id 0: assigns the id, written back into file) or replaces the record by id. The
+    // stored relations are left as they are (a new record gets its parentFolders as given).
+    qint64 updateFile(YdlFile &file);
+    qint64 updateFile(YdlFile &&file) { return updateFile(file); }
+    // Removes the file and every folder's entry for it. The file on disk is not touched.
+    void deleteFile(qint64 id);
+    // fetching, downloading and processing become paused; every other record is left alone.
+    void updateAllFileInDatabaseToPaused();
+
+    // --- Light listings for the pages (never read metaData) ---------------------------------
+    QList<YdlFileListing> listAllFiles() const; // every file, newest (highest id) first
+    // Files in a state, newest first; with formats given, only those whose format is one of them.
+    QList<YdlFileListing> listFilesWithStatus(DownloadStatus status,
+                                              const std::optional<QStringList> &formats = {}) const;
+    QList<YdlFileListing> listFilesInFolder(qint64 folderId) const; // relation order (ascending)
+    std::optional<YdlFileListing> getFileListing(qint64 id) const;
+    std::optional<QString> getFileMetaData(qint64 id) const; // the full info JSON, on demand
+
+    // --- The options row ---------------------------------------------------------------------
+    std::optional<SettingDownload> getSettingDownload(qint64 id = SettingDownload::kRowId) const;
+    void putSettingDownload(const SettingDownload &setting);
+
+    // --- Legacy import ------------------------------------------------------------------------
+    // Writes everything in one transaction, keeping the given ids and both relations exactly as
+    // given (entries naming a record absent from the import and from the library are dropped),
+    // replacing stored records with the same ids, and records marker. All or nothing: throws
+    // LibraryStoreError and leaves the library unchanged on failure. May be called from a worker
+    // thread (it then uses a connection of its own; writes of the store's thread wait for it,
+    // reads go on); progress runs in the calling thread, and a store write made from inside it
+    // on the store's thread fails as busy. Every other operation belongs to the store's thread.
+    void importLibrary(const std::optional<SettingDownload> &setting,
+                       const QList<YdlFolder> &folders, const QList<YdlFile> &files,
+                       const QString &marker,
+                       std::function<void(int done, int total)> progress = {});
+    // The same with the files handed over in batches: nextFiles returns the next few, an empty
+    // list when there are no more, so a large library is never held in memory whole (the legacy
+    // importer reads the old database this way). fileCount only scales the progress. An
+    // exception thrown by nextFiles rolls the whole import back and is passed on.
+    void importLibrary(const std::optional<SettingDownload> &setting,
+                       const QList<YdlFolder> &folders, qsizetype fileCount,
+                       const std::function<QList<YdlFile>()> &nextFiles, const QString &marker,
+                       std::function<void(int done, int total)> progress = {});
+    bool hasImportMarker(const QString &marker) const;
+
+Q_SIGNALS:
+    // Emitted after a commit that changed files (records or their folder lists). changedId is
+    // the file's id when exactly one file changed, else kSeveralFiles: reload everything.
+    void filesChanged(qint64 changedId);
+    // Emitted after a commit that changed folders (records or their file lists).
+    void foldersChanged();
+    // Emitted after a commit that wrote the options row.
+    void settingDownloadChanged();
+
+private:
+    explicit LibraryStore(const QString &directory);
+    struct Private;
+    std::unique_ptr<Private> d;
+    QString m_directory;
+};

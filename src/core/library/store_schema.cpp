@@ -1,0 +1,293 @@
+#include "core/library/store_schema.h"
+
+#include "core/library/library_store.h"
+#include "core/library/store_sql.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace store_schema {
+
+namespace {
+
+// Model-wide identifiers of the object model. Uids fit into a signed 64-bit integer.
+struct ModelEntity {
+    int id;
+    qint64 uid;
+    const char *name;
+    int lastPropertyId;
+    qint64 lastPropertyUid;
+};
+struct ModelProperty {
+    int entityId;
+    int id;
+    qint64 uid;
+    const char *name;
+    int type;  // 1 flag, 6 64-bit integer, 8 64-bit real, 9 text, 11 to-one relation
+    int flags; // 1 id, 129 self-assigned id, 520 indexed without zero values
+    int indexId;
+    qint64 indexUid;
+    int targetEntityId;
+};
+struct ModelRelation {
+    int id;
+    qint64 uid;
+    int ownerEntityId;
+    const char *name;
+    int targetEntityId;
+    qint64 targetEntityUid;
+};
+
+constexpr ModelEntity kEntities[] = {
+    {1, 3298947993036581166LL, "SettingDownload", 15, 384071326716211807LL},
+    {2, 7085144919320795560LL, "YdlFile", 16, 7486129289646753275LL},
+    {3, 8821856510552296786LL, "YdlFolder", 5, 5033679469988192578LL},
+};
+
+constexpr ModelProperty kProperties[] = {
+    {1, 1, 8831497800582436851LL, "id", 6, 129, 0, 0, 0},
+    {1, 2, 8014023762965188154LL, "startTime", 9, 0, 0, 0, 0},
+    {1, 3, 5885644500817911544LL, "endTime", 9, 0, 0, 0, 0},
+    {1, 4, 7608186403676942856LL, "useStartTime", 1, 0, 0, 0, 0},
+    {1, 5, 6253609346291343551LL, "useEndTime", 1, 0, 0, 0, 0},
+    {1, 6, 5292510569990975268LL, "dlVideo", 1, 0, 0, 0, 0},
+    {1, 7, 6438356497313908129LL, "dlAudio", 1, 0, 0, 0, 0},
+    {1, 8, 3758988032339887771LL, "dlThumbnail", 1, 0, 0, 0, 0},
+    {1, 9, 8795811237659874288LL, "dlSubtitles", 1, 0, 0, 0, 0},
+    {1, 10, 947539833361299090LL, "vSize", 9, 0, 0, 0, 0},
+    {1, 11, 182120649834692338LL, "aBitrate", 9, 0, 0, 0, 0},
+    {1, 12, 2060402062670190210LL, "vFormat", 9, 0, 0, 0, 0},
+    {1, 13, 7907190689114370541LL, "aFormat", 9, 0, 0, 0, 0},
+    {1, 14, 586991459522693848LL, "sponsorBlock", 1, 0, 0, 0, 0},
+    {1, 15, 384071326716211807LL, "isDownloadYdl", 1, 0, 0, 0, 0},
+    {2, 1, 3446256578792825380LL, "id", 6, 1, 0, 0, 0},
+    {2, 2, 1872865866681730533LL, "title", 9, 0, 0, 0, 0},
+    {2, 3, 951612740380607627LL, "path", 9, 0, 0, 0, 0},
+    {2, 4, 1521332663518766960LL, "url", 9, 0, 0, 0, 0},
+    {2, 5, 4390771961817947647LL, "format", 9, 0, 0, 0, 0},
+    {2, 6, 4923749932214078117LL, "videoQuality", 9, 0, 0, 0, 0},
+    {2, 7, 6748100529142301593LL, "updatedAt", 9, 0, 0, 0, 0},
+    {2, 8, 7439743739313285934LL, "percentDownloaded", 8, 0, 0, 0, 0},
+    {2, 9, 6412679206311816226LL, "status", 6, 0, 0, 0, 0},
+    {2, 10, 4376317318362342451LL, "error", 9, 0, 0, 0, 0},
+    {2, 11, 7318910930548828913LL, "metaData", 9, 0, 0, 0, 0},
+    // Property id 12 was retired before the first release and is never reused.
+    {2, 13, 7970180094538519662LL, "duration", 6, 0, 0, 0, 0},
+    {2, 14, 1655438055082647032LL, "commandInfo", 9, 0, 0, 0, 0},
+    {2, 15, 812508653540544196LL, "commandDownload", 9, 0, 0, 0, 0},
+    {2, 16, 7486129289646753275LL, "commnadFormatAndCut", 9, 0, 0, 0, 0},
+    {3, 1, 3414163738394538087LL, "id", 6, 1, 0, 0, 0},
+    {3, 2, 5748410781270606686LL, "name", 9, 0, 0, 0, 0},
+    {3, 3, 4617537414031832445LL, "imageUrl", 9, 0, 0, 0, 0},
+    {3, 4, 5868555777566403380LL, "type", 6, 0, 0, 0, 0},
+    {3, 5, 5033679469988192578LL, "parentFolderId", 11, 520, 1, 8483333512809645864LL, 3},
+};
+
+constexpr ModelRelation kRelations[] = {
+    {1, 8493506946989108548LL, 2, "parentFolders", 3, 8821856510552296786LL},
+    {2, 7940883216312510073LL, 3, "files", 2, 7085144919320795560LL},
+};
+
+// Migration 1: every table of the library and the model description.
+const char *const kMigration1[] = {
+    // The options row: the id is chosen by the program (always 1). Values that may be absent
+    // are nullable; NULL keeps them absent.
+    R"(CREATE TABLE setting_download (
+        id INTEGER PRIMARY KEY,
+        start_time TEXT,
+        end_time TEXT,
+        use_start_time INTEGER NOT NULL DEFAULT 0,
+        use_end_time INTEGER NOT NULL DEFAULT 0,
+        dl_video INTEGER NOT NULL DEFAULT 0,
+        dl_audio INTEGER NOT NULL DEFAULT 0,
+        dl_thumbnail INTEGER NOT NULL DEFAULT 0,
+        dl_subtitles INTEGER NOT NULL DEFAULT 0,
+        v_size TEXT NOT NULL DEFAULT '',
+        a_bitrate TEXT NOT NULL DEFAULT '',
+        v_format TEXT,
+        a_format TEXT,
+        sponsor_block INTEGER NOT NULL DEFAULT 0,
+        is_download_ydl INTEGER))",
+    // Files. AUTOINCREMENT: an id is never handed out twice, as in the older store. meta_title,
+    // meta_thumbnail and meta_artist mirror three values of the info JSON for the lists.
+    R"(CREATE TABLE ydl_file (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        title TEXT NOT NULL DEFAULT '',
+        path TEXT NOT NULL DEFAULT '',
+        url TEXT NOT NULL DEFAULT '',
+        format TEXT NOT NULL DEFAULT '',
+        video_quality TEXT NOT NULL DEFAULT '',
+        updated_at TEXT NOT NULL DEFAULT '',
+        percent_downloaded REAL NOT NULL DEFAULT 0,
+        status INTEGER NOT NULL DEFAULT 0,
+        error TEXT NOT NULL DEFAULT '',
+        duration INTEGER NOT NULL DEFAULT 0,
+        command_info TEXT NOT NULL DEFAULT '',
+        command_download TEXT NOT NULL DEFAULT '',
+        commnad_format_and_cut TEXT NOT NULL DEFAULT '',
+        meta_title TEXT NOT NULL DEFAULT '',
+        meta_thumbnail TEXT NOT NULL DEFAULT '',
+        meta_artist TEXT NOT NULL DEFAULT '',
+        meta_length INTEGER NOT NULL DEFAULT -1,
+        meta_hash INTEGER NOT NULL DEFAULT 0))",
+    "CREATE INDEX ydl_file_status ON ydl_file(status)",
+    // The info JSON lives apart so that listing and progress updates never touch its pages;
+    // zstd-compressed UTF-8. meta_length and meta_hash above are the digest of the text.
+    R"(CREATE TABLE ydl_file_meta (
+        file_id INTEGER PRIMARY KEY REFERENCES ydl_file(id) ON DELETE CASCADE,
+        meta_data BLOB NOT NULL))",
+    R"(CREATE TABLE ydl_folder (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        name TEXT NOT NULL DEFAULT '',
+        image_url TEXT NOT NULL DEFAULT '',
+        type INTEGER NOT NULL DEFAULT 0,
+        parent_folder_id INTEGER NOT NULL DEFAULT 0))",
+    // The parent is a plain id (0 = none): removing a folder leaves its sub-folders as they are.
+    "CREATE INDEX ydl_folder_parent ON ydl_folder(parent_folder_id)",
+    // The two to-many relations, stored independently. Entries go with either end's record.
+    R"(CREATE TABLE file_parent_folders (
+        file_id INTEGER NOT NULL REFERENCES ydl_file(id) ON DELETE CASCADE,
+        folder_id INTEGER NOT NULL REFERENCES ydl_folder(id) ON DELETE CASCADE,
+        PRIMARY KEY (file_id, folder_id)) WITHOUT ROWID)",
+    "CREATE INDEX file_parent_folders_folder ON file_parent_folders(folder_id)",
+    R"(CREATE TABLE folder_files (
+        folder_id INTEGER NOT NULL REFERENCES ydl_folder(id) ON DELETE CASCADE,
+        file_id INTEGER NOT NULL REFERENCES ydl_file(id) ON DELETE CASCADE,
+        PRIMARY KEY (folder_id, file_id)) WITHOUT ROWID)",
+    "CREATE INDEX folder_files_file ON folder_files(file_id)",
+    // Key/value facts about the database itself (import markers, model-wide last ids).
+    "CREATE TABLE store_meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    R"(CREATE TABLE model_entity (
+        entity_id INTEGER PRIMARY KEY,
+        uid INTEGER NOT NULL,
+        name TEXT NOT NULL,
+        position INTEGER NOT NULL,
+        last_property_id INTEGER NOT NULL,
+        last_property_uid INTEGER NOT NULL))",
+    R"(CREATE TABLE model_property (
+        entity_id INTEGER NOT NULL REFERENCES model_entity(entity_id),
+        property_id INTEGER NOT NULL,
+        uid INTEGER NOT NULL,
+        name TEXT NOT NULL,
+        type INTEGER NOT NULL,
+        flags INTEGER NOT NULL,
+        index_id INTEGER,
+        index_uid INTEGER,
+        target_entity_id INTEGER,
+        PRIMARY KEY (entity_id, property_id)))",
+    R"(CREATE TABLE model_relation (
+        relation_id INTEGER PRIMARY KEY,
+        uid INTEGER NOT NULL,
+        owner_entity_id INTEGER NOT NULL REFERENCES model_entity(entity_id),
+        name TEXT NOT NULL,
+        target_entity_id INTEGER NOT NULL,
+        target_entity_uid INTEGER NOT NULL))",
+};
+
+QVariant orNull(qint64 v) {
+    return v ? QVariant(v) : QVariant();
+}
+
+void writeModel(const QSqlDatabase &db, const QString &path) {
+    using namespace store_sql;
+    QSqlQuery entity =
+        prepare(db, path, QStringLiteral("INSERT INTO model_entity VALUES (?, ?, ?, ?, ?, ?)"));
+    int position = 0;
+    for (const ModelEntity &e : kEntities) {
+        entity.addBindValue(e.id);
+        entity.addBindValue(e.uid);
+        entity.addBindValue(QString::fromLatin1(e.name));
+        entity.addBindValue(position++);
+        entity.addBindValue(e.lastPropertyId);
+        entity.addBindValue(e.lastPropertyUid);
+        exec(entity, path, QStringLiteral("record the model"));
+    }
+    QSqlQuery property = prepare(
+        db, path, QStringLiteral("INSERT INTO model_property VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const ModelProperty &p : kProperties) {
+        property.addBindValue(p.entityId);
+        property.addBindValue(p.id);
+        property.addBindValue(p.uid);
+        property.addBindValue(QString::fromLatin1(p.name));
+        property.addBindValue(p.type);
+        property.addBindValue(p.flags);
+        property.addBindValue(orNull(p.indexId));
+        property.addBindValue(orNull(p.indexUid));
+        property.addBindValue(orNull(p.targetEntityId));
+        exec(property, path, QStringLiteral("record the model"));
+    }
+    QSqlQuery relation =
+        prepare(db, path, QStringLiteral("INSERT INTO model_relation VALUES (?, ?, ?, ?, ?, ?)"));
+    for (const ModelRelation &r : kRelations) {
+        relation.addBindValue(r.id);
+        relation.addBindValue(r.uid);
+        relation.addBindValue(r.ownerEntityId);
+        relation.addBindValue(QString::fromLatin1(r.name));
+        relation.addBindValue(r.targetEntityId);
+        relation.addBindValue(r.targetEntityUid);
+        exec(relation, path, QStringLiteral("record the model"));
+    }
+    QSqlQuery facts =
+        prepare(db, path, QStringLiteral("INSERT INTO store_meta(key, value) VALUES (?, ?)"));
+    const std::pair<const char *, const char *> kFacts[] = {
+        {"model.lastEntityId", "3:8821856510552296786"},
+        {"model.lastIndexId", "1:8483333512809645864"},
+        {"model.lastRelationId", "2:7940883216312510073"},
+    };
+    for (const auto &[key, value] : kFacts) {
+        facts.addBindValue(QString::fromLatin1(key));
+        facts.addBindValue(QString::fromLatin1(value));
+        exec(facts, path, QStringLiteral("record the model"));
+    }
+}
+
+void migrateTo1(const QSqlDatabase &db, const QString &path) {
+    for (const char *sql : kMigration1)
+        store_sql::execDirect(db, path, QString::fromLatin1(sql));
+    writeModel(db, path);
+}
+
+// Migration 2: the cut command's column gets its correct name (version 1 stored it misspelled).
+void migrateTo2(const QSqlDatabase &db, const QString &path) {
+    store_sql::execDirect(db, path,
+                          QStringLiteral("ALTER TABLE ydl_file RENAME COLUMN "
+                                         "commnad_format_and_cut TO command_format_and_cut"));
+}
+
+using Migration = void (*)(const QSqlDatabase &, const QString &);
+// Index i holds the migration from version i to version i + 1.
+constexpr Migration kMigrations[] = {migrateTo1, migrateTo2};
+static_assert(std::size(kMigrations) == LibraryStore::kSchemaVersion);
+
+} // namespace
+
+int schemaVersion(const QSqlDatabase &db, const QString &databasePath) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        store_sql::fail(databasePath, QStringLiteral("read its version"), query.lastError());
+    return query.value(0).toInt();
+}
+
+void migrate(const QSqlDatabase &db, const QString &databasePath) {
+    int version = schemaVersion(db, databasePath);
+    if (version > LibraryStore::kSchemaVersion)
+        throw LibraryStoreError(
+            QStringLiteral("The library database %1 was written by a newer version of Reelvault "
+                           "(schema %2, this version reads up to %3). Update Reelvault to open "
+                           "it.")
+                .arg(databasePath)
+                .arg(version)
+                .arg(LibraryStore::kSchemaVersion)
+                .toStdString());
+    int depth = 0;
+    while (version < LibraryStore::kSchemaVersion) {
+        store_sql::Transaction transaction(db, databasePath, depth);
+        kMigrations[version](db, databasePath);
+        ++version;
+        store_sql::execDirect(db, databasePath,
+                              QStringLiteral("PRAGMA user_version = %1").arg(version));
+        transaction.commit();
+    }
+}
+
+} // namespace store_schema

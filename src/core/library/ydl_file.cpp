@@ -1,0 +1,31 @@
+#include "core/library/ydl_file.h"
+
+YdlFile &YdlFile::copyWith(const Changes &c)
+{
+    if (c.path)
+        path = *c.path;
+    if (c.title)
+        title = *c.title;
+    if (c.duration)
+        duration = *c.duration;
+    if (c.percentDownloaded)
+        percentDownloaded = *c.percentDownloaded;
+    if (c.status)
+        status = *c.status;
+    if (c.error)
+        error = *c.error;
+    if (c.metaData)
+        metaData = *c.metaData;
+    if (c.commandInfo)
+        commandInfo = *c.commandInfo;
+    if (c.commandDownload)
+        commandDownload = *c.commandDownload;
+    if (c.commandFormatAndCut)
+        commandFormatAndCut = *c.commandFormatAndCut;
+    return *this;
+}
+
+DownloadStatus YdlFile::downloadStatus() const
+{
+    return downloadStatusFromValue(status).value_or(DownloadStatus::fetching);
+}

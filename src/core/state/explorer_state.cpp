@@ -1,0 +1,457 @@
+#include "core/state/explorer_state.h"
+
+#include "core/library/library_store.h"
+#include "core/settings/storage_services.h"
+#include "core/library/ydl_folder.h"
+#include "core/files/file_service.h"
+#include "core/download/queue_download_services.h"
+#include "core/files/platform.h"
+#include "core/registry/service_registry.h"
+#include "core/download/command_runner.h"
+#include "core/util/format_date.h"
+#include "core/util/validate_link.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+
+const QString kFolderImage = QStringLiteral("assets/svg/ic_folder.svg");
+
+bool isAudioFormatValue(const QString &format) {
+    return audioFormatFromValue(format).has_value();
+}
+
+// Runs one queued job. A free coroutine with its inputs by value: the queue keeps the calling
+// lambda only while the task runs, and a capturing lambda coroutine would read its captures
+// from an object that may already be gone.
+QCoro::Task<> runQueuedJob(std::shared_ptr<DownloadJob> job, DownloadJob::UpdateCallback onUpdate,
+                           DownloadJob::ErrorCallback onError) {
+    try {
+        auto run = job->run(std::move(onUpdate), std::move(onError));
+        co_await run;
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "Download job" << job->track() << "ended with" << error.what();
+    }
+}
+
+// Fire and forget: the queue runs the job when a slot is free; the page does not wait.
+QCoro::Task<> enqueueJob(QueueDownloadServices *queue, QueueDownloadServices::Job job) {
+    try {
+        auto queued = queue->enqueueRequest(std::move(job));
+        co_await queued;
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "A queued download failed:" << error.what();
+    }
+}
+
+} // namespace
+
+ExplorerState::ExplorerState(qint64 folderId, Dependencies dependencies, Hooks hooks,
+                             QObject *parent)
+    : QObject(parent)
+    , m_folderId(folderId)
+    , m_hooks(std::move(hooks))
+    , m_store(std::move(dependencies.store))
+    , m_registry(dependencies.registry ? dependencies.registry : &ServiceRegistry::instance())
+    , m_queue(dependencies.queue)
+    , m_storage(dependencies.storage)
+    , m_jobEnvironment(std::move(dependencies.jobEnvironment)) {
+    qDebug() << "init explore page";
+    if (!m_store)
+        m_store = m_registry->find<LibraryStore>();
+    if (!m_store)
+        throw std::logic_error("ExplorerState: no library store is registered");
+    if (!m_jobEnvironment.store)
+        m_jobEnvironment.store = m_store;
+    if (!m_jobEnvironment.registry)
+        m_jobEnvironment.registry = m_registry;
+    m_baseDir = dependencies.baseDir ? *dependencies.baseDir : FileService::instance().baseDir();
+
+    m_config = settingMapperFor(m_store->getSettingDownload(SettingDownload::kRowId));
+    saveSetting();
+}
+
+ExplorerState::~ExplorerState() = default;
+
+void ExplorerState::setHooks(Hooks hooks) {
+    m_hooks = std::move(hooks);
+}
+
+void ExplorerState::setFolderId(qint64 folderId) {
+    if (m_folderId == folderId)
+        return;
+    m_folderId = folderId;
+    Q_EMIT folderIdChanged(folderId);
+}
+
+// --- Options ---------------------------------------------------------------------------------
+
+void ExplorerState::saveSetting() {
+    m_store->putSettingDownload(toSettingDownload(m_config));
+}
+
+void ExplorerState::replaceConfig(const DownloadOptionsMapper &config, bool save) {
+    m_config = config;
+    if (save)
+        saveSetting();
+    Q_EMIT configChanged();
+}
+
+void ExplorerState::setYtUrl(const QString &text) {
+    replaceConfig(m_config.set({.ytUrl = text}), false);
+}
+
+void ExplorerState::setVideoFormat(VideoFormat format) {
+    replaceConfig(m_config.set({.dlVideo = true, .dlAudio = false, .vFormat = format}), true);
+}
+
+void ExplorerState::setAudioFormat(AudioFormat format) {
+    replaceConfig(m_config.set({.dlVideo = false, .dlAudio = true, .aFormat = format}), true);
+}
+
+void ExplorerState::setVideoSize(VideoSize size) {
+    replaceConfig(m_config.set({.vSize = size}), true);
+}
+
+void ExplorerState::setAudioBitrate(AudioBitrate bitrate) {
+    replaceConfig(m_config.set({.aBitrate = bitrate}), true);
+}
+
+void ExplorerState::setStartTime(const QString &text) {
+    replaceConfig(m_config.set({.startTime = text}), true);
+}
+
+void ExplorerState::setEndTime(const QString &text) {
+    replaceConfig(m_config.set({.endTime = text}), true);
+}
+
+void ExplorerState::setUseStartTime(bool flag) {
+    replaceConfig(m_config.set({.useStartTime = flag}), true);
+}
+
+void ExplorerState::setUseEndTime(bool flag) {
+    replaceConfig(m_config.set({.useEndTime = flag}), true);
+}
+
+// --- Starting downloads ----------------------------------------------------------------------
+
+QCoro::Task<> ExplorerState::onDownload(QString link) {
+    qDebug().noquote() << "handle download video: " + link;
+    if (!validateUrl(link))
+        co_return;
+    // A link naming a playlist and a position in it is one video of that playlist.
+    if (link.contains(QLatin1String("list")) && !link.contains(QLatin1String("index"))) {
+        auto list = onDownloadList(link);
+        co_await list;
+    } else {
+        auto single = onDownloadVideo(link);
+        co_await single;
+    }
+}
+
+QCoro::Task<> ExplorerState::onDownloadVideo(QString link) {
+    qDebug() << "khởi tạo intial video";
+    std::optional<YdlFile> stored;
+    try {
+        stored = onAddListDownloadItem(initialVideoDetail(link));
+    } catch (const std::exception &error) {
+        // The store refused the record (a full disk, a damaged database): nothing was stored.
+        qWarning().noquote() << "Could not store the new download of" << link << ":"
+                             << error.what();
+    }
+    if (stored)
+        downloadVideo(*stored);
+    co_return;
+}
+
+YdlFile ExplorerState::initialVideoDetail(const QString &link,
+                                         const DownloadOptionsMapper &options) {
+    YdlFile record;
+    if (options.vFormat)
+        record.format = value(*options.vFormat);
+    else if (options.aFormat)
+        record.format = value(*options.aFormat);
+    record.path.clear();
+    record.percentDownloaded = 0.0;
+    record.status = static_cast<qint64>(DownloadStatus::fetching);
+    record.title.clear();
+    record.updatedAt = todayDateString();
+    record.url = link;
+    record.videoQuality = value(options.vSize);
+    return record;
+}
+
+YdlFile ExplorerState::initialVideoDetail(const QString &link) const {
+    return initialVideoDetail(link, m_config);
+}
+
+QList<qint64> ExplorerState::folderIdsFor(const YdlFile &record,
+                                          std::optional<qint64> playlistFolderId) {
+    QList<qint64> ids;
+    if (playlistFolderId)
+        ids.append(*playlistFolderId);
+    ids.append(kAllFolderId);
+    ids.append(kDownloadFolderId);
+    ids.append(isAudioFormatValue(record.format) ? kAudioFolderId : kVideoFolderId);
+    return ids;
+}
+
+std::optional<YdlFile>
+ExplorerState::onAddListDownloadItem(YdlFile record, std::optional<qint64> playlistFolderId) {
+    QList<YdlFolder> folders;
+    for (const qint64 id : folderIdsFor(record, playlistFolderId)) {
+        std::optional<YdlFolder> folder = m_store->getFolderById(id);
+        if (!folder) {
+            qWarning().noquote() << "Folder" << id << "does not exist; the download of"
+                                 << record.url << "is not stored";
+            return std::nullopt;
+        }
+        folders.append(*folder);
+    }
+    m_store->addFile(record, folders);
+    return record;
+}
+
+void ExplorerState::downloadVideo(const YdlFile &record) {
+    try {
+        qDebug() << "bắt đầu down video";
+        auto job = std::make_shared<DownloadJob>(record.id, m_config, record.url, m_baseDir,
+                                                 m_jobEnvironment);
+        const QString tag = QString::number(record.id);
+        m_registry->registerInstance(job, tag);
+        // Ids are never handed out twice, so the registered job is this one; asking the
+        // registry keeps the rule that the first registration wins.
+        const std::shared_ptr<DownloadJob> registered = m_registry->get<DownloadJob>(tag);
+
+        QueueDownloadServices *queue = m_queue;
+        std::shared_ptr<QueueDownloadServices> registeredQueue;
+        if (!queue) {
+            registeredQueue = m_registry->get<QueueDownloadServices>();
+            queue = registeredQueue.get();
+        }
+
+        // The page may be closed while its jobs run: their reports are then still stored, and
+        // only what the page would show is skipped.
+        const QPointer<ExplorerState> guard(this);
+        const std::shared_ptr<LibraryStore> store = m_store;
+        DownloadJob::UpdateCallback onUpdate = [guard, store](YdlFile file) {
+            if (guard)
+                guard->onUpdateFile(std::move(file));
+            else
+                store->updateFile(file);
+        };
+        DownloadJob::ErrorCallback onError = [guard] {
+            if (guard)
+                guard->showDialogErrorPath();
+        };
+        QueueDownloadServices::Job task = [registered, onUpdate, onError] {
+            return runQueuedJob(registered, onUpdate, onError);
+        };
+        enqueueJob(queue, std::move(task));
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "ngoại lệ khi click down" << error.what();
+        return;
+    }
+    if (m_hooks.moveDownloadPane)
+        m_hooks.moveDownloadPane();
+}
+
+// --- Callbacks of jobs and rows --------------------------------------------------------------
+
+void ExplorerState::onUpdateFile(YdlFile record) {
+    m_store->updateFile(record);
+    if (record.status == static_cast<qint64>(DownloadStatus::successful) && isShown() &&
+        m_hooks.showSuccessInfoBar)
+        m_hooks.showSuccessInfoBar();
+}
+
+bool ExplorerState::onRemoveFile(qint64 fileId) {
+    qDebug().noquote() << "remove file: " + QString::number(fileId);
+    const std::optional<YdlFile> record = m_store->getFile(fileId);
+    if (!record)
+        return false;
+    FileService &files = FileService::instance();
+    if (record->status != static_cast<qint64>(DownloadStatus::successful)) {
+        // Only what the job wrote goes; anything else the user put there stays.
+        QString error;
+        if (!files.deleteFileWithId(fileId, {}, {}, &error))
+            qWarning().noquote() << "Could not remove the job directory of" << fileId << ":"
+                                 << error;
+    }
+    m_store->deleteFile(fileId);
+
+    if (record->path.isEmpty())
+        return true;
+    // Two records may name one file (an import of an older library can do that); the file
+    // then stays for the other.
+    const QList<YdlFileListing> remaining = m_store->listAllFiles();
+    const bool inUse =
+        std::any_of(remaining.cbegin(), remaining.cend(),
+                    [&](const YdlFileListing &other) { return other.path == record->path; });
+    if (inUse)
+        return true;
+    QString error;
+    if (!FileService::deleteFile(record->path, &error))
+        qWarning().noquote() << "Could not remove" << record->path << ":" << error;
+    return true;
+}
+
+void ExplorerState::showDialogErrorPath() {
+    if (isShown() && m_hooks.showErrorDialog)
+        m_hooks.showErrorDialog();
+}
+
+bool ExplorerState::isShown() const {
+    return !m_hooks.isShown || m_hooks.isShown();
+}
+
+void ExplorerState::setLoading(bool loading) {
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged(loading);
+}
+
+// --- Playlists -------------------------------------------------------------------------------
+
+QCoro::Task<> ExplorerState::onDownloadList(QString link) {
+    qDebug() << "bắt đầu down list";
+    const QPointer<ExplorerState> guard(this);
+    setLoading(true);
+    std::optional<QList<VideoInfo>> entries;
+    try {
+        auto listing = fetchPlaylist(link);
+        entries = co_await listing;
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Playlist listing failed:" << error.what();
+    }
+    if (!guard)
+        co_return;
+    setLoading(false);
+    if (!entries) {
+        showDialogErrorPath();
+        co_return;
+    }
+    if (!m_hooks.pickPlaylistEntries)
+        co_return;
+    m_hooks.pickPlaylistEntries(*entries, [guard](QList<VideoInfo> picked) {
+        if (guard)
+            guard->onSelectedPlaylist(std::move(picked));
+    });
+}
+
+QStringList ExplorerState::playlistListingArguments(const QString &link) {
+    return {QStringLiteral("--flat-playlist"),
+            QStringLiteral("--no-clean-info"),
+            QStringLiteral("--skip-download"),
+            QStringLiteral("--playlist-end"),
+            QString::number(kMaxPlaylistEntries),
+            QStringLiteral("-J"),
+            QStringLiteral("--"),
+            link};
+}
+
+QCoro::Task<QList<VideoInfo>> ExplorerState::fetchPlaylist(QString link) {
+    // The whole listing comes on standard output as one JSON document. (Written to a file with
+    // --write-info-json instead, the playlist's "entries" stay empty.)
+    const QString baseDir = m_baseDir;
+    const QString ytDlp =
+        m_jobEnvironment.ytDlpPath.isEmpty() ? platform::ytDlpPath() : m_jobEnvironment.ytDlpPath;
+    const QPointer<ExplorerState> guard(this);
+    QList<VideoInfo> entries;
+    QString title;
+    try {
+        if (!isDownloadableLink(link))
+            throw std::runtime_error("not an http(s) link");
+        QDir().mkpath(baseDir);
+        OutputLineSource output;
+        QStringList lines;
+        output.subscribe([&lines](const QString &line) {
+            qDebug().noquote() << "Event: " + line;
+            lines.append(line);
+        });
+        CommandRunner runner(baseDir, &output);
+        QStringList arguments = playlistListingArguments(link);
+        auto run = runner.run(ytDlp, arguments);
+        co_await run;
+        output.flush();
+
+        QJsonParseError parseError{};
+        const QJsonDocument document =
+            QJsonDocument::fromJson(lines.join(QLatin1Char('\n')).toUtf8(), &parseError);
+        if (!document.isObject())
+            throw std::runtime_error(QString(QStringLiteral("the listing is not a JSON object: ") +
+                                             parseError.errorString())
+                                         .toStdString());
+        const QJsonObject playlist = document.object();
+        const QJsonValue entriesValue = playlist.value(QStringLiteral("entries"));
+        const QJsonValue titleValue = playlist.value(QStringLiteral("title"));
+        if (!entriesValue.isArray())
+            throw std::runtime_error("the listing has no entries list (not a playlist)");
+        if (!titleValue.isString())
+            throw std::runtime_error("the listing has no title");
+        title = titleValue.toString();
+        const QJsonArray array = entriesValue.toArray();
+        for (const QJsonValue &entry : array) {
+            if (entries.size() >= kMaxPlaylistEntries)
+                break;
+            if (!entry.isObject())
+                throw std::runtime_error("an entry is not an object");
+            entries.append(VideoInfo::fromJson(entry.toObject()));
+        }
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "fetchPlaylist" << link << "failed:" << error.what();
+        throw PlaylistListingError();
+    }
+    if (guard)
+        guard->m_playlistTitle = title;
+    co_return entries;
+}
+
+bool ExplorerState::createSubFolder() const {
+    if (m_storage)
+        return m_storage->isCreateSubFolder();
+    if (const auto storage = m_registry->find<StorageService>())
+        return storage->isCreateSubFolder();
+    return true; // the setting's default
+}
+
+QList<YdlFile> ExplorerState::onSelectedPlaylist(QList<VideoInfo> entries) {
+    QList<YdlFile> made;
+    try {
+        std::optional<qint64> playlistFolderId;
+        if (createSubFolder()) {
+            if (!m_store->getFolderById(kPlaylistFolderId)) {
+                qWarning() << "The Playlist folder does not exist; the playlist is not stored";
+                return made;
+            }
+            YdlFolder folder(kFolderImage, QStringLiteral("new playlist"),
+                             YdlFolderType::defaultFolder);
+            folder.parentFolderId = kPlaylistFolderId;
+            folder.name = m_playlistTitle;
+            playlistFolderId = m_store->addFolder(folder);
+        }
+        for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+            if (!it->url || it->url->isEmpty()) {
+                qWarning() << "A playlist entry has no link; no download is started";
+                return made;
+            }
+            std::optional<YdlFile> stored =
+                onAddListDownloadItem(initialVideoDetail(*it->url), playlistFolderId);
+            if (!stored)
+                return made;
+            made.append(*stored);
+        }
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "Could not store the playlist's downloads:" << error.what();
+        return made;
+    }
+    for (auto it = made.crbegin(); it != made.crend(); ++it)
+        downloadVideo(*it);
+    return made;
+}

@@ -1,0 +1,192 @@
+#pragma once
+// The logic of one download page: its download options (persisted as the options row), starting
+// single and playlist downloads (record, folders, job, queue), and the update and removal
+// callbacks of the page's rows. The page owns one instance and binds its widgets to it; the
+// widgets themselves reach the state only through the calls below and the UI hooks.
+
+#include "core/library/ydl_file.h"
+#include "core/download/download_options_mapper.h"
+#include "core/download/video_info.h"
+#include "core/download/download_job.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+class LibraryStore;
+class QueueDownloadServices;
+class ServiceRegistry;
+class StorageService;
+
+// Listing a playlist failed (the tool failed, its answer was not a playlist, or an entry could
+// not be read). The message is always "Error"; the reason goes to the debug log.
+class PlaylistListingError final : public std::runtime_error {
+public:
+    PlaylistListingError()
+        : std::runtime_error("Error") {}
+};
+
+// What the page shows on the state's behalf. Every hook is optional: an empty one is skipped.
+struct ExplorerStateHooks {
+    // Opens the "media cannot be resolved" error dialog; must not block.
+    std::function<void()> showErrorDialog;
+    // Shows the "download successful" info bar.
+    std::function<void()> showSuccessInfoBar;
+    // Switches the view to the Download folder (a new download was queued).
+    std::function<void()> moveDownloadPane;
+    // False while the page is not on screen: the info bar and the error dialog are then
+    // skipped (records are still written). Empty counts as shown.
+    std::function<bool()> isShown;
+    // Opens the playlist dialog with the listed entries and calls onPicked with the picked
+    // ones, in the order they were picked, when the user confirms (never on cancel).
+    std::function<void(QList<VideoInfo> entries,
+                       std::function<void(QList<VideoInfo> picked)> onPicked)>
+        pickPlaylistEntries;
+};
+
+// Where the state finds the rest of the program. Everything left empty comes from the
+// process: the registry's library store, download queue and settings store, and the file
+// service's download folder at the time the state is made.
+struct ExplorerStateDependencies {
+    std::shared_ptr<LibraryStore> store;
+    ServiceRegistry *registry = nullptr;
+    QueueDownloadServices *queue = nullptr;
+    StorageService *storage = nullptr;
+    // Handed to every job (tool paths, error log directory). Its store and registry default
+    // to the ones above.
+    DownloadJob::Environment jobEnvironment;
+    std::optional<QString> baseDir;
+};
+
+class ExplorerState final : public QObject {
+    Q_OBJECT
+public:
+    // The root folders a new record is filed into, by their fixed ids.
+    static constexpr qint64 kAllFolderId = 1;
+    static constexpr qint64 kAudioFolderId = 2;
+    static constexpr qint64 kVideoFolderId = 3;
+    static constexpr qint64 kPlaylistFolderId = 4;
+    static constexpr qint64 kDownloadFolderId = 6;
+    // A playlist listing offers at most this many entries.
+    static constexpr int kMaxPlaylistEntries = 50;
+
+    using Hooks = ExplorerStateHooks;
+    using Dependencies = ExplorerStateDependencies;
+
+    // Reads the options row (the defaults when there is none) and writes it back at once, so
+    // the row exists from then on. Throws LibraryStoreError when the store cannot be read or
+    // written, and std::logic_error when no library store can be found.
+    explicit ExplorerState(qint64 folderId, Dependencies dependencies = {}, Hooks hooks = {},
+                           QObject *parent = nullptr);
+    ~ExplorerState() override;
+
+    void setHooks(Hooks hooks);
+    const Hooks &hooks() const { return m_hooks; }
+
+    qint64 folderId() const { return m_folderId; }
+    // The router reuses the page (and its state) when only the folder changes.
+    void setFolderId(qint64 folderId);
+    QString baseDir() const { return m_baseDir; }
+    std::shared_ptr<LibraryStore> store() const { return m_store; }
+    QString playlistTitle() const { return m_playlistTitle; }
+    bool isLoading() const { return m_loading; }
+
+    // --- Options ------------------------------------------------------------------------------
+    // `_config`: replaced by a copy on every change, never changed in place.
+    const DownloadOptionsMapper &config() const { return m_config; }
+    // Writes `_config` as the options row (id 1).
+    void saveSetting();
+    // The link is kept in the options but never stored.
+    void setYtUrl(const QString &text);
+    // The two formats exclude each other; choosing one also sets the matching video/audio flag.
+    void setVideoFormat(VideoFormat format);
+    void setAudioFormat(AudioFormat format);
+    void setVideoSize(VideoSize size);
+    void setAudioBitrate(AudioBitrate bitrate);
+    void setStartTime(const QString &text); // "HH:MM:SS"
+    void setEndTime(const QString &text);
+    // True: from the start of the media (the start time is then not applied).
+    void setUseStartTime(bool flag);
+    // True: to the end of the media (the end time is then not applied).
+    void setUseEndTime(bool flag);
+
+    // --- Starting downloads -------------------------------------------------------------------
+    // The download button's entry point. An invalid link does nothing. A link that names a
+    // playlist ("list" without "index") runs the playlist flow, anything else one download.
+    QCoro::Task<> onDownload(QString link);
+    // One download: record, folders, job.
+    QCoro::Task<> onDownloadVideo(QString link);
+    // The new, not yet stored record for a link under the given or the current options.
+    static YdlFile initialVideoDetail(const QString &link, const DownloadOptionsMapper &options);
+    YdlFile initialVideoDetail(const QString &link) const;
+    // The folders a record joins, in order: the playlist folder (when given), All, Download,
+    // and Audio for an audio format or Video otherwise.
+    static QList<qint64> folderIdsFor(const YdlFile &record,
+                                      std::optional<qint64> playlistFolderId = {});
+    // Stores the record linked to its folders and answers it with its id. When one of the
+    // folders does not exist, nothing is stored and none is answered.
+    std::optional<YdlFile> onAddListDownloadItem(YdlFile record,
+                                                 std::optional<qint64> playlistFolderId = {});
+    // Makes the record's job with the current options, registers it under the record id and
+    // queues it; then switches the view to the Download folder. Never throws: a failure is
+    // logged and the record stays as it is.
+    void downloadVideo(const YdlFile &record);
+
+    // --- Callbacks of jobs and rows -----------------------------------------------------------
+    // Stores a reported record; a successful one shows the info bar (when the page is shown).
+    void onUpdateFile(YdlFile record);
+    // Removes the record `fileId` (its job, when any, has been stopped by the caller): an
+    // unfinished one's job directory, then the record, then its result file. The result file is
+    // kept when another record still names it. False when there is no such record.
+    bool onRemoveFile(qint64 fileId);
+    // Opens the error dialog when the page is shown.
+    void showDialogErrorPath();
+
+    // --- Playlists ----------------------------------------------------------------------------
+    // Lists the playlist (loading shown meanwhile), then hands the entries to the page's picker;
+    // a failed listing opens the error dialog instead.
+    QCoro::Task<> onDownloadList(QString link);
+    // The first entries of the playlist at `link` (at most kMaxPlaylistEntries) without
+    // downloading anything; remembers the playlist's title. Throws PlaylistListingError.
+    QCoro::Task<QList<VideoInfo>> fetchPlaylist(QString link);
+    // Files the picked entries (a folder named after the playlist under Playlist, when the
+    // setting asks for one) and queues their jobs in the order they were picked. The records
+    // are made last to first, so the first picked is listed on top of newest-first listings.
+    // An entry without a link stops the walk; nothing is queued then. Answers the stored
+    // records in the order they were made.
+    QList<YdlFile> onSelectedPlaylist(QList<VideoInfo> entries);
+
+    // The arguments of the playlist listing command for a link (the link after "--", so it can
+    // never be read as an option).
+    static QStringList playlistListingArguments(const QString &link);
+
+Q_SIGNALS:
+    void configChanged();
+    void loadingChanged(bool loading);
+    void folderIdChanged(qint64 folderId);
+
+private:
+    void replaceConfig(const DownloadOptionsMapper &config, bool save);
+    void setLoading(bool loading);
+    bool isShown() const;
+    bool createSubFolder() const;
+
+    qint64 m_folderId;
+    Hooks m_hooks;
+    std::shared_ptr<LibraryStore> m_store;
+    ServiceRegistry *m_registry;
+    QueueDownloadServices *m_queue;
+    StorageService *m_storage;
+    DownloadJob::Environment m_jobEnvironment;
+    QString m_baseDir;
+    DownloadOptionsMapper m_config;
+    QString m_playlistTitle;
+    bool m_loading = false;
+};

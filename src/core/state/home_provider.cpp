@@ -1,0 +1,110 @@
+#include "core/state/home_provider.h"
+
+#include "core/library/library_store.h"
+#include "core/l10n/localization_service.h"
+
+#include <QDebug>
+
+HomeProvider::HomeProvider(QObject *parent)
+    : QObject(parent) {}
+
+HomeProvider::HomeProvider(std::shared_ptr<LibraryStore> store, QObject *parent)
+    : QObject(parent)
+    , m_store(std::move(store)) {
+    if (!m_store)
+        throw HomeStateError("the library store is not open");
+}
+
+HomeProvider::~HomeProvider() {
+    qDebug() << "widget dispose";
+}
+
+QList<YdlFolder> HomeProvider::rootFolders() {
+    return {
+        YdlFolder(QStringLiteral("assets/svg/ic_all.svg"), QStringLiteral("All"),
+                  YdlFolderType::all),
+        YdlFolder(QStringLiteral("assets/svg/ic_audio.svg"), QStringLiteral("Audio"),
+                  YdlFolderType::audio),
+        YdlFolder(QStringLiteral("assets/svg/ic_video.svg"), QStringLiteral("Video"),
+                  YdlFolderType::video),
+        YdlFolder(QStringLiteral("assets/svg/ic_playlist.svg"), QStringLiteral("Playlist"),
+                  YdlFolderType::playlists),
+        YdlFolder(QStringLiteral("assets/svg/ic_playlist.svg"), QStringLiteral("Collections"),
+                  YdlFolderType::collections),
+        YdlFolder(QStringLiteral("assets/svg/ic_download.svg"), QStringLiteral("Download"),
+                  YdlFolderType::download),
+    };
+}
+
+void HomeProvider::init() {
+    createRootFolder();
+    getSideBar();
+    m_store->updateAllFileInDatabaseToPaused();
+}
+
+void HomeProvider::createRootFolder() {
+    if (!m_store || !m_store->getAllFolders().isEmpty())
+        return;
+    for (YdlFolder folder : rootFolders())
+        m_store->addFolder(folder);
+}
+
+void HomeProvider::getSideBar() {
+    if (!m_store)
+        throw HomeStateError("the library store is not open");
+    QList<YdlFolder> roots;
+    for (const YdlFolder &folder : m_store->getAllFolders())
+        if (folder.parentFolderId == 0)
+            roots.append(folder);
+    m_sideBarFolders.clear();
+    m_downloadFolder.reset();
+    for (const YdlFolder &folder : std::as_const(roots)) {
+        if (folder.folderType() == YdlFolderType::download) {
+            if (!m_downloadFolder)
+                m_downloadFolder = folder;
+        } else {
+            m_sideBarFolders.append(folder);
+        }
+    }
+    if (!m_downloadFolder)
+        throw HomeStateError("the library has no Download root folder");
+}
+
+const YdlFolder &HomeProvider::downloadFolder() const {
+    if (!m_downloadFolder)
+        throw HomeStateError("the download folder is read before getSideBar found it");
+    return *m_downloadFolder;
+}
+
+void HomeProvider::onTopIndexChanged(std::optional<int> index) {
+    m_topIndex = index;
+    Q_EMIT changed();
+}
+
+const QList<PaneItem> &HomeProvider::generatePaneItem() {
+    const AppLocalizations &texts = l10n();
+    QList<PaneItem> items;
+    items.append(PaneItem::header(texts.myFiles(), 1, 10));
+    for (const YdlFolder &folder : std::as_const(m_sideBarFolders))
+        items.append(PaneItem::item(getNameL10n(folder.name, texts), folder.imageUrl,
+                                    QStringLiteral("/ydl/sidebar/") + QString::number(folder.id)));
+    items.append(PaneItem::header(texts.system(), 10, 10));
+    items.append(PaneItem::item(texts.setting(), QStringLiteral("assets/svg/ic_settings.svg"),
+                                QStringLiteral("/ydl/settings")));
+    items.append(PaneItem::item(texts.about(), QStringLiteral("assets/svg/ic_about.svg"),
+                                QStringLiteral("/ydl/about")));
+    m_paneItems = items;
+    return m_paneItems;
+}
+
+void HomeProvider::setNeedUpdate(bool flag) {
+    m_needUpdate = flag;
+    Q_EMIT needUpdateChanged(flag);
+    Q_EMIT changed();
+}
+
+void HomeProvider::setUpdateInfo(const std::optional<UpdateInfo> &info) {
+    m_updateInfo = info;
+    Q_EMIT updateInfoChanged();
+    Q_EMIT changed();
+}

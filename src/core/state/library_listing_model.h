@@ -1,0 +1,135 @@
+#pragma once
+// The rows of one folder's page: its files, then its sub-folders, chosen by the folder's type and
+// narrowed by the search text. The download page owns one per page; the list view and its row
+// delegate read it. It follows the library store's watches and changes only the rows a report
+// touched, so a progress report repaints one row instead of reloading thousands.
+
+#include "core/library/library_store.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class LibraryListingModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum class RowKind { file = 0, folder = 1 };
+
+    enum Role {
+        KindRole = Qt::UserRole + 1, // RowKind as int
+        IdRole,                      // record id of the file or folder
+        PositionRole,                // 0-based row number (files first, folders numbered on)
+        // Files.
+        StatusRole,        // DownloadStatus as int
+        PercentRole,       // double 0..100
+        FormatRole,        // "mp4", "mp3", ...
+        IsVideoFormatRole, // bool: the format is one of the video formats
+        ErrorRole,         // error text of a failed record
+        UpdatedAtRole,     // the record's date text
+        DurationRole,      // seconds
+        ThumbnailRole,     // thumbnail URL from the info JSON ("" when none)
+        ArtistRole,        // first artist from the info JSON
+        RecordTitleRole,   // the record's own title ("" until the download succeeded)
+        MetaTitleRole,     // the title from the info JSON
+        PathRole,          // path of the finished file
+        UrlRole,           // the link the record was downloaded from
+        FileExistsRole,    // bool: the file at PathRole exists (checked once per record change)
+        MissingRole,       // bool: successful, but its file is gone from the disk
+        // Folders.
+        FolderImageRole,     // the folder's image asset
+        FolderFileCountRole, // number of files the folder lists
+    };
+
+    // The format values that count as video and as audio.
+    static const QStringList &videoFormats();
+    static const QStringList &audioFormats();
+
+    explicit LibraryListingModel(LibraryStore &store, QObject *parent = nullptr);
+    ~LibraryListingModel() override;
+
+    // Shows another folder (it may not exist: then nothing is listed). Keeps the search text.
+    void setFolderId(qint64 folderId);
+    qint64 folderId() const { return m_folderId; }
+    // The current folder as read at the last reload or folder change; none when missing.
+    const std::optional<YdlFolder> &folder() const { return m_folder; }
+
+    // Filters files by title and folders by name, ignoring case; "" shows everything.
+    void setSearchText(const QString &text);
+    QString searchText() const { return m_searchText; }
+
+    // Rows shown: files first, then folders.
+    int fileRowCount() const { return int(m_fileRows ? m_fileRows->size() : m_files.size()); }
+    int folderRowCount() const { return int(m_shownFolders.size()); }
+    RowKind kindAt(int row) const;
+    const YdlFileListing *fileAt(int row) const; // null for a folder row or out of range
+    const YdlFolder *folderAt(int row) const;    // null for a file row or out of range
+    int rowOfFile(qint64 fileId) const;          // -1 when not shown
+    int rowOfFolder(qint64 folderId) const;      // -1 when not shown
+
+    // Rereads the whole listing from the store (a reset). The watches call it only when a change
+    // cannot be applied row by row.
+    void reload();
+
+    // Lets the interface describe a row to screen readers (Qt::AccessibleTextRole) in the
+    // language in force; the model itself holds no interface texts.
+    void setAccessibleTextProvider(std::function<QString(const QModelIndex &)> provider);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    // The current folder's record changed (name, parent, type) or appeared or disappeared.
+    void folderChanged();
+    // The number of rows shown changed (the page's "Total" header listens).
+    void countChanged();
+
+private:
+    // What the current folder's type lists.
+    enum class Mode {
+        everyFile,     // download: every record, newest first
+        successful,    // all / video / audio: finished records (of some formats), newest first
+        folderFiles,   // user folders (and a missing folder): its files, then its sub-folders
+        subFoldersOnly // playlists / collections: sub-folders only, newest first
+    };
+
+    struct FolderRow {
+        YdlFolder folder;
+        int fileCount = 0;
+    };
+
+    void handleFilesChanged(qint64 fileId);
+    void handleFoldersChanged();
+    void readFolder();
+    void readRows();
+    void applyFilter();
+    bool belongs(const YdlFileListing &file) const;
+    bool matches(const YdlFileListing &file) const;
+    bool matches(const YdlFolder &folder) const;
+    void applyFileChange(qint64 fileId, const std::optional<YdlFileListing> &listed);
+    int insertionRow(qint64 fileId) const;
+    const YdlFileListing &shownFile(int row) const;
+    void emitCountChangedIfNeeded(int before);
+
+    QPointer<LibraryStore> m_store;
+    qint64 m_folderId = 0;
+    std::optional<YdlFolder> m_folder;
+    Mode m_mode = Mode::folderFiles;
+    std::optional<QStringList> m_formats; // successful mode: only these formats (none = any)
+    QString m_searchText;                 // lower-cased
+
+    QList<YdlFileListing> m_files; // every file the folder lists, display order
+    QList<FolderRow> m_folders;    // every sub-folder the folder lists, display order
+    // While searching: the positions in m_files of the files shown. Positions rather than
+    // copies, so a keystroke that keeps thousands of rows copies no record.
+    std::optional<QList<int>> m_fileRows;
+    QList<FolderRow> m_shownFolders;
+
+    // Whether a record's file exists, asked lazily by painting and dropped when the record
+    // changes, so a listing never touches the disk for rows that are not on screen.
+    mutable QHash<qint64, bool> m_exists;
+    std::function<QString(const QModelIndex &)> m_accessibleText;
+};

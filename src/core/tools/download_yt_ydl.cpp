@@ -1,0 +1,282 @@
+#include "core/tools/download_yt_ydl.h"
+
+#include "core/files/platform.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroSignal>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+
+namespace {
+
+constexpr int kStallTimeoutMs = 60000;
+
+QString joinPath(const QString &directory, const QString &name) {
+    return directory + platform::pathSeparator() + name;
+}
+
+// Writes the joined blocks as the archive's whole content. Runs off the event loop: an archive
+// is tens of megabytes. Returns an error text, empty on success.
+QString writeArchive(const QString &directory, const QString &path, const QList<QByteArray> &blocks,
+                     qint64 received) {
+    if (!QDir().mkpath(directory))
+        return QStringLiteral("cannot create directory %1").arg(directory);
+    QByteArray buffer;
+    buffer.reserve(received);
+    for (const QByteArray &block : blocks)
+        buffer.append(block);
+    // A save file never leaves a half-written archive behind when the disk fills up.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    if (file.write(buffer) != buffer.size() || !file.commit())
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return {};
+}
+
+bool isToolFileName(const QString &name) {
+    static const QStringList tools{QStringLiteral("yt-dlp"), QStringLiteral("ffmpeg"),
+                                   QStringLiteral("yt-dlp.exe"), QStringLiteral("ffmpeg.exe")};
+    return tools.contains(name);
+}
+
+// The nearest existing ancestor of `path` (or the path itself), resolved through every symbolic
+// link, must lie inside the (canonical) target. A dangling link resolves to nothing and is
+// refused as well.
+bool landsInside(const QString &canonicalTarget, const QString &path) {
+    QString probe = QDir::cleanPath(path);
+    for (;;) {
+        const QFileInfo info(probe);
+        if (info.exists() || info.isSymLink())
+            break;
+        const QString parent = info.absolutePath();
+        if (parent == probe)
+            return false;
+        probe = parent;
+    }
+    const QString canonical = QFileInfo(probe).canonicalFilePath();
+    if (canonical.isEmpty())
+        return false;
+    return canonical == canonicalTarget || canonical.startsWith(canonicalTarget + QLatin1Char('/'));
+}
+
+QString unzipBlocking(const QString &archivePath, const QString &targetDirectory) {
+    if (!QDir().mkpath(targetDirectory))
+        return QStringLiteral("cannot create directory %1").arg(targetDirectory);
+    const QString canonicalTarget = QFileInfo(targetDirectory).canonicalFilePath();
+
+    QuaZip zip(archivePath);
+    if (!zip.open(QuaZip::mdUnzip))
+        return QStringLiteral("%1 is not a readable zip archive (error %2)")
+            .arg(archivePath)
+            .arg(zip.getZipError());
+
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+            return QStringLiteral("cannot read an entry of %1").arg(archivePath);
+        const QString name = info.name;
+        if (name.isEmpty() || isUnsafeEntryName(name)) {
+            qWarning().noquote() << "skipping unsafe archive entry:" << name;
+            continue;
+        }
+        if (info.isSymbolicLink()) {
+            qWarning().noquote() << "skipping symbolic link entry:" << name;
+            continue;
+        }
+        const QString path = joinPath(targetDirectory, name);
+        if (!landsInside(canonicalTarget, path)) {
+            qWarning().noquote() << "skipping entry that leaves the target through a link:" << name;
+            continue;
+        }
+        if (name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'))) {
+            if (!QDir().mkpath(path))
+                return QStringLiteral("cannot create directory %1").arg(path);
+            continue;
+        }
+
+        QuaZipFile entry(&zip);
+        if (!entry.open(QIODevice::ReadOnly))
+            return QStringLiteral("cannot open entry %1 of %2").arg(name, archivePath);
+        const QByteArray content = entry.readAll();
+        entry.close();
+        // Closing the entry checks its CRC: a damaged entry is an error, not a short file.
+        if (entry.getZipError() != UNZ_OK)
+            return QStringLiteral("entry %1 of %2 is damaged (error %3)")
+                .arg(name, archivePath)
+                .arg(entry.getZipError());
+
+        if (QFileInfo::exists(path)) {
+            qDebug() << "Ghi đè nếu tệp đã tồn tại";
+        } else {
+            qDebug() << "Ghi đè nếu tệp chưa tồn tại";
+            if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+                return QStringLiteral("cannot create directory for %1").arg(path);
+        }
+        // Replacing through a save file also works for an executable that is still mapped.
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() ||
+            !out.commit())
+            return QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
+
+        if (!platform::isWindows()) {
+            const QFile::Permissions stored = info.getPermissions();
+            const bool storedExecutable =
+                stored & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+            const bool topLevelTool = !name.contains(QLatin1Char('/')) && isToolFileName(name);
+            if (storedExecutable || topLevelTool) {
+                QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOwner |
+                                                QFile::ExeOwner | QFile::ExeUser |
+                                                QFile::ReadGroup | QFile::ExeGroup |
+                                                QFile::ReadOther | QFile::ExeOther);
+            }
+        }
+    }
+    if (zip.getZipError() != UNZ_OK)
+        return QStringLiteral("cannot list %1 (error %2)").arg(archivePath).arg(zip.getZipError());
+    return {};
+}
+
+} // namespace
+
+bool isUnsafeEntryName(const QString &name) {
+    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
+        return true;
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter())
+        return true;
+    const QStringList steps = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    return steps.contains(QStringLiteral(".."));
+}
+
+DownloadYtYdl::DownloadYtYdl(QString baseDirectory)
+    : m_baseDirectory(std::move(baseDirectory)) {}
+
+DownloadYtYdl::~DownloadYtYdl() {
+    delete m_network;
+}
+
+QString DownloadYtYdl::executableDirectory() const {
+    return joinPath(m_baseDirectory, QStringLiteral("executable"));
+}
+
+QCoro::Task<> DownloadYtYdl::download(ProgressCallback progress, QString toolFileName, QString url,
+                                      QString expectedSha256) {
+    m_url = url;
+    const QUrl source(url);
+    if (!source.isValid() || source.scheme() != QLatin1String("https") || source.host().isEmpty()) {
+        const QString error =
+            QStringLiteral("refusing a download URL that is not https: %1").arg(url);
+        qWarning().noquote().nospace() << "Dowload executable Error: " << error;
+        throw InstallError(error);
+    }
+
+    if (!m_network)
+        m_network = new QNetworkAccessManager();
+    QNetworkRequest request(source);
+    // Aborts a transfer that stops moving (not a slow one): the splash screen would otherwise
+    // wait forever on a dead connection.
+    request.setTransferTimeout(kStallTimeoutMs);
+    QNetworkReply *reply = m_network->get(request);
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> replyGuard(
+        reply, [](QNetworkReply *r) { r->deleteLater(); });
+
+    QList<QByteArray> blocks;
+    qint64 received = 0;
+    qint64 total = kDefaultTotal;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+
+    const auto takeBlock = [&] {
+        if (reply->bytesAvailable() <= 0)
+            return;
+        bool ok = false;
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+        if (ok && declared != -1 && declared != 0)
+            total = declared;
+        if (progress)
+            progress(received, total);
+        const QByteArray block = reply->readAll();
+        hash.addData(block);
+        blocks.append(block);
+        received += block.size();
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, takeBlock);
+    if (!reply->isFinished()) {
+        auto finished = qCoro(reply, &QNetworkReply::finished);
+        co_await finished;
+    }
+    takeBlock(); // anything that arrived together with the end of the transfer
+
+    if (reply->error() != QNetworkReply::NoError) {
+        const QString error = reply->errorString();
+        qWarning().noquote().nospace() << "Dowload executable Error: " << error;
+        throw InstallError(error);
+    }
+    if (progress)
+        progress(total, total);
+
+    // The archive is code that will run: it must be exactly what the update service published.
+    const QByteArray actual = hash.result().toHex();
+    const QByteArray expected = expectedSha256.trimmed().toLower().toLatin1();
+    if (expected.isEmpty() || actual != expected) {
+        const QString error =
+            expected.isEmpty()
+                ? QStringLiteral("no digest published for %1; refusing it").arg(toolFileName)
+                : QStringLiteral("digest of %1 does not match (got %2, expected %3); refusing it")
+                      .arg(toolFileName, QString::fromLatin1(actual),
+                           QString::fromLatin1(expected));
+        qWarning().noquote().nospace() << "Dowload executable Error: " << error;
+        throw InstallError(error);
+    }
+
+    const QString directory = executableDirectory();
+    qDebug().noquote().nospace() << "dir: " << directory;
+    const QString archive = joinPath(directory, toolFileName + QStringLiteral(".zip"));
+    qDebug().noquote().nospace() << "file: " << archive;
+    // g++ 12 destroys some temporaries of a co_await expression twice: every awaited call is
+    // made in a statement of its own.
+    QFuture<QString> writing =
+        QtConcurrent::run(writeArchive, directory, archive, blocks, received);
+    const QString error = co_await writing;
+    if (!error.isEmpty())
+        throw InstallError(error);
+}
+
+QCoro::Task<> DownloadYtYdl::handleDownloadSuccess() {
+    const QString directory = executableDirectory();
+    const QFileInfoList entries = QDir(directory).entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink() || !entry.isFile() ||
+            !entry.fileName().endsWith(QLatin1String(".zip")))
+            continue;
+        const QString archive = joinPath(directory, entry.fileName());
+        QCoro::Task<> unpacking = unzipFile(archive, directory);
+        co_await unpacking;
+        qDebug().noquote().nospace() << "delete file: " << archive;
+        if (QFile::exists(archive) && !QFile::remove(archive))
+            throw InstallError(QStringLiteral("cannot delete %1").arg(archive));
+    }
+}
+
+QCoro::Task<> unzipFile(QString archivePath, QString targetDirectory) {
+    qDebug() << "Unzip file";
+    QFuture<QString> unpacking = QtConcurrent::run(unzipBlocking, archivePath, targetDirectory);
+    const QString error = co_await unpacking;
+    if (!error.isEmpty())
+        throw InstallError(error);
+}

@@ -1,0 +1,271 @@
+#include "core/files/platform.h"
+#include "core/download/command_builder.h"
+#include "core/download/command_line.h"
+#include "core/util/time_utils.h"
+
+#include "support/environment.h"
+
+#include <QTest>
+
+using namespace command_builder;
+using command_line::split;
+
+namespace {
+const QString kLink = QStringLiteral("https://www.youtube.com/watch?v=abc&list=PL1");
+
+// The Windows machine of the examples: resource directory C:\R, download folder C:\B, record 7.
+CommandInputs windowsInputs(const DownloadOptionsMapper &config = {}, const QString &link = kLink) {
+    CommandInputs in;
+    in.track = 7;
+    in.baseDir = QStringLiteral("C:\\B");
+    in.link = link;
+    in.config = config;
+    in.resourceDirectory = QStringLiteral("C:\\R");
+    in.separator = QLatin1Char('\\');
+    return in;
+}
+
+// Values that must come back from a command text exactly as they went in.
+QStringList hostileValues() {
+    return {
+        QStringLiteral("plain"),
+        QStringLiteral("with space"),
+        QStringLiteral("a \"quoted\" word"),
+        QStringLiteral("\""),
+        QStringLiteral("\"\""),
+        QStringLiteral("\\"),
+        QStringLiteral("\\\""),
+        QStringLiteral("C:\\dir\\"),
+        QStringLiteral("C:\\dir\\\\"),
+        QStringLiteral("\\\\server\\share\\"),
+        QStringLiteral("tail\\\" -o x"),
+        QStringLiteral("-rf"),
+        QStringLiteral("--exec=rm -rf ~"),
+        QStringLiteral("видео 動画 🎬"),
+        QString(),
+        QStringLiteral(" "),
+        QStringLiteral("\t"),
+        QStringLiteral("line\nbreak\r\n"),
+        QStringLiteral(" leading and trailing "),
+        QStringLiteral("%(title)s & | > < ; $HOME `x`"),
+    };
+}
+
+void checkCut(const DownloadOptionsMapper &config, const QStringList &expected) {
+    QCOMPARE(split(buildCommandFormatAndCut(windowsInputs(config))), expected);
+}
+} // namespace
+
+class TestCommandBuilder : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The stored texts keep this exact form: records written earlier are rerun from them.
+    void storedTextForm() {
+        const DownloadOptionsMapper cut = DownloadOptionsMapper{}.set({.startTime = "00:01:00",
+                                                                       .endTime = "00:02:00",
+                                                                       .useStartTime = false,
+                                                                       .useEndTime = false});
+        QCOMPARE(buildCommandInfo(windowsInputs()),
+                 QStringLiteral(" --skip-download --write-info-json \"") + kLink +
+                     QStringLiteral("\" -o \"7\\meta.%(ext)s\" --no-playlist"));
+        QCOMPARE(buildCommandDownload(windowsInputs()),
+                 QStringLiteral(" --load-info-json \"C:\\B\\7\\meta.info.json\" -f "
+                                "\"bv*[ext=mp4]+ba[ext=m4a]/b\" -S \"+res:720,ext,proto\" "
+                                "--recode-video \"mp4\" -o \"C:\\B\\7\\input.%(ext)s\" "
+                                "--ffmpeg-location \"C:\\R\\executable\\ffmpeg.exe\" \"") +
+                     kLink + QStringLiteral("\" --no-playlist"));
+        QCOMPARE(buildCommandFormatAndCut(windowsInputs(cut)),
+                 QStringLiteral(" -ss 00:01:00 -to 00:02:00 -i \"C:\\B\\7\\input.mp4\" -c copy "
+                                "\"C:\\B\\7\\output.mp4\""));
+    }
+
+    void metadataCommand() {
+        const QStringList args = command_line::programArguments(buildCommandInfo(windowsInputs()));
+        // The output path is relative: it lands in the job directory only because the command
+        // runs in the download folder.
+        QCOMPARE(args, QStringList({"--skip-download", "--write-info-json", kLink, "-o",
+                                    "7\\meta.%(ext)s", "--no-playlist"}));
+    }
+
+    void downloadCommandForVideoAndAudio() {
+        const DownloadOptionsMapper video =
+            DownloadOptionsMapper{}.set({.vSize = VideoSize::v1080p});
+        QCOMPARE(command_line::programArguments(buildCommandDownload(windowsInputs(video))),
+                 QStringList({"--load-info-json", "C:\\B\\7\\meta.info.json", "-f",
+                              "bv*[ext=mp4]+ba[ext=m4a]/b", "-S", "+res:1080,ext,proto",
+                              "--recode-video", "mp4", "-o", "C:\\B\\7\\input.%(ext)s",
+                              "--ffmpeg-location", "C:\\R\\executable\\ffmpeg.exe", kLink,
+                              "--no-playlist"}));
+
+        const DownloadOptionsMapper audio = video.set(
+            {.dlVideo = false, .aBitrate = AudioBitrate::a192k, .aFormat = AudioFormat::mp3});
+        const QStringList args =
+            command_line::programArguments(buildCommandDownload(windowsInputs(audio)));
+        QCOMPARE(args, QStringList({"--load-info-json", "C:\\B\\7\\meta.info.json", "-x",
+                                    "--audio-format", "mp3", "--audio-quality", "192k", "-o",
+                                    "C:\\B\\7\\input.%(ext)s", "--ffmpeg-location",
+                                    "C:\\R\\executable\\ffmpeg.exe", kLink, "--no-playlist"}));
+
+        // A format missing for the chosen mode is written as null.
+        const DownloadOptionsMapper noFormat = video.set({.dlVideo = false});
+        QVERIFY(split(buildCommandDownload(windowsInputs(noFormat))).contains("null"));
+    }
+
+    void cutCommand_data() {
+        QTest::addColumn<bool>("useStart");
+        QTest::addColumn<bool>("useEnd");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("cut");
+        QTest::newRow("whole media") << true << true << "00:00:00"
+                                     << "00:00:00" << QStringList({"-ss", "00:00:00"});
+        QTest::newRow("from a time to the end") << false << true << "00:01:00"
+                                                << "00:00:00" << QStringList({"-ss", "00:01:00"});
+        QTest::newRow("from the start to a time")
+            << true << false << "00:00:00"
+            << "00:02:00" << QStringList({"-ss", "00:00:00", "-to", "00:02:00"});
+        QTest::newRow("between two times")
+            << false << false << "00:01:00"
+            << "00:02:00" << QStringList({"-ss", "00:01:00", "-to", "00:02:00"});
+        QTest::newRow("start flag wins over the start time")
+            << true << false << "00:05:00"
+            << "00:06:00" << QStringList({"-ss", "00:00:00", "-to", "00:06:00"});
+        QTest::newRow("no end flag but end 00:00:00") << false << false << "00:00:00"
+                                                      << "00:00:00" << QStringList();
+        QTest::newRow("to the end without end time")
+            << true << false << "00:00:00"
+            << "00:00:00" << QStringList({"-ss", "00:00:00"});
+        QTest::newRow("equal times, no flags") << false << false << "00:01:00"
+                                               << "00:01:00" << QStringList();
+        QTest::newRow("start after end, no flags") << false << false << "00:03:00"
+                                                   << "00:02:00" << QStringList();
+    }
+
+    void cutCommand() {
+        QFETCH(bool, useStart);
+        QFETCH(bool, useEnd);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QStringList, cut);
+        const DownloadOptionsMapper config = DownloadOptionsMapper{}.set(
+            {.startTime = start, .endTime = end, .useStartTime = useStart, .useEndTime = useEnd});
+        checkCut(config, cut + QStringList({"-i", "C:\\B\\7\\input.mp4", "-c", "copy",
+                                            "C:\\B\\7\\output.mp4"}));
+    }
+
+    void cutCommandUsesTheAudioExtension() {
+        const DownloadOptionsMapper audio =
+            DownloadOptionsMapper{}.set({.dlVideo = false, .aFormat = AudioFormat::m4a});
+        checkCut(audio, {"-ss", "00:00:00", "-i", "C:\\B\\7\\input.m4a", "-c", "copy",
+                         "C:\\B\\7\\output.m4a"});
+        // Unreadable times only matter when the flags leave the decision to them.
+        const DownloadOptionsMapper bad = DownloadOptionsMapper{}.set(
+            {.startTime = "soon", .endTime = "later", .useStartTime = false, .useEndTime = false});
+        QVERIFY_THROWS_EXCEPTION(TimeFormatError, buildCommandFormatAndCut(windowsInputs(bad)));
+    }
+
+    void quotedValuesSurviveTheTokenizer() {
+        for (const QString &v : hostileValues()) {
+            for (const QString &written :
+                 {command_line::quote(v), command_line::quoteIfNeeded(v)}) {
+                const QString text = QStringLiteral(" -a ") + written + QStringLiteral(" -b");
+                QCOMPARE(split(text), QStringList({"-a", v, "-b"}));
+                // Two values side by side stay two.
+                QCOMPARE(split(written + QLatin1Char(' ') + written), QStringList({v, v}));
+            }
+        }
+    }
+
+    void valuesSurviveBuildAndSplit() {
+        for (const QString &v : hostileValues()) {
+            CommandInputs in = windowsInputs({}, kLink + QStringLiteral("&x=") + v);
+            in.baseDir = QStringLiteral("C:\\B ") + v;
+            in.resourceDirectory = QStringLiteral("D:\\") + v;
+            const QStringList info = split(buildCommandInfo(in));
+            QCOMPARE(info.size(), 6);
+            QCOMPARE(info.at(2), in.link);
+
+            const QStringList download = split(buildCommandDownload(in));
+            QCOMPARE(download.size(), 14);
+            QCOMPARE(download.at(1), in.baseDir + "\\7\\meta.info.json");
+            // The output path is a template of the downloader: a literal % is written as %%.
+            QCOMPARE(download.at(9), QString(in.baseDir).replace("%", "%%") + "\\7\\input.%(ext)s");
+            QCOMPARE(download.at(11), in.resourceDirectory + "\\executable\\ffmpeg.exe");
+            QCOMPARE(download.at(12), in.link);
+
+            // Time texts: hostile start with the end open, hostile end from the start.
+            in.config = DownloadOptionsMapper{}.set(
+                {.startTime = v, .useStartTime = false, .useEndTime = true});
+            const QStringList fromV = split(buildCommandFormatAndCut(in));
+            QCOMPARE(fromV.mid(0, 3), QStringList({"-ss", v, "-i"}));
+            QCOMPARE(fromV.last(), in.baseDir + "\\7\\output.mp4");
+            if (v != QStringLiteral("00:00:00")) {
+                in.config = DownloadOptionsMapper{}.set(
+                    {.endTime = v, .useStartTime = true, .useEndTime = false});
+                QCOMPARE(split(buildCommandFormatAndCut(in)).mid(0, 5),
+                         QStringList({"-ss", "00:00:00", "-to", v, "-i"}));
+            }
+        }
+    }
+
+    void tokenizerReadsWindowsCommandLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("runs of separators") << "  a \t b\r\n c  " << QStringList({"a", "b", "c"});
+        QTest::newRow("empty quoted") << " \"\" x" << QStringList({"", "x"});
+        QTest::newRow("touching stretches") << "a\"b c\"d" << QStringList({"ab cd"});
+        QTest::newRow("backslashes not before a quote")
+            << "C:\\B\\\\x \"\\\\srv\\s\"" << QStringList({"C:\\B\\\\x", "\\\\srv\\s"});
+        QTest::newRow("escaped quote") << "\\\"a" << QStringList({"\"a"});
+        QTest::newRow("even backslashes before a closing quote")
+            << "\"a\\\\\" b" << QStringList({"a\\", "b"});
+        QTest::newRow("nothing") << "   " << QStringList();
+    }
+
+    void tokenizerReadsWindowsCommandLines() {
+        QFETCH(QString, text);
+        QTEST(split(text), "arguments");
+    }
+
+    void linksThatCouldBeOptionsAreRefused() {
+        for (const char *link : {"-o", "--exec=calc.exe", "ftp://example.test/v", "example.test/v",
+                                 "", " https://example.test/v", "\"https://example.test/v\""}) {
+            QVERIFY_THROWS_EXCEPTION(CommandLineError,
+                                     buildCommandInfo(windowsInputs({}, QString(link))));
+            QVERIFY_THROWS_EXCEPTION(CommandLineError,
+                                     buildCommandDownload(windowsInputs({}, QString(link))));
+        }
+        // Stored texts are checked again before they run: a quoted value never starts with "-".
+        for (const char *stored : {" --skip-download \"--exec=calc.exe\" --no-playlist",
+                                   " -i \"-y\" out", " \"a\" \"--x\"\"\"", " \"https://x/v"}) {
+            QVERIFY_THROWS_EXCEPTION(CommandLineError,
+                                     command_line::programArguments(QString(stored)));
+        }
+        QVERIFY_THROWS_EXCEPTION(CommandLineError,
+                                 command_line::programArguments(QStringLiteral(" \"a") + QChar(0) +
+                                                                QStringLiteral("b\"")));
+        // Options themselves are written unquoted and pass.
+        QCOMPARE(command_line::programArguments(" -x --audio-format \"mp3\""),
+                 QStringList({"-x", "--audio-format", "mp3"}));
+    }
+
+    void inputsOfThisMachine() {
+        TestEnvironment environment;
+        const QString base = environment.documentsDirectory() + QStringLiteral("/Reel vault");
+        const CommandInputs in = commandInputsFor(3, base, kLink, {});
+        QCOMPARE(in.separator, platform::pathSeparator());
+        const QStringList args = command_line::programArguments(buildCommandDownload(in));
+        QCOMPARE(args.at(1), QDir::toNativeSeparators(base) + platform::pathSeparator() + "3" +
+                                 platform::pathSeparator() + "meta.info.json");
+        const qsizetype location = args.indexOf("--ffmpeg-location");
+        QVERIFY(location > 0);
+        QCOMPARE(args.at(location + 1), platform::isWindows()
+                                            ? platform::installedToolPath("ffmpeg.exe")
+                                            : platform::ffmpegPath());
+        QCOMPARE(command_line::commandLineForLog("/opt/yt dlp", " -v"),
+                 QStringLiteral("\"/opt/yt dlp\" -v"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandBuilder)
+#include "test_command_builder.moc"

@@ -1,0 +1,509 @@
+// The job runner against a fake downloader/transcoder: a small sh script that plays whichever
+// step it is asked for (metadata, download, cut) from files the test writes, so progress lines,
+// error lines, kills and odd results can be staged exactly. The real tools are in tests/e2e.
+
+#include "core/library/library_store.h"
+#include "core/download/download_options_mapper.h"
+#include "core/registry/service_registry.h"
+#include "core/download/download_job.h"
+#include "support/environment.h"
+#include "support/test_site.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kGeneric = QStringLiteral("Error! An error occurred. Please try again later");
+const QString kStartError = QStringLiteral("Download config start time >= duration!");
+
+// Plays one step: "info" writes the metadata, "download" prints progress and writes input.mp4,
+// "cut" copies the input to the output. A file <step>.sh in $FAKE_DIR replaces the default.
+const char kFakeTool[] = R"SH(#!/bin/sh
+case " $* " in
+  *" --skip-download "*) step=info ;;
+  *" --load-info-json "*) step=download ;;
+  *) step=cut ;;
+esac
+printf '%s\n' "$step" >> "$FAKE_DIR/calls"
+for a in "$@"; do printf '%s\n' "$a"; done > "$FAKE_DIR/$step.args"
+out=""; in=""; prev=""; last=""
+for a in "$@"; do
+  [ "$prev" = "-o" ] && out="$a"
+  [ "$prev" = "-i" ] && in="$a"
+  prev="$a"; last="$a"
+done
+if [ -f "$FAKE_DIR/$step.sh" ]; then . "$FAKE_DIR/$step.sh"; exit $?; fi
+case $step in
+  info) meta=$(printf '%s' "$out" | sed 's/%(ext)s$/info.json/'); cp "$FAKE_DIR/meta.json" "$meta" ;;
+  download) printf '[download]  50.0%%\r[download] 100.0%%\n'
+            printf 'media' > "$(printf '%s' "$out" | sed 's/%(ext)s$/mp4/')" ;;
+  cut) cp "$in" "$last" ;;
+esac
+)SH";
+
+struct Report {
+    double percent;
+    qint64 status;
+    bool operator==(const Report &) const = default;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Report>)
+
+namespace QTest {
+template <> inline char *toString(const Report &r) {
+    const QByteArray text = QByteArray::number(r.percent) + "/" + QByteArray::number(r.status);
+    return qstrdup(text.constData());
+}
+} // namespace QTest
+
+class TestDownloadJob : public QObject {
+    Q_OBJECT
+
+    // One library, one download folder and one fake tool per test function.
+    struct Harness {
+        TestEnvironment env;
+        QTemporaryDir dir;
+        std::shared_ptr<LibraryStore> store;
+        ServiceRegistry registry;
+        QList<YdlFile> reports;
+        int errorCalls = 0;
+
+        Harness() {
+            store = std::shared_ptr<LibraryStore>(LibraryStore::create(dir.filePath("db")));
+            QDir(dir.path()).mkpath("base");
+            QDir(dir.path()).mkpath("fake");
+            qputenv("FAKE_DIR", fakeDir().toUtf8());
+            QFile tool(toolPath());
+            tool.open(QIODevice::WriteOnly);
+            tool.write(kFakeTool);
+            tool.close();
+            tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            setMeta(R"({"id":"x","title":"Fake Title","duration":10})");
+        }
+        QString base() const { return dir.filePath("base"); }
+        QString fakeDir() const { return dir.filePath("fake"); }
+        QString toolPath() const { return dir.filePath("fake/tool"); }
+        void write(const QString &name, const QByteArray &text) {
+            QFile f(dir.filePath("fake/" + name));
+            f.open(QIODevice::WriteOnly);
+            f.write(text);
+        }
+        void setMeta(const QByteArray &json) { write("meta.json", json); }
+        void setStep(const QString &step, const QByteArray &script) { write(step + ".sh", script); }
+        void setOptions(const DownloadOptionsMapper &options) {
+            store->putSettingDownload(toSettingDownload(options));
+        }
+        qint64 addRecord(const QString &url = QStringLiteral("http://127.0.0.1:9/watch/v")) {
+            YdlFile file;
+            file.url = url;
+            store->updateFile(file);
+            return file.id;
+        }
+        std::shared_ptr<DownloadJob> runner(qint64 id, DownloadOptionsMapper config = {}) {
+            DownloadJob::Environment environment;
+            environment.store = store;
+            environment.registry = &registry;
+            environment.ytDlpPath = toolPath();
+            environment.ffmpegPath = toolPath();
+            environment.resourceDirectory = env.resourceDirectory();
+            return std::make_shared<DownloadJob>(id, config, store->getFile(id)->url, base(),
+                                                 environment);
+        }
+        DownloadJob::UpdateCallback onUpdate() {
+            return [this](YdlFile file) {
+                store->updateFile(file);
+                reports.append(file);
+            };
+        }
+        void runToEnd(DownloadJob &runner) {
+            QVERIFY(!waitForTask(runner.run(onUpdate(), [this] { ++errorCalls; })));
+        }
+        QString errorLog() const {
+            QFile f(env.resourceDirectory() + "/" +
+                    DownloadJob::errorLogFileName(QDate::currentDate()));
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        }
+        QStringList args(const QString &step) const {
+            QFile f(dir.filePath("fake/" + step + ".args"));
+            f.open(QIODevice::ReadOnly);
+            return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+        }
+    };
+
+private Q_SLOTS:
+    // The whole path with a well-behaved tool: every report is stored before the run goes on,
+    // the command runner is registered during the run and gone afterwards, the result is moved
+    // under the title and the job directory removed.
+    void successfulRunReportsStoresAndCleansUp() {
+        Harness h;
+        const qint64 id = h.addRecord();
+        auto runner = h.runner(id);
+        bool registeredWhileRunning = false;
+        auto onUpdate = h.onUpdate();
+        auto task = runner->run([&](YdlFile f) {
+            registeredWhileRunning = registeredWhileRunning ||
+                                     h.registry.find<CommandRunner>(QString::number(id)) != nullptr;
+            onUpdate(f);
+        });
+        QVERIFY(!waitForTask(std::move(task)));
+        const YdlFile done = *h.store->getFile(id);
+        QCOMPARE(done.status, qint64(DownloadStatus::successful));
+        QCOMPARE(done.title, QStringLiteral("Fake Title"));
+        QCOMPARE(done.path, h.base() + "/Fake Title.mp4");
+        QVERIFY(QFileInfo(done.path).isFile());
+        QCOMPARE(done.duration, 10);
+        QVERIFY(!done.commandInfo.isEmpty() && !done.commandDownload.isEmpty() &&
+                !done.commandFormatAndCut.isEmpty());
+        QVERIFY(done.metaData.contains("Fake Title"));
+        QVERIFY(registeredWhileRunning);
+        QVERIFY(!h.registry.isRegistered<CommandRunner>(QString::number(id)));
+        QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
+        QCOMPARE(h.reports.first().status, qint64(DownloadStatus::fetching));
+        QCOMPARE(h.errorCalls, 0);
+        QVERIFY(h.errorLog().isEmpty());
+        // Each report carried exactly one change over the stored record.
+        for (int i = 1; i < h.reports.size(); ++i)
+            QVERIFY(h.reports[i] != h.reports[i - 1]);
+    }
+
+    void progressFollowsTheTenPointRule_data() {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QList<Report>>("expected");
+        QTest::newRow("fresh download")
+            << 0.0
+            << QByteArray("[download]   5.0%\\r[download]  10.0%\\r[download]  10.1%\\r"
+                          "[download]  20.1%\\r[download]  20.2%\\r[download] 42%\\r"
+                          "[download]  90.0%\\r[download] 100.0%\\r[download] 100%\\n")
+            << QList<Report>{{10.1, 1}, {20.2, 1}, {90.0, 1}, {100.0, 5}};
+        QTest::newRow("42.5 over 32.5 is not enough")
+            << 32.5 << QByteArray("[download]  42.5%\\n") << QList<Report>{};
+        QTest::newRow("42.5 over 32.4 is")
+            << 32.4 << QByteArray("[download]  42.5%\\n") << QList<Report>{{42.5, 1}};
+        QTest::newRow("second stream after 100")
+            << 0.0 << QByteArray("[download] 100.0%\\n[download]  30.0%\\r[download] 100.0%\\n")
+            << QList<Report>{{100.0, 5}, {100.0, 5}};
+        QTest::newRow("not a download line")
+            << 0.0 << QByteArray("[info]  55.0%\\nfoo [download]  55.0%\\n") << QList<Report>{};
+    }
+    void progressFollowsTheTenPointRule() {
+        QFETCH(double, stored);
+        QFETCH(QByteArray, lines);
+        QFETCH(QList<Report>, expected);
+        Harness h;
+        const qint64 id = h.addRecord();
+        YdlFile file = *h.store->getFile(id);
+        file.percentDownloaded = stored;
+        h.store->updateFile(file);
+        QByteArray format = lines;
+        format.replace("%", "%%");
+        h.setStep("download", "printf '" + format +
+                                  "'\nprintf media > \"$(printf '%s' \"$out\" | "
+                                  "sed 's/%(ext)s$/mp4/')\"\n");
+        auto runner = h.runner(id);
+        h.runToEnd(*runner);
+        // The progress reports are the ones between storing the download command and storing
+        // the cut command.
+        QList<Report> got;
+        bool downloading = false;
+        for (const YdlFile &report : h.reports) {
+            if (!report.commandFormatAndCut.isEmpty())
+                break;
+            if (downloading)
+                got.append({report.percentDownloaded, report.status});
+            downloading = downloading || !report.commandDownload.isEmpty();
+        }
+        QCOMPARE(got, expected);
+        QCOMPARE(h.store->getFile(id)->status, qint64(DownloadStatus::successful));
+    }
+
+    // Any stdout line with "error"/"ERROR" stops the job, except yt-dlp's own retry notices.
+    void errorLinesStopTheJob_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("ERROR line") << QByteArray("ERROR: unable to write data") << true;
+        QTest::newRow("error inside a word") << QByteArray("[info] Terrorform episode 3") << true;
+        QTest::newRow("transient retry")
+            << QByteArray("[download] Got error: HTTP Error 503: Service Unavailable. "
+                          "Retrying (1/10)...")
+            << false;
+        QTest::newRow("fragment retry")
+            << QByteArray("[download] Got error: The read operation timed out. Retrying "
+                          "fragment 3 (2/10)...")
+            << false;
+    }
+    void errorLinesStopTheJob() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, fails);
+        Harness h;
+        const qint64 id = h.addRecord();
+        h.setStep("download",
+                  "printf '%s\\n' '" + line +
+                      "'\nsleep 2\nprintf '[download] 100.0%%\\n'\n"
+                      "printf media > \"$(printf '%s' \"$out\" | sed 's/%(ext)s$/mp4/')\"\n");
+        auto runner = h.runner(id);
+        h.runToEnd(*runner);
+        const YdlFile done = *h.store->getFile(id);
+        if (!fails) {
+            QCOMPARE(done.status, qint64(DownloadStatus::successful));
+            QVERIFY(h.errorLog().isEmpty());
+            return;
+        }
+        QCOMPARE(done.status, qint64(DownloadStatus::failed));
+        // The line itself was reported first; the killed step then reports its own text.
+        const bool lineReported =
+            std::any_of(h.reports.cbegin(), h.reports.cend(), [&](const YdlFile &f) {
+                return f.error == QString::fromUtf8(line) && f.status == 4;
+            });
+        QVERIFY(lineReported);
+        QCOMPARE(done.error, kGeneric);
+        QVERIFY(
+            h.errorLog().contains("Error executing download command:: " + QString::fromUtf8(line)));
+        QVERIFY(!h.args("cut").size()); // the cut step never ran
+        QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
+    }
+
+    // Pause kills the running command; what follows depends on the step it hit.
+    void pauseDuringEachStep_data() {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("metadata") << "info";
+        QTest::newRow("download") << "download";
+        QTest::newRow("cut") << "cut";
+    }
+    void pauseDuringEachStep() {
+        QFETCH(QString, step);
+        Harness h;
+        const qint64 id = h.addRecord();
+        const QString marker = h.fakeDir() + "/running";
+        h.setStep(step, "touch \"$FAKE_DIR/running\"\nexec sleep 60\n");
+        auto runner = h.runner(id);
+        auto task = runner->run(h.onUpdate(), [&h] { ++h.errorCalls; });
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 30000);
+        runner->pause(h.onUpdate());
+        QCOMPARE(h.reports.last().status, qint64(DownloadStatus::paused));
+        QVERIFY(!waitForTask(std::move(task)));
+
+        const std::optional<YdlFile> after = h.store->getFile(id);
+        if (step == "info") {
+            QVERIFY(!after); // removed, quietly: a kill is no failure to report
+            QCOMPARE(h.errorCalls, 0);
+            QVERIFY(h.errorLog().isEmpty());
+        } else if (step == "download") {
+            QCOMPARE(after->status, qint64(DownloadStatus::failed));
+            QCOMPARE(after->error, kGeneric);
+        } else {
+            QCOMPARE(after->status, qint64(DownloadStatus::failed));
+            QVERIFY2(after->error.contains("Killed by framework"), qPrintable(after->error));
+        }
+        QVERIFY(!h.registry.isRegistered<CommandRunner>(QString::number(id)));
+        QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
+    }
+
+    // Resume pressed right after pause, on the same job, while the killed download is still
+    // being cleaned up: the second run must not lose the record or have its directory and
+    // command runner removed by the first run's clean-up.
+    void resumeRightAfterPauseOnTheSameJob() {
+        Harness h;
+        const qint64 id = h.addRecord();
+        h.setStep("download",
+                  "if [ ! -f \"$FAKE_DIR/once\" ]; then touch \"$FAKE_DIR/once\"; "
+                  "exec sleep 60; fi\nprintf '[download] 100.0%%\\n'\n"
+                  "printf media > \"$(printf '%s' \"$out\" | sed 's/%(ext)s$/mp4/')\"\n");
+        auto runner = h.runner(id);
+        auto first = runner->run(h.onUpdate(), [&h] { ++h.errorCalls; });
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(h.fakeDir() + "/once"), 30000);
+        runner->pause(h.onUpdate());
+        auto second = runner->resume(h.onUpdate());
+        QVERIFY(!waitForTask(std::move(first)));
+        QVERIFY(!waitForTask(std::move(second)));
+        const std::optional<YdlFile> done = h.store->getFile(id);
+        QVERIFY(done);
+        QCOMPARE(done->status, qint64(DownloadStatus::successful));
+        QVERIFY(QFileInfo(done->path).isFile());
+        QCOMPARE(h.errorCalls, 0);
+        QVERIFY(!h.registry.isRegistered<CommandRunner>(QString::number(id)));
+    }
+
+    // A metadata command that fails on its own removes the record, logs why and calls onError.
+    void metadataFailureRemovesTheRecord() {
+        Harness h;
+        const qint64 id = h.addRecord();
+        h.setStep("info", "echo 'ERROR: [generic] Unable to download webpage: HTTP Error 404: Not "
+                          "Found' >&2\nexit 1\n");
+        auto runner = h.runner(id);
+        h.runToEnd(*runner);
+        QVERIFY(!h.store->getFile(id));
+        QCOMPARE(h.errorCalls, 1);
+        QVERIFY2(h.errorLog().contains("HTTP Error 404: Not Found"), qPrintable(h.errorLog()));
+        QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
+    }
+
+    void cutRangeAgainstDuration_data() {
+        QTest::addColumn<QByteArray>("meta");
+        QTest::addColumn<QStringList>("range"); // start, end ("00:00:00" = whole media)
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<qint64>("duration");
+        const QByteArray known = R"({"title":"T","duration":10.9})";
+        const QByteArray unknown = R"({"title":"T"})";
+        QTest::newRow("whole media")
+            << known << QStringList{"00:00:00", "00:00:00"} << true << qint64(10);
+        QTest::newRow("2 to 5") << known << QStringList{"00:00:02", "00:00:05"} << true
+                                << qint64(3);
+        QTest::newRow("end past the media")
+            << known << QStringList{"00:00:02", "00:01:00"} << true << qint64(8);
+        QTest::newRow("start past the media")
+            << known << QStringList{"00:00:12", "00:00:00"} << false << qint64(0);
+        QTest::newRow("no duration, no cut")
+            << unknown << QStringList{"00:00:00", "00:00:00"} << true << qint64(0);
+        QTest::newRow("no duration, cut")
+            << unknown << QStringList{"00:00:02", "00:00:05"} << false << qint64(0);
+    }
+    void cutRangeAgainstDuration() {
+        QFETCH(QByteArray, meta);
+        QFETCH(QStringList, range);
+        QFETCH(bool, succeeds);
+        QFETCH(qint64, duration);
+        Harness h;
+        h.setMeta(meta);
+        const DownloadOptionsMapper options =
+            DownloadOptionsMapper{}.set({.startTime = range[0],
+                                         .endTime = range[1],
+                                         .useStartTime = range[0] == "00:00:00",
+                                         .useEndTime = range[1] == "00:00:00"});
+        h.setOptions(options);
+        const qint64 id = h.addRecord();
+        auto runner = h.runner(id, options);
+        h.runToEnd(*runner);
+        const YdlFile done = *h.store->getFile(id);
+        if (succeeds) {
+            QCOMPARE(done.status, qint64(DownloadStatus::successful));
+            QCOMPARE(done.duration, duration);
+        } else {
+            QCOMPARE(done.status, qint64(DownloadStatus::failed));
+            QCOMPARE(done.error, kStartError);
+            QVERIFY(h.errorLog().contains(": " + kStartError + " \n"));
+            QVERIFY(h.args("download").isEmpty());
+        }
+    }
+
+    // Stored command texts are rerun as they are, even after the options changed.
+    void storedCommandsAreReused() {
+        Harness h;
+        const qint64 id = h.addRecord();
+        YdlFile file = *h.store->getFile(id);
+        const QString base = h.base();
+        file.commandInfo =
+            QStringLiteral(" --skip-download --write-info-json \"http://127.0.0.1:9/a b\" -o "
+                           "\"%1/meta.%(ext)s\" --no-playlist")
+                .arg(id);
+        file.commandDownload =
+            QStringLiteral(" --load-info-json \"%1/%2/meta.info.json\" -x --audio-format \"m4a\" "
+                           "--audio-quality \"64k\" -o \"%1/%2/input.%(ext)s\" --ffmpeg-location "
+                           "\"/x\" \"http://127.0.0.1:9/a b\" --no-playlist")
+                .arg(base)
+                .arg(id);
+        file.commandFormatAndCut =
+            QStringLiteral(" -ss 00:00:00 -i \"%1/%2/input.mp4\" -c copy \"%1/%2/output.m4a\"")
+                .arg(base)
+                .arg(id);
+        h.store->updateFile(file);
+        auto runner = h.runner(id); // video mp4 options: not what the stored texts say
+        h.runToEnd(*runner);
+        const YdlFile done = *h.store->getFile(id);
+        QCOMPARE(done.status, qint64(DownloadStatus::successful));
+        QCOMPARE(done.commandInfo, file.commandInfo);
+        QCOMPARE(done.commandDownload, file.commandDownload);
+        QCOMPARE(done.commandFormatAndCut, file.commandFormatAndCut);
+        QVERIFY(h.args("download").contains("m4a"));
+        QVERIFY(h.args("download").contains("http://127.0.0.1:9/a b"));
+        QVERIFY(done.path.endsWith("/Fake Title.m4a"));
+    }
+
+    // The result is named after the cleaned title, made to fit the file system, and never
+    // overwrites what the folder already holds.
+    void resultIsNamedAfterTheTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("expected"); // "<id>" stands for the record id
+        QTest::newRow("hostile characters") << R"(A <b> : "c" / d \ e | f ? g * h)"
+                                            << ""
+                                            << "A b c d e f g h.mp4";
+        QTest::newRow("taken with another extension") << "Fake Title"
+                                                      << "Fake Title.webm"
+                                                      << "Fake Title_<id>.mp4";
+        QTest::newRow("nothing left of the title") << "???"
+                                                   << ""
+                                                   << "<id>.mp4";
+        QTest::newRow("very long")
+            << QString(300, QChar(0x00E9)) << ""
+            << QString(124, QChar(0x00E9)) + ".mp4"; // id 1: room kept for "_1"
+    }
+    void resultIsNamedAfterTheTitle() {
+        QFETCH(QString, title);
+        QFETCH(QString, existing);
+        QFETCH(QString, expected);
+        Harness h;
+        h.setMeta(QJsonDocument(QJsonObject{{"title", title}, {"duration", 10}}).toJson());
+        if (!existing.isEmpty())
+            QFile(h.base() + "/" + existing).open(QIODevice::WriteOnly);
+        const qint64 id = h.addRecord();
+        auto runner = h.runner(id);
+        h.runToEnd(*runner);
+        const YdlFile done = *h.store->getFile(id);
+        QCOMPARE(done.status, qint64(DownloadStatus::successful));
+        expected.replace("<id>", QString::number(id));
+        QCOMPARE(QFileInfo(done.path).fileName(), expected);
+        QVERIFY(QFileInfo(done.path).isFile());
+        QVERIFY(QFileInfo(done.path).fileName().toUtf8().size() <= 255);
+        QCOMPARE(done.title, expected.section('.', 0, -2));
+    }
+
+    void fileNamesOnWindows_data() {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<bool>("windows");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("device name") << "CON" << true << "CON_";
+        QTest::newRow("device name with dot") << "lpt1.part" << true << "lpt1.part_";
+        QTest::newRow("trailing dots and spaces") << "Live. . " << true << "Live";
+        QTest::newRow("device name elsewhere") << "CON" << false << "CON";
+        QTest::newRow("emoji never split") << QStringLiteral("\U0001F600").repeated(70) << false
+                                           << QString(QStringLiteral("\U0001F600")).repeated(61);
+    }
+    void fileNamesOnWindows() {
+        QFETCH(QString, stem);
+        QFETCH(bool, windows);
+        QFETCH(QString, expected);
+        QCOMPARE(DownloadJob::fitFileNameStem(stem, "mp4", 5, windows), expected);
+    }
+
+    void noResultFileStillSucceeds() {
+        Harness h;
+        h.setStep("cut", "true\n");
+        const qint64 id = h.addRecord();
+        auto runner = h.runner(id);
+        h.runToEnd(*runner);
+        const YdlFile done = *h.store->getFile(id);
+        QCOMPARE(done.status, qint64(DownloadStatus::successful));
+        QVERIFY(done.path.isEmpty());
+        QVERIFY(done.title.isEmpty());
+    }
+
+    void errorLogFileAndLineFormat() {
+        QCOMPARE(DownloadJob::errorLogFileName(QDate(2024, 3, 5)), "log_error_5-3-2024.txt");
+        QCOMPARE(DownloadJob::errorLogLine(QTime(9, 5, 7), "boom"), "9:5:7: boom \n");
+        QCOMPARE(DownloadJob::errorLogLine(QTime(23, 59, 0), "x"), "23:59:0: x \n");
+        Harness h;
+        auto runner = h.runner(h.addRecord());
+        QVERIFY(!waitForTask(runner->logToErrorFile("first")));
+        QVERIFY(!waitForTask(runner->logToErrorFile("second")));
+        const QRegularExpression entries(
+            R"(^\d{1,2}:\d{1,2}:\d{1,2}: first \n\d{1,2}:\d{1,2}:\d{1,2}: second \n$)");
+        QVERIFY2(entries.match(h.errorLog()).hasMatch(), qPrintable(h.errorLog()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDownloadJob)
+#include "test_download_job.moc"

@@ -1,0 +1,724 @@
+#include "core/library/library_store.h"
+
+#include "support/environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+YdlFile makeFile(const QString &url, qint64 status = 0,
+                 const QString &format = QStringLiteral("mp4")) {
+    YdlFile f;
+    f.url = url;
+    f.format = format;
+    f.videoQuality = QStringLiteral("720");
+    f.updatedAt = QStringLiteral("15/12/2026 11:00");
+    f.status = status;
+    return f;
+}
+
+// The six root folders in creation order: on an empty store they get ids 1 to 6.
+QList<YdlFolder> rootFolders() {
+    return {
+        YdlFolder(QStringLiteral("assets/svg/ic_all.svg"), QStringLiteral("All"),
+                  YdlFolderType::all),
+        YdlFolder(QStringLiteral("assets/svg/ic_audio.svg"), QStringLiteral("Audio"),
+                  YdlFolderType::audio),
+        YdlFolder(QStringLiteral("assets/svg/ic_video.svg"), QStringLiteral("Video"),
+                  YdlFolderType::video),
+        YdlFolder(QStringLiteral("assets/svg/ic_playlist.svg"), QStringLiteral("Playlist"),
+                  YdlFolderType::playlists),
+        YdlFolder(QStringLiteral("assets/svg/ic_collection.svg"), QStringLiteral("Collections"),
+                  YdlFolderType::collections),
+        YdlFolder(QStringLiteral("assets/svg/ic_download.svg"), QStringLiteral("Download"),
+                  YdlFolderType::download),
+    };
+}
+
+constexpr qint64 kAll = 1, kAudio = 2, kVideo = 3, kPlaylist = 4, kDownload = 6;
+
+// A second, raw connection to the same database: sees only what was committed, and lets a test
+// put a failing trigger in the store's way.
+class RawConnection {
+public:
+    explicit RawConnection(const QString &path)
+        : m_name(QStringLiteral("raw-") + QString::number(++s_count)) {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_db.setDatabaseName(path);
+        m_db.open();
+    }
+    ~RawConnection() {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    void exec(const QString &sql) {
+        QSqlQuery q(m_db);
+        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+    }
+    QVariant scalar(const QString &sql) {
+        QSqlQuery q(m_db);
+        if (!q.exec(sql) || !q.next())
+            return {};
+        return q.value(0);
+    }
+
+private:
+    static inline int s_count = 0;
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
+QString infoJson(const QString &title, const QString &thumbnail, const QString &artist) {
+    QJsonObject o{{QStringLiteral("id"), QStringLiteral("x1")},
+                  {QStringLiteral("title"), title},
+                  {QStringLiteral("thumbnail"), thumbnail},
+                  {QStringLiteral("artists"), QJsonArray{artist, QStringLiteral("Second")}},
+                  {QStringLiteral("formats"),
+                   QJsonArray{QJsonObject{{QStringLiteral("url"), QStringLiteral("u")}}}}};
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+class TestLibraryStore : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<LibraryStore> m_box;
+
+    QString boxDir() const { return m_dir->filePath(QStringLiteral("objectbox1")); }
+    void reopen() {
+        m_box.reset();
+        m_box = LibraryStore::create(boxDir());
+    }
+    void addRoots() {
+        for (YdlFolder f : rootFolders())
+            m_box->addFolder(f);
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_box = LibraryStore::create(boxDir());
+    }
+    void cleanup() {
+        m_box.reset();
+        m_dir.reset();
+    }
+
+    void createOpensTheDirectoryInTheResourceDirectory() {
+        TestEnvironment env;
+        const QString dir = QDir(env.resourceDirectory()).filePath(QStringLiteral("objectbox1"));
+        // An older version's files live in the same directory and must stay as they are.
+        QDir().mkpath(dir);
+        QFile legacy(QDir(dir).filePath(QStringLiteral("data.mdb")));
+        QVERIFY(legacy.open(QIODevice::WriteOnly));
+        legacy.write("legacy bytes");
+        legacy.close();
+
+        auto box = LibraryStore::create();
+        QCOMPARE(QFileInfo(box->databasePath()).absolutePath(), QFileInfo(dir).absoluteFilePath());
+        QVERIFY(!box->databasePath().endsWith(QLatin1String(".mdb")));
+        box->addFolder(rootFolders().first());
+        box.reset();
+        QVERIFY(legacy.open(QIODevice::ReadOnly));
+        QCOMPARE(legacy.readAll(), QByteArray("legacy bytes"));
+        QVERIFY(!QFile::exists(QDir(dir).filePath(QStringLiteral("lock.mdb"))));
+    }
+
+    void missingRecordsGiveNothing() {
+        addRoots();
+        QSignalSpy files(m_box.get(), &LibraryStore::filesChanged);
+        QSignalSpy folders(m_box.get(), &LibraryStore::foldersChanged);
+        QVERIFY(!m_box->getFile(42));
+        QVERIFY(!m_box->getFolderById(42));
+        QVERIFY(m_box->getAllFileInParentFolder(42).isEmpty());
+        QCOMPARE(m_box->numberOfItemsInFolder(42), 0);
+        m_box->deleteFile(42);
+        m_box->deleteFolder(42);
+        QCOMPARE(files.size(), 0);
+        QCOMPARE(folders.size(), 0);
+        QCOMPARE(m_box->getAllFolders().size(), 6);
+    }
+
+    void rootFoldersTakeIdsInCreationOrder() {
+        addRoots();
+        const QList<YdlFolder> all = m_box->getAllFolders();
+        QCOMPARE(all.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(all[i].id, i + 1);
+            QCOMPARE(all[i].name, rootFolders()[i].name);
+            QCOMPARE(all[i].parentFolderId, 0);
+        }
+        YdlFolder travel(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Travel"),
+                         YdlFolderType::defaultFolder);
+        travel.parentFolderId = 5;
+        QCOMPARE(m_box->addFolder(travel), 7);
+        QCOMPARE(travel.id, 7);
+        QCOMPARE(m_box->getFoldersByParent(0).size(), 6);
+        QCOMPARE(m_box->getFoldersByParent(5).first(), travel);
+        // addFolder replaces by id, including the parent reference.
+        travel.name = QStringLiteral("Trips");
+        travel.parentFolderId = 0;
+        m_box->addFolder(travel);
+        QCOMPARE(m_box->getFolderById(7)->name, QStringLiteral("Trips"));
+        QVERIFY(m_box->getFoldersByParent(5).isEmpty());
+    }
+
+    void addFileLinksBothDirectionsAndAssignsTheId() {
+        addRoots();
+        const QList<YdlFolder> targets{*m_box->getFolderById(kAll),
+                                       *m_box->getFolderById(kDownload),
+                                       *m_box->getFolderById(kVideo)};
+        YdlFile first = makeFile(QStringLiteral("https://example.invalid/1"));
+        QCOMPARE(m_box->addFile(first, targets), 1);
+        QCOMPARE(first.id, 1);
+        QCOMPARE(first.parentFolders, (QList<qint64>{kAll, kVideo, kDownload}));
+
+        // The same (now outdated) folder copies are used again: the first file must stay listed.
+        YdlFile second = makeFile(QStringLiteral("https://example.invalid/2"));
+        m_box->addFile(second, targets);
+        QCOMPARE(second.id, 2);
+        for (qint64 folder : {kAll, kDownload, kVideo}) {
+            QCOMPARE(m_box->getFolderById(folder)->files, (QList<qint64>{1, 2}));
+            QCOMPARE(m_box->numberOfItemsInFolder(folder), 2);
+        }
+        QCOMPARE(m_box->getFile(2)->parentFolders, (QList<qint64>{kAll, kVideo, kDownload}));
+        QCOMPARE(m_box->numberOfItemsInFolder(kAudio), 0);
+
+        // Filing an existing record into one more folder keeps its other folders.
+        YdlFolder collection(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Mine"),
+                             YdlFolderType::defaultFolder);
+        collection.parentFolderId = 5;
+        m_box->addFolder(collection);
+        YdlFile stale = *m_box->getFile(1);
+        stale.parentFolders.clear();
+        m_box->addFile(stale, {collection});
+        QCOMPARE(m_box->getFile(1)->parentFolders,
+                 (QList<qint64>{kAll, kVideo, kDownload, collection.id}));
+        QCOMPARE(m_box->getAllFileInParentFolder(collection.id).first().url,
+                 QStringLiteral("https://example.invalid/1"));
+    }
+
+    void relationsAreStoredIndependentlyAndReadInIdOrder() {
+        addRoots();
+        YdlFile a = makeFile(QStringLiteral("a")), b = makeFile(QStringLiteral("b")),
+                c = makeFile(QStringLiteral("c"));
+        m_box->updateFile(a);
+        m_box->updateFile(b);
+        m_box->updateFile(c);
+        // A folder listing files in any order reads back ascending; the files do not learn of it.
+        YdlFolder folder(QStringLiteral("i"), QStringLiteral("F"), YdlFolderType::defaultFolder);
+        folder.files = {c.id, a.id, 999};
+        m_box->addFolder(folder);
+        QCOMPARE(folder.files, (QList<qint64>{a.id, c.id}));
+        QCOMPARE(m_box->getFolderById(folder.id)->files, (QList<qint64>{a.id, c.id}));
+        QVERIFY(m_box->getFile(a.id)->parentFolders.isEmpty());
+        // And the other way round: a new file naming folders is not listed by them.
+        YdlFile d = makeFile(QStringLiteral("d"));
+        d.parentFolders = {kDownload, kAll};
+        m_box->updateFile(d);
+        QCOMPARE(m_box->getFile(d.id)->parentFolders, (QList<qint64>{kAll, kDownload}));
+        QCOMPARE(m_box->numberOfItemsInFolder(kAll), 0);
+        reopen();
+        QCOMPARE(m_box->getFolderById(folder.id)->files, (QList<qint64>{a.id, c.id}));
+        QCOMPARE(m_box->getFile(d.id)->parentFolders, (QList<qint64>{kAll, kDownload}));
+    }
+
+    void updateFileInsertsOrReplacesAndLeavesRelations() {
+        addRoots();
+        YdlFile file = makeFile(QStringLiteral("u"));
+        m_box->addFile(file, {*m_box->getFolderById(kAll)});
+        YdlFile copy = *m_box->getFile(file.id);
+        copy.copyWith({.title = QStringLiteral("Done"), .status = 3, .error = QStringLiteral("")});
+        QCOMPARE(m_box->getFile(file.id)->title, QString()); // a read copy is detached
+        copy.parentFolders.clear();                          // relations are not written
+        m_box->updateFile(copy);
+        const YdlFile stored = *m_box->getFile(file.id);
+        QCOMPARE(stored.title, QStringLiteral("Done"));
+        QCOMPARE(stored.status, 3);
+        QCOMPARE(stored.parentFolders, (QList<qint64>{kAll}));
+        QCOMPARE(m_box->numberOfItemsInFolder(kAll), 1);
+
+        YdlFile fresh = makeFile(QStringLiteral("v"));
+        QCOMPARE(m_box->updateFile(fresh), file.id + 1);
+        QCOMPARE(fresh.id, file.id + 1);
+        // Ids are never handed out twice, even after the newest record was removed.
+        m_box->deleteFile(fresh.id);
+        YdlFile next = makeFile(QStringLiteral("w"));
+        QCOMPARE(m_box->updateFile(next), file.id + 2);
+    }
+
+    void deleteFileCleansEveryFolder() {
+        addRoots();
+        YdlFile keep = makeFile(QStringLiteral("keep")), gone = makeFile(QStringLiteral("gone"));
+        const QList<YdlFolder> targets{*m_box->getFolderById(kAll),
+                                       *m_box->getFolderById(kDownload)};
+        m_box->addFile(keep, targets);
+        m_box->addFile(gone, targets);
+        // A folder that lists the file without the file naming it is cleaned as well.
+        YdlFolder other(QStringLiteral("i"), QStringLiteral("Other"), YdlFolderType::defaultFolder);
+        other.files = {gone.id};
+        m_box->addFolder(other);
+
+        m_box->deleteFile(gone.id);
+        QVERIFY(!m_box->getFile(gone.id));
+        QVERIFY(!m_box->getFileMetaData(gone.id));
+        for (qint64 folder : {kAll, kDownload, other.id})
+            QVERIFY(!m_box->getFolderById(folder)->files.contains(gone.id));
+        QCOMPARE(m_box->getFolderById(kAll)->files, (QList<qint64>{keep.id}));
+        QCOMPARE(m_box->getFile(keep.id)->parentFolders, (QList<qint64>{kAll, kDownload}));
+    }
+
+    void deleteFolderLeavesItsFilesAndSubFolders() {
+        addRoots();
+        YdlFolder playlist(QStringLiteral("i"), QStringLiteral("Mix"),
+                           YdlFolderType::defaultFolder);
+        playlist.parentFolderId = kPlaylist;
+        m_box->addFolder(playlist);
+        YdlFolder inner(QStringLiteral("i"), QStringLiteral("Inner"), YdlFolderType::defaultFolder);
+        inner.parentFolderId = playlist.id;
+        m_box->addFolder(inner);
+        YdlFile file = makeFile(QStringLiteral("f"));
+        m_box->addFile(file, {playlist, *m_box->getFolderById(kAll)});
+
+        m_box->deleteFolder(playlist.id);
+        QVERIFY(!m_box->getFolderById(playlist.id));
+        QVERIFY(m_box->getFile(file.id));
+        QCOMPARE(m_box->getFile(file.id)->parentFolders, (QList<qint64>{kAll}));
+        QCOMPARE(m_box->getFolderById(kAll)->files, (QList<qint64>{file.id}));
+        QCOMPARE(m_box->getFolderById(inner.id)->parentFolderId, playlist.id);
+    }
+
+    void pausingTouchesOnlyUnfinishedDownloads() {
+        // status before -> status after
+        const QList<std::pair<qint64, qint64>> cases{{0, 2}, {1, 2}, {2, 2},
+                                                     {3, 3}, {4, 4}, {5, 2}};
+        QList<YdlFile> stored;
+        for (const auto &[before, after] : cases) {
+            YdlFile f = makeFile(QStringLiteral("s%1").arg(before), before);
+            f.percentDownloaded = 42.5;
+            f.error = before == 4 ? QStringLiteral("boom") : QString();
+            f.commandDownload = QStringLiteral(" -f \"best\"");
+            m_box->updateFile(f);
+            stored.append(f);
+        }
+        QSignalSpy spy(m_box.get(), &LibraryStore::filesChanged);
+        m_box->updateAllFileInDatabaseToPaused();
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.first().first().toLongLong(), LibraryStore::kSeveralFiles);
+        for (int i = 0; i < cases.size(); ++i) {
+            YdlFile expected = stored[i];
+            expected.status = cases[i].second;
+            QCOMPARE(*m_box->getFile(expected.id), expected);
+        }
+        m_box->updateAllFileInDatabaseToPaused();
+        QCOMPARE(spy.size(), 1); // nothing left to change, nothing reported
+    }
+
+    void settingRowKeepsAbsentValuesAbsent_data() {
+        QTest::addColumn<SettingDownload>("setting");
+        SettingDownload bare; // every "may be absent" value absent
+        bare.vSize = QStringLiteral("720");
+        bare.aBitrate = QStringLiteral("128k");
+        QTest::newRow("absent") << bare;
+        SettingDownload full = bare;
+        full.startTime = QStringLiteral("00:00:10");
+        full.endTime = QStringLiteral(""); // present but empty is not absent
+        full.vFormat = QStringLiteral("mkv");
+        full.aFormat = std::nullopt;
+        full.useStartTime = full.dlVideo = full.sponsorBlock = true;
+        full.isDownloadYdl = false;
+        QTest::newRow("present") << full;
+    }
+    void settingRowKeepsAbsentValuesAbsent() {
+        QFETCH(SettingDownload, setting);
+        QVERIFY(!m_box->getSettingDownload());
+        QSignalSpy spy(m_box.get(), &LibraryStore::settingDownloadChanged);
+        m_box->putSettingDownload(setting);
+        QCOMPARE(spy.size(), 1);
+        reopen();
+        const std::optional<SettingDownload> read = m_box->getSettingDownload();
+        QVERIFY(read);
+        QCOMPARE(*read, setting);
+        QCOMPARE(read->id, 1);
+    }
+
+    void listingsReadLightColumnsInPageOrder() {
+        addRoots();
+        struct Row {
+            qint64 status;
+            const char *format;
+        };
+        const Row rows[] = {{3, "mp3"}, {3, "mkv"}, {1, "mp4"}, {3, ""}, {3, "mp4"}, {4, "m4a"}};
+        for (const Row &r : rows) {
+            YdlFile f = makeFile(QStringLiteral("l"), r.status, QString::fromLatin1(r.format));
+            f.metaData = infoJson(QStringLiteral("T%1").arg(f.url),
+                                  QStringLiteral("http://t/x.jpg"), QStringLiteral("Artist"));
+            m_box->addFile(f, {*m_box->getFolderById(kDownload)});
+        }
+        auto ids = [](const QList<YdlFileListing> &list) {
+            QList<qint64> out;
+            for (const YdlFileListing &l : list)
+                out.append(l.id);
+            return out;
+        };
+        QCOMPARE(ids(m_box->listAllFiles()), (QList<qint64>{6, 5, 4, 3, 2, 1}));
+        QCOMPARE(ids(m_box->listFilesWithStatus(DownloadStatus::successful)),
+                 (QList<qint64>{5, 4, 2, 1}));
+        const QStringList video{"mp4", "webm", "mkv", "avi", "flv"};
+        const QStringList audio{"mp3", "m4a", "wav"};
+        QCOMPARE(ids(m_box->listFilesWithStatus(DownloadStatus::successful, video)),
+                 (QList<qint64>{5, 2}));
+        QCOMPARE(ids(m_box->listFilesWithStatus(DownloadStatus::successful, audio)),
+                 (QList<qint64>{1}));
+        QCOMPARE(ids(m_box->listFilesInFolder(kDownload)), (QList<qint64>{1, 2, 3, 4, 5, 6}));
+        QVERIFY(m_box->listFilesInFolder(99).isEmpty());
+
+        const YdlFileListing row = *m_box->getFileListing(3);
+        QCOMPARE(row.metaTitle, QStringLiteral("Tl"));
+        QCOMPARE(row.metaThumbnail, QStringLiteral("http://t/x.jpg"));
+        QCOMPARE(row.metaArtist, QStringLiteral("Artist"));
+        QVERIFY(row.downloadStatus() == DownloadStatus::downloading);
+        QCOMPARE(*m_box->getFileMetaData(3), m_box->getFile(3)->metaData);
+
+        // Rewriting the metadata rewrites the display columns; malformed JSON empties them
+        // without failing the store.
+        YdlFile changed = *m_box->getFile(3);
+        changed.metaData = infoJson(QStringLiteral("New"), QString(), QStringLiteral("B"));
+        m_box->updateFile(changed);
+        QCOMPARE(m_box->getFileListing(3)->metaTitle, QStringLiteral("New"));
+        changed.metaData = QStringLiteral("{\"title\": \"half");
+        m_box->updateFile(changed);
+        const YdlFileListing broken = *m_box->getFileListing(3);
+        QCOMPARE(broken.metaTitle, QString(""));
+        QCOMPARE(broken.metaArtist, QString(""));
+        QCOMPARE(*m_box->getFileMetaData(3), changed.metaData);
+    }
+
+    void metaDisplayFields_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QStringList>("expected"); // title, thumbnail, artist
+        QTest::newRow("empty object") << "{}" << QStringList{"", "", ""};
+        QTest::newRow("all three, nested keys ignored")
+            << " {\"formats\":[{\"title\":\"no\",\"thumbnail\":\"no\"}],\"title\":\"Song\","
+               "\"thumbnail\":\"http://a/b.jpg\",\"artists\":[\"Ann\",\"Bob\"]} "
+            << QStringList{"Song", "http://a/b.jpg", "Ann"};
+        QTest::newRow("escapes")
+            << "{\"title\":\"A \\\"q\\\" \\\\ \\u00e9\\u4e2d\\n\",\"thumbnail\":\"http:\\/\\/x\"}"
+            << QStringList{QString::fromUtf8("A \"q\" \\ é中\n"), "http://x", ""};
+        QTest::newRow("not texts")
+            << "{\"title\":null,\"thumbnail\":5,\"artists\":[1,\"x\"]}" << QStringList{"", "", ""};
+        QTest::newRow("empty artists")
+            << "{\"artists\":[],\"title\":\"t\"}" << QStringList{"t", "", ""};
+        QTest::newRow("last duplicate wins")
+            << "{\"title\":\"a\",\"title\":\"b\"}" << QStringList{"b", "", ""};
+        const QStringList none{"", "", ""};
+        QTest::newRow("truncated") << "{\"title\":\"Song\",\"formats\":[{\"a\":1}" << none;
+        QTest::newRow("trailing comma") << "{\"title\":\"Song\",}" << none;
+        QTest::newRow("garbage after") << "{\"title\":\"Song\"} x" << none;
+        QTest::newRow("array") << "[\"title\",\"Song\"]" << none;
+        QTest::newRow("not json") << "<html>" << none;
+        QTest::newRow("empty text") << "" << none;
+        QTest::newRow("raw control char") << "{\"title\":\"a\tb\"}" << none;
+        QTest::newRow("deep nesting")
+            << QStringLiteral("{\"title\":\"t\",\"x\":") + QString(200000, u'[') +
+                   QString(200000, u']') + QStringLiteral("}")
+            << QStringList{"t", "", ""};
+        QTest::newRow("deep nesting unclosed")
+            << QStringLiteral("{\"title\":\"t\",\"x\":") + QString(200000, u'[') << none;
+    }
+    void metaDisplayFields() {
+        QFETCH(QString, json);
+        QFETCH(QStringList, expected);
+        const MetaDisplayFields f = extractMetaDisplayFields(json);
+        QCOMPARE((QStringList{f.title, f.thumbnail, f.artist}), expected);
+    }
+
+    void watchesFireAfterCommit() {
+        addRoots();
+        RawConnection other(m_box->databasePath());
+        QList<QString> seen;
+        // What another connection sees when the signal arrives proves the commit came first.
+        connect(m_box.get(), &LibraryStore::filesChanged, this, [&](qint64 id) {
+            seen.append(
+                QStringLiteral("file %1 status %2")
+                    .arg(id)
+                    .arg(
+                        other
+                            .scalar(
+                                QStringLiteral("SELECT status FROM ydl_file WHERE id = %1").arg(id))
+                            .toString()));
+        });
+        connect(m_box.get(), &LibraryStore::foldersChanged, this, [&] {
+            seen.append(QStringLiteral("folders %1")
+                            .arg(other.scalar(QStringLiteral("SELECT count(*) FROM folder_files"))
+                                     .toString()));
+        });
+        YdlFile file = makeFile(QStringLiteral("w"), 1);
+        m_box->addFile(file, {*m_box->getFolderById(kAll)});
+        file.status = 3;
+        m_box->updateFile(file);
+        QCOMPARE(seen, (QList<QString>{"file 1 status 1", "folders 1", "file 1 status 3"}));
+
+        // A failing write is rolled back and reports nothing.
+        seen.clear();
+        other.exec(QStringLiteral("CREATE TRIGGER no_meta BEFORE INSERT ON ydl_file_meta "
+                                  "BEGIN SELECT RAISE(ABORT, 'disk says no'); END"));
+        YdlFile update = *m_box->getFile(file.id);
+        update.status = 4;
+        update.metaData = QStringLiteral("{\"title\":\"x\"}");
+        QVERIFY_THROWS_EXCEPTION(LibraryStoreError, m_box->updateFile(update));
+        QVERIFY(seen.isEmpty());
+        QCOMPARE(m_box->getFile(file.id)->status, 3);
+        QCOMPARE(m_box->getFile(file.id)->metaData, QStringLiteral("{}"));
+        // The store stays usable after the failure.
+        other.exec(QStringLiteral("DROP TRIGGER no_meta"));
+        m_box->updateFile(update);
+        QCOMPARE(m_box->getFileListing(file.id)->metaTitle, QStringLiteral("x"));
+    }
+
+    void failingAddFileLeavesNothingBehind() {
+        addRoots();
+        RawConnection other(m_box->databasePath());
+        other.exec(QStringLiteral("CREATE TRIGGER no_link BEFORE INSERT ON folder_files "
+                                  "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        YdlFile file = makeFile(QStringLiteral("x"));
+        try {
+            m_box->addFile(file, {*m_box->getFolderById(kAll)});
+            QFAIL("addFile should have failed");
+        } catch (const LibraryStoreError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(m_box->databasePath()), e.what());
+        }
+        QCOMPARE(file.id, 0);
+        QVERIFY(m_box->listAllFiles().isEmpty());
+        QVERIFY(m_box->getFolderById(kAll)->files.isEmpty());
+    }
+
+    void unusableDatabaseGivesAClearError_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a database") << "garbage"
+                                        << "damaged";
+        QTest::newRow("directory is a file") << "file-in-place"
+                                             << "not a directory";
+        QTest::newRow("newer schema") << "newer"
+                                      << "newer version";
+    }
+    void unusableDatabaseGivesAClearError() {
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
+        m_box->addFolder(rootFolders().first());
+        const QString dbPath = m_box->databasePath();
+        m_box.reset();
+        if (damage == "garbage") {
+            QFile::remove(dbPath + "-wal");
+            QFile::remove(dbPath + "-shm");
+            QFile f(dbPath);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(8192, 'x'));
+        } else if (damage == "file-in-place") {
+            QVERIFY(QDir(boxDir()).removeRecursively());
+            QFile f(boxDir());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else {
+            RawConnection raw(dbPath);
+            raw.exec(QStringLiteral("PRAGMA user_version = 99"));
+        }
+        try {
+            LibraryStore::create(boxDir());
+            QFAIL("create should have failed");
+        } catch (const LibraryStoreError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(message), e.what());
+        }
+    }
+
+    void damagedMetadataIsReportedWhileListingsStillWork() {
+        YdlFile file = makeFile(QStringLiteral("m"), 3);
+        file.metaData = infoJson(QStringLiteral("Kept"), QStringLiteral("th"), QStringLiteral("A"));
+        m_box->updateFile(file);
+        {
+            RawConnection raw(m_box->databasePath());
+            raw.exec(QStringLiteral("UPDATE ydl_file_meta SET meta_data = x'28b52ffd0000ff'"));
+        }
+        try {
+            m_box->getFile(file.id);
+            QFAIL("reading damaged metadata should fail");
+        } catch (const LibraryStoreError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("damaged")), e.what());
+        }
+        QVERIFY_THROWS_EXCEPTION(LibraryStoreError, m_box->getFileMetaData(file.id));
+        QCOMPARE(m_box->listAllFiles().first().metaTitle, QStringLiteral("Kept"));
+        // Writing a new JSON repairs the record.
+        file.metaData = QStringLiteral("{}");
+        m_box->updateFile(file);
+        QCOMPARE(m_box->getFile(file.id)->metaData, QStringLiteral("{}"));
+        QCOMPARE(m_box->getFileListing(file.id)->metaTitle, QString());
+    }
+
+    void aVersionOneDatabaseKeepsItsCutCommandsAfterTheRename() {
+        YdlFile file = makeFile(QStringLiteral("https://example.invalid/cut"));
+        file.commandFormatAndCut = QStringLiteral(" -ss \"00:00:01\" -to \"00:00:04\"");
+        m_box->updateFile(file);
+        const QString dbPath = m_box->databasePath();
+        m_box.reset();
+        {
+            // What version 1 wrote: the column under its old, misspelled name.
+            RawConnection raw(dbPath);
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file RENAME COLUMN command_format_and_cut "
+                                    "TO commnad_format_and_cut"));
+            raw.exec(QStringLiteral("PRAGMA user_version = 1"));
+        }
+        m_box = LibraryStore::create(boxDir());
+        QCOMPARE(m_box->getFile(file.id)->commandFormatAndCut, file.commandFormatAndCut);
+        RawConnection raw(dbPath);
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), LibraryStore::kSchemaVersion);
+        QCOMPARE(raw.scalar("SELECT count(*) FROM pragma_table_info('ydl_file') WHERE name = "
+                            "'commnad_format_and_cut'")
+                     .toInt(),
+                 0);
+    }
+
+    void modelAndSchemaVersionAreRecorded() {
+        RawConnection raw(m_box->databasePath());
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), LibraryStore::kSchemaVersion);
+        QCOMPARE(raw.scalar("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+        QCOMPARE(raw.scalar("SELECT group_concat(property_id) FROM (SELECT property_id FROM "
+                            "model_property WHERE entity_id = 2 ORDER BY property_id)")
+                     .toString(),
+                 QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,13,14,15,16"));
+        QCOMPARE(raw.scalar("SELECT uid FROM model_entity WHERE name = 'YdlFolder'").toLongLong(),
+                 8821856510552296786LL);
+        QCOMPARE(
+            raw.scalar("SELECT flags || ':' || index_id || ':' || index_uid FROM model_property "
+                       "WHERE entity_id = 3 AND property_id = 5")
+                .toString(),
+            QStringLiteral("520:1:8483333512809645864"));
+        QCOMPARE(raw.scalar("SELECT flags FROM model_property WHERE entity_id = 1 AND "
+                            "property_id = 1")
+                     .toInt(),
+                 129);
+        QCOMPARE(raw.scalar("SELECT group_concat(uid) FROM model_relation").toString(),
+                 QStringLiteral("8493506946989108548,7940883216312510073"));
+    }
+
+    void importKeepsIdsAndRelationsAndIsAllOrNothing() {
+        constexpr qint64 kBig = (qint64(1) << 32) + 7;
+        QList<YdlFolder> folders = rootFolders();
+        for (int i = 0; i < folders.size(); ++i)
+            folders[i].id = i + 1;
+        YdlFolder sub(QStringLiteral("i"), QStringLiteral("Big"), YdlFolderType::defaultFolder,
+                      kBig);
+        sub.parentFolderId = kPlaylist;
+        sub.files = {kBig + 1, 3, 12345}; // 12345 exists nowhere and is dropped
+        folders.append(sub);
+        QList<YdlFile> files;
+        for (qint64 id : {qint64(3), kBig + 1}) {
+            YdlFile f = makeFile(QStringLiteral("imp%1").arg(id), 3);
+            f.id = id;
+            f.metaData =
+                infoJson(QStringLiteral("M%1").arg(id), QStringLiteral("th"), QStringLiteral("A"));
+            files.append(f);
+        }
+        files[0].parentFolders = {kAll, kDownload}; // not mirrored by the folders
+        files[1].parentFolders = {kBig};
+        SettingDownload setting;
+        setting.vFormat = QStringLiteral("webm");
+
+        QList<std::pair<int, int>> reports;
+        QSignalSpy spy(m_box.get(), &LibraryStore::filesChanged);
+        m_box->importLibrary(setting, folders, files, QStringLiteral("lmdb-v1"),
+                             [&](int done, int total) {
+                                 reports.append({done, total});
+                             });
+        QCOMPARE(reports.last(), std::make_pair(9, 9));
+        QCOMPARE(spy.size(), 1);
+        reopen();
+        QVERIFY(m_box->hasImportMarker(QStringLiteral("lmdb-v1")));
+        QVERIFY(!m_box->hasImportMarker(QStringLiteral("other")));
+        QCOMPARE(m_box->getSettingDownload()->vFormat, QStringLiteral("webm"));
+        const YdlFolder big = *m_box->getFolderById(kBig);
+        QCOMPARE(big.files, (QList<qint64>{3, kBig + 1}));
+        QCOMPARE(big.parentFolderId, kPlaylist);
+        QCOMPARE(m_box->getFile(3)->parentFolders, (QList<qint64>{kAll, kDownload}));
+        QCOMPARE(m_box->getFile(kBig + 1)->parentFolders, (QList<qint64>{kBig}));
+        QVERIFY(m_box->getFolderById(kAll)->files.isEmpty());
+        QCOMPARE(m_box->getFile(kBig + 1)->metaData, files[1].metaData);
+        QCOMPARE(m_box->getFileListing(kBig + 1)->metaTitle, QStringLiteral("M%1").arg(kBig + 1));
+        // New records continue after the highest imported id.
+        YdlFile next = makeFile(QStringLiteral("n"));
+        QCOMPARE(m_box->updateFile(next), kBig + 2);
+
+        // A failing import (the last record is invalid) changes nothing, marker included.
+        YdlFile other = makeFile(QStringLiteral("other"));
+        other.id = 77;
+        YdlFile invalid = makeFile(QStringLiteral("invalid"));
+        invalid.id = 0;
+        YdlFolder renamed = folders[0];
+        renamed.name = QStringLiteral("Renamed");
+        renamed.files = {};
+        QVERIFY_THROWS_EXCEPTION(LibraryStoreError,
+                                 m_box->importLibrary(std::nullopt, {renamed}, {other, invalid},
+                                                      QStringLiteral("second")));
+        QVERIFY(!m_box->hasImportMarker(QStringLiteral("second")));
+        QVERIFY(!m_box->getFile(77));
+        QCOMPARE(m_box->getFolderById(1)->name, QStringLiteral("All"));
+        QCOMPARE(m_box->listAllFiles().size(), 3);
+    }
+
+    void importRunsOnAWorkerThread() {
+        QList<YdlFile> files;
+        for (qint64 id = 1; id <= 50; ++id) {
+            YdlFile f = makeFile(QStringLiteral("t"));
+            f.id = id;
+            files.append(f);
+        }
+        QSignalSpy spy(m_box.get(), &LibraryStore::filesChanged);
+        QThread *caller = nullptr;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            m_box->importLibrary(std::nullopt, {}, files, QStringLiteral("worker"),
+                                 [&](int, int) { caller = QThread::currentThread(); });
+        }));
+        worker->start();
+        QVERIFY(worker->wait(60000));
+        QCOMPARE(caller, worker.get());
+        QVERIFY(m_box->hasImportMarker(QStringLiteral("worker")));
+        QCOMPARE(m_box->listAllFiles().size(), 50);
+        QTRY_COMPARE(spy.size(), 1); // delivered on the store's own thread
+    }
+
+    void restartKeepsEverything() {
+        addRoots();
+        YdlFile file = makeFile(QStringLiteral("r"), 3);
+        file.title = QString::fromUtf8("Ünïcode – 标题");
+        file.percentDownloaded = 99.5;
+        file.duration = 321;
+        file.commandFormatAndCut = QStringLiteral(" -ss \"00:00:01\"");
+        file.metaData = infoJson(QStringLiteral("Meta"), QStringLiteral("th"), QStringLiteral("A"));
+        m_box->addFile(file, {*m_box->getFolderById(kAll), *m_box->getFolderById(kAudio)});
+        SettingDownload setting;
+        setting.aFormat = QStringLiteral("mp3");
+        m_box->putSettingDownload(setting);
+        const QList<YdlFolder> folders = m_box->getAllFolders();
+        const YdlFile stored = *m_box->getFile(file.id);
+        QCOMPARE(stored, file);
+
+        reopen();
+        QCOMPARE(m_box->getAllFolders(), folders);
+        QCOMPARE(*m_box->getFile(file.id), stored);
+        QCOMPARE(*m_box->getSettingDownload(), setting);
+        QCOMPARE(m_box->getFileListing(file.id)->metaTitle, QStringLiteral("Meta"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLibraryStore)
+#include "test_library_store.moc"
