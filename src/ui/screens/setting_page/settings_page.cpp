@@ -247,7 +247,6 @@ QWidget *SettingsView::buildSettingContent(QWidget *parent) {
                                                       QColor::fromRgba(kDarkPane), Qt::white, frame)
                            : new CustomDropDownButton(m_language.displayName, items, accent,
                                                       Qt::white, accent, frame);
-    m_languageButton->setObjectName(QStringLiteral("languageButton"));
     m_languageButton->button()->setAccessibleName(texts.language());
     m_languageButton->button()->setAccessibleDescription(m_language.displayName);
     languageLabel->setBuddy(m_languageButton->button());
