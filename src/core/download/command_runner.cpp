@@ -114,10 +114,13 @@ QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
         if (m_output)
             m_output->feed(bytes);
     });
-    connect(process, &QProcess::readyReadStandardError, this, [&stderrTail, process] {
-        stderrTail.append(process->readAllStandardError());
+    connect(process, &QProcess::readyReadStandardError, this, [this, &stderrTail, process] {
+        const QByteArray bytes = process->readAllStandardError();
+        stderrTail.append(bytes);
         if (stderrTail.size() > kStderrTailBytes)
             stderrTail.remove(0, stderrTail.size() - kStderrTailBytes);
+        if (m_errors)
+            m_errors->feed(bytes);
     });
     connect(process, &QProcess::finished, this,
             [&, this, process](int code, QProcess::ExitStatus status) {
@@ -128,7 +131,12 @@ QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
                     m_output->feed(rest);
                     m_output->flush();
                 }
-                stderrTail.append(process->readAllStandardError());
+                const QByteArray errorRest = process->readAllStandardError();
+                stderrTail.append(errorRest);
+                if (m_errors) {
+                    m_errors->feed(errorRest);
+                    m_errors->flush();
+                }
                 ended = true;
                 exitCode = code;
                 crashed = status == QProcess::CrashExit;
