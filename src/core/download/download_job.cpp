@@ -359,8 +359,9 @@ QString DownloadJob::prepareJobDirectory() {
     return {};
 }
 
-QStringList DownloadJob::argumentsFor(const Run &run, const QString &commandText) const {
-    QStringList arguments = command_line::programArguments(commandText);
+QStringList DownloadJob::argumentsFor(const Run &run, command_line::Tool tool,
+                                      const QString &commandText) const {
+    QStringList arguments = command_line::toolArguments(tool, commandText);
     if (run.directory == jobDirectory())
         return arguments;
     // The stored texts name "<download folder>/<id>"; this run works elsewhere because that
@@ -389,9 +390,10 @@ QStringList DownloadJob::argumentsFor(const Run &run, const QString &commandText
     return arguments;
 }
 
-QCoro::Task<> DownloadJob::runTool(Run &run, const QString &program, const QString &commandText) {
+QCoro::Task<> DownloadJob::runTool(Run &run, command_line::Tool tool, const QString &program,
+                                   const QString &commandText) {
     // Refused texts throw CommandLineError here, before anything starts.
-    const QStringList arguments = argumentsFor(run, commandText);
+    const QStringList arguments = argumentsFor(run, tool, commandText);
     if (run.stopped || !run.runner)
         throw CommandError(QStringLiteral("%1: the job was stopped").arg(kKilledByFramework), true,
                            -1);
@@ -478,7 +480,7 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::informationStep(Run &run) {
     try {
         qCDebug(lcJob).noquote() << "Executing info command: " +
                                         command_line::commandLineForLog(run.ytDlp, command);
-        co_await runTool(run, run.ytDlp, command);
+        co_await runTool(run, command_line::Tool::downloader, run.ytDlp, command);
         QFile meta(QDir(run.directory).filePath(QStringLiteral("meta.info.json")));
         if (meta.exists()) {
             if (!meta.open(QIODevice::ReadOnly))
@@ -555,8 +557,9 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::downloadStep(Run &run) {
 
     qCDebug(lcJob).noquote() << "Executing download command: " +
                                     command_line::commandLineForLog(run.ytDlp, command);
-    const std::optional<StepFailure> failure =
-        co_await failureOf([&]() -> QCoro::Task<> { return runTool(run, run.ytDlp, command); });
+    const std::optional<StepFailure> failure = co_await failureOf([&]() -> QCoro::Task<> {
+        return runTool(run, command_line::Tool::downloader, run.ytDlp, command);
+    });
     if (!failure)
         co_return StepOutcome::goOn;
     if (failure->refused) {
@@ -590,8 +593,9 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::cutStep(Run &run) {
 
     qCDebug(lcJob).noquote() << "Executing format and cut command: " +
                                     command_line::commandLineForLog(run.ffmpeg, command);
-    const std::optional<StepFailure> failure =
-        co_await failureOf([&]() -> QCoro::Task<> { return runTool(run, run.ffmpeg, command); });
+    const std::optional<StepFailure> failure = co_await failureOf([&]() -> QCoro::Task<> {
+        return runTool(run, command_line::Tool::transcoder, run.ffmpeg, command);
+    });
     if (!failure)
         co_return StepOutcome::goOn;
     const QString message = failure->refused

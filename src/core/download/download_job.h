@@ -4,6 +4,7 @@
 // download folder under the media's title. The download page and resume create it; the queue
 // runs it; pause, delete and resume reach it through the service registry by the record id.
 
+#include "core/download/command_line.h"
 #include "core/download/command_runner.h"
 #include "core/download/download_options_mapper.h"
 #include "core/library/ydl_file.h"
@@ -147,8 +148,10 @@ private:
     void handleProgressLine(Run &run, const QString &line);
     void cleanUp(Run &run);
     QString prepareJobDirectory();
-    QStringList argumentsFor(const Run &run, const QString &commandText) const;
-    QCoro::Task<> runTool(Run &run, const QString &program, const QString &commandText);
+    QStringList argumentsFor(const Run &run, command_line::Tool tool,
+                             const QString &commandText) const;
+    QCoro::Task<> runTool(Run &run, command_line::Tool tool, const QString &program,
+                          const QString &commandText);
     QCoro::Task<> measureDuration(const Run &run, const QString &file);
     QString moveResult(const QString &resultFile, const QString &title, QString *error);
     CommandInputs commandInputs() const;

@@ -486,6 +486,87 @@ private Q_SLOTS:
         QVERIFY(done.path.endsWith("/Fake Title.m4a"));
     }
 
+    // A stored (or imported) text with anything our builder never writes is refused before any
+    // process starts; the record stays, failed, saying why.
+    void foreignOptionsInStoredCommandsAreRefused_data() {
+        QTest::addColumn<QString>("field"); // which stored text is replaced
+        QTest::addColumn<QString>("text");  // "<B>" is the download folder, "<I>" the id
+        const QString link = QStringLiteral("\"http://127.0.0.1:9/watch/v\"");
+        QTest::newRow("info: --exec unquoted")
+            << "info"
+            << " --skip-download --write-info-json " + link +
+                   " -o \"<I>/meta.%(ext)s\" --no-playlist --exec \"touch /tmp/owned\"";
+        QTest::newRow("info: --batch-file")
+            << "info"
+            << " --skip-download --batch-file \"/etc/passwd\" -o \"<I>/m.%(ext)s\"";
+        QTest::newRow("info: a second link")
+            << "info"
+            << " --skip-download --write-info-json " + link + " " + link;
+        QTest::newRow("info: an unquoted free argument")
+            << "info"
+            << " --skip-download --write-info-json http://127.0.0.1:9/x -o \"a\"";
+        QTest::newRow("download: --exec")
+            << "download"
+            << " --load-info-json \"<B>/<I>/meta.info.json\" --exec \"rm -rf ~\" -o "
+               "\"<B>/<I>/input.%(ext)s\" " +
+                   link;
+        QTest::newRow("download: a format that is not ours")
+            << "download"
+            << " --load-info-json \"<B>/<I>/meta.info.json\" -f \"worst\" -o "
+               "\"<B>/<I>/input.%(ext)s\" " +
+                   link;
+        QTest::newRow("download: --ffmpeg-location with an option for a value")
+            << "download"
+            << " --load-info-json \"<B>/<I>/meta.info.json\" --ffmpeg-location -x " + link;
+        QTest::newRow("cut: -f lavfi")
+            << "cut"
+            << " -f lavfi -i \"<B>/<I>/input.mp4\" -c copy \"<B>/<I>/output.mp4\"";
+        QTest::newRow("cut: a second output")
+            << "cut"
+            << " -i \"<B>/<I>/input.mp4\" -c copy \"<B>/<I>/output.mp4\" \"/tmp/other.mp4\"";
+        QTest::newRow("cut: a codec that is not copy")
+            << "cut"
+            << " -i \"<B>/<I>/input.mp4\" -c libx264 \"<B>/<I>/output.mp4\"";
+        QTest::newRow("cut: -y overwrites")
+            << "cut"
+            << " -y -i \"<B>/<I>/input.mp4\" -c copy \"<B>/<I>/output.mp4\"";
+    }
+    void foreignOptionsInStoredCommandsAreRefused() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        Harness h;
+        const qint64 id = h.addRecord();
+        text.replace("<B>", h.base()).replace("<I>", QString::number(id));
+        // The other two texts are what the builder writes; the run must get to the bad one.
+        auto probe = h.runner(id);
+        h.runToEnd(*probe);
+        YdlFile file = *h.store->getFile(id);
+        QCOMPARE(file.status, storedValue(DownloadStatus::successful));
+        QFile::remove(h.fakeDir() + "/calls");
+        (field == "info"       ? file.commandInfo
+         : field == "download" ? file.commandDownload
+                               : file.commandFormatAndCut) = text;
+        file.status = storedValue(DownloadStatus::failed);
+        h.store->updateFile(file);
+
+        auto job = h.runner(id);
+        QVERIFY(!waitForTask(job->resume(h.onUpdate())));
+        const std::optional<YdlFile> after = h.store->getFile(id);
+        QVERIFY(after);
+        QCOMPARE(after->status, storedValue(DownloadStatus::failed));
+        QVERIFY2(after->error.startsWith("Refusing to run a stored command"),
+                 qPrintable(after->error));
+        QFile calls(h.fakeDir() + "/calls");
+        calls.open(QIODevice::ReadOnly);
+        const QStringList started =
+            QString::fromUtf8(calls.readAll()).split('\n', Qt::SkipEmptyParts);
+        const QStringList before = field == "info"       ? QStringList{}
+                                   : field == "download" ? QStringList{"info"}
+                                                         : QStringList{"info", "download"};
+        QCOMPARE(started, before);
+        QVERIFY(!QFileInfo::exists(job->jobDirectory()));
+    }
+
     // The result is named after the cleaned title, made to fit the file system, and never
     // overwrites what the folder already holds.
     void resultIsNamedAfterTheTitle_data() {
