@@ -114,8 +114,11 @@ QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
         if (m_output)
             m_output->feed(bytes);
     });
-    connect(process, &QProcess::readyReadStandardError, this, [&stderrTail, process] {
-        stderrTail.append(process->readAllStandardError());
+    connect(process, &QProcess::readyReadStandardError, this, [this, &stderrTail, process] {
+        const QByteArray bytes = process->readAllStandardError();
+        if (m_errorOutput)
+            m_errorOutput->feed(bytes);
+        stderrTail.append(bytes);
         if (stderrTail.size() > kStderrTailBytes)
             stderrTail.remove(0, stderrTail.size() - kStderrTailBytes);
     });
@@ -128,7 +131,12 @@ QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
                     m_output->feed(rest);
                     m_output->flush();
                 }
-                stderrTail.append(process->readAllStandardError());
+                const QByteArray errors = process->readAllStandardError();
+                if (m_errorOutput) {
+                    m_errorOutput->feed(errors);
+                    m_errorOutput->flush();
+                }
+                stderrTail.append(errors);
                 ended = true;
                 exitCode = code;
                 crashed = status == QProcess::CrashExit;
@@ -181,6 +189,10 @@ void CommandRunner::kill() {
 }
 
 QString CommandRunner::standardErrorTail() const {
+    return standardErrorLines(kStderrTailLines).join(QStringLiteral(" | "));
+}
+
+QStringList CommandRunner::standardErrorLines(int maxLines) const {
     QStringDecoder decoder(QStringDecoder::System);
     const QString text = decoder.decode(m_stderrTail);
     QStringList lines;
@@ -189,7 +201,7 @@ QString CommandRunner::standardErrorTail() const {
         if (!trimmed.isEmpty())
             lines.append(trimmed);
     }
-    return lines.mid(qMax(0, lines.size() - kStderrTailLines)).join(QStringLiteral(" | "));
+    return lines.mid(qMax(0, lines.size() - maxLines));
 }
 
 QString CommandRunner::describeFailure(const QString &program, int exitCode, bool crashed,

@@ -6,6 +6,9 @@
 #include "core/registry/service_registry.h"
 #include "core/download/command_builder.h"
 #include "core/download/command_line.h"
+#include "core/download/failure_reason.h"
+#include "core/download/free_space.h"
+#include "core/download/job_activity.h"
 #include "core/util/sanitize_filename.h"
 #include "core/util/time_utils.h"
 
@@ -25,6 +28,7 @@ const QString kGenericDownloadError =
     QStringLiteral("Error! An error occurred. Please try again later");
 const QString kStartTimeError = QStringLiteral("Download config start time >= duration!");
 const QString kWholeMedia = QStringLiteral("00:00:00");
+const QString kNoRoomError = QStringLiteral("Not enough free space in the download folder");
 
 // Most file systems limit one name to 255 bytes (ext4) or 255 UTF-16 units (NTFS); counting
 // UTF-8 bytes satisfies both.
@@ -89,11 +93,16 @@ DownloadJob::DownloadJob(qint64 track, DownloadOptionsMapper config, QString url
     , m_url(std::move(url))
     , m_baseDir(std::move(baseDir))
     , m_env(std::move(environment))
-    , m_lines(std::make_unique<OutputLineSource>()) {
+    , m_lines(std::make_unique<OutputLineSource>())
+    , m_errorLines(std::make_unique<OutputLineSource>()) {
     if (!m_env.registry)
         m_env.registry = &ServiceRegistry::instance();
     if (!m_env.store)
         m_env.store = m_env.registry->find<LibraryStore>();
+    if (!m_env.activity)
+        if (const auto activity = m_env.registry->find<JobActivity>())
+            m_env.activity = activity.get();
+    m_errorLines->subscribe([this](const QString &line) { handleErrorLine(line); });
 }
 
 DownloadJob::~DownloadJob() = default;
@@ -113,8 +122,9 @@ void DownloadJob::initShell() {
     const QString tag = QString::number(m_track);
     if (m_env.registry->isRegistered<CommandRunner>(tag))
         return;
-    m_env.registry->registerInstance(std::make_shared<CommandRunner>(m_baseDir, m_lines.get()),
-                                     tag);
+    auto runner = std::make_shared<CommandRunner>(m_baseDir, m_lines.get());
+    runner->setErrorOutput(m_errorLines.get());
+    m_env.registry->registerInstance(runner, tag);
 }
 
 std::shared_ptr<CommandRunner> DownloadJob::shell() const {
@@ -143,6 +153,9 @@ void DownloadJob::close() {
 }
 
 void DownloadJob::cleanUp() {
+    m_cutting = false;
+    if (m_env.activity)
+        m_env.activity->clear(m_track);
     QDir(jobDirectory()).removeRecursively();
     close();
     m_env.registry->remove<CommandRunner>(QString::number(m_track));
@@ -170,14 +183,44 @@ QCoro::Task<> DownloadJob::runStep(const QString &program, const QString &comman
         throw CommandError(QStringLiteral("%1: the job was stopped").arg(kKilledByFramework), true,
                            -1);
     QStringList arguments = command_line::programArguments(commandText);
+    m_recentErrorLines.clear();
     co_await runner->run(program, arguments);
     if (m_stoppedByErrorLine)
         throw CommandError(
             QStringLiteral("%1: stopped after an error line").arg(kKilledByFramework), true, 0);
 }
 
+void DownloadJob::handleErrorLine(const QString &line) {
+    m_recentErrorLines.append(line);
+    if (m_recentErrorLines.size() > failure_reason::kMaxOutputLines)
+        m_recentErrorLines.removeFirst();
+    if (m_cutting && m_env.activity)
+        m_env.activity->readTranscoderLine(m_track, line, m_cutLength);
+}
+
+QString DownloadJob::failureDetail(const QString &message, int exitCode) const {
+    QStringList lines = m_recentErrorLines;
+    if (!message.isEmpty() && !lines.contains(message))
+        lines.append(message);
+    return failure_reason::encode(
+        {failure_reason::classify(lines, exitCode), failure_reason::keepLastLines(lines)});
+}
+
+QString DownloadJob::failureDetail(const std::exception &error) const {
+    const auto *command = dynamic_cast<const CommandError *>(&error);
+    return failureDetail(errorText(error), command ? command->exitCode() : 1);
+}
+
+bool DownloadJob::hasRoomForDownload(const YdlFile &record) const {
+    const QJsonObject info = QJsonDocument::fromJson(record.metaData.toUtf8()).object();
+    const qint64 size = FreeSpaceProbe::announcedSize(info);
+    return FreeSpaceProbe(m_env.freeSpaceReading).hasRoomFor(m_baseDir, size);
+}
+
 void DownloadJob::handleOutputLine(const QString &line) {
     qDebug().noquote() << "Download event: " + line;
+    if (m_env.activity)
+        m_env.activity->readDownloaderLine(m_track, line);
     if (line.startsWith(QLatin1String("[download]"))) {
         const QRegularExpressionMatch match = kProgress.match(line);
         if (match.hasMatch()) {
@@ -202,7 +245,9 @@ void DownloadJob::handleOutputLine(const QString &line) {
     // Not waited for: the handler runs while the step's command is still running.
     logToErrorFile(QStringLiteral("Error executing download command:: ") + line);
     m_stoppedByErrorLine = true;
-    report({.status = static_cast<qint64>(DownloadStatus::failed), .error = line});
+    report({.status = static_cast<qint64>(DownloadStatus::failed),
+            .error = line,
+            .errorDetail = failureDetail(line)});
     cleanUp();
 }
 
@@ -226,7 +271,8 @@ QCoro::Task<> DownloadJob::runSteps(UpdateCallback onUpdate, ErrorCallback onErr
     const QString jobDir = jobDirectory();
 
     initShell();
-    if (!report({.status = static_cast<qint64>(DownloadStatus::fetching)})) {
+    if (!report(
+            {.status = static_cast<qint64>(DownloadStatus::fetching), .errorDetail = QString()})) {
         m_env.registry->remove<CommandRunner>(tag);
         co_return;
     }
@@ -254,6 +300,8 @@ QCoro::Task<> DownloadJob::runSteps(UpdateCallback onUpdate, ErrorCallback onErr
             }
         }
 
+        if (m_env.activity)
+            m_env.activity->setStage(m_track, JobStage::information);
         std::optional<QString> metadataFailure;
         bool recordGone = false;
         try {
@@ -306,8 +354,10 @@ QCoro::Task<> DownloadJob::runSteps(UpdateCallback onUpdate, ErrorCallback onErr
         const bool unknownLength = duration <= 0 && wholeMedia;
         if (startSeconds >= endSeconds && !unknownLength) {
             co_await logToErrorFile(kStartTimeError);
-            report(
-                {.status = static_cast<qint64>(DownloadStatus::failed), .error = kStartTimeError});
+            report({.status = static_cast<qint64>(DownloadStatus::failed),
+                    .error = kStartTimeError,
+                    .errorDetail =
+                        failure_reason::encode({FailureReason::cutOutsideMedia, kStartTimeError})});
             cleanUp();
             co_return;
         }
@@ -319,6 +369,15 @@ QCoro::Task<> DownloadJob::runSteps(UpdateCallback onUpdate, ErrorCallback onErr
         // --- Download -------------------------------------------------------------------------
         record = item();
         if (!record) {
+            cleanUp();
+            co_return;
+        }
+        if (!hasRoomForDownload(*record)) {
+            co_await logToErrorFile(kNoRoomError);
+            report(
+                {.status = static_cast<qint64>(DownloadStatus::failed),
+                 .error = kNoRoomError,
+                 .errorDetail = failure_reason::encode({FailureReason::diskFull, kNoRoomError})});
             cleanUp();
             co_return;
         }
@@ -344,12 +403,14 @@ QCoro::Task<> DownloadJob::runSteps(UpdateCallback onUpdate, ErrorCallback onErr
         }
 
         std::optional<QString> downloadFailure;
+        QString downloadFailureDetail;
         try {
             qDebug().noquote() << "Executing download command: " +
                                       command_line::commandLineForLog(ytDlp, downloadCommand);
             co_await runStep(ytDlp, downloadCommand);
         } catch (const std::exception &error) {
             downloadFailure = errorText(error);
+            downloadFailureDetail = failureDetail(error);
         }
         if (downloadFailure) {
             const QString message =
@@ -357,7 +418,8 @@ QCoro::Task<> DownloadJob::runSteps(UpdateCallback onUpdate, ErrorCallback onErr
             qDebug().noquote() << message;
             co_await logToErrorFile(message);
             report({.status = static_cast<qint64>(DownloadStatus::failed),
-                    .error = kGenericDownloadError});
+                    .error = kGenericDownloadError,
+                    .errorDetail = downloadFailureDetail});
             cleanUp();
             co_return;
         }
@@ -383,17 +445,27 @@ QCoro::Task<> DownloadJob::runSteps(UpdateCallback onUpdate, ErrorCallback onErr
             QFile::remove(stale.absoluteFilePath());
 
         std::optional<QString> cutFailure;
+        QString cutFailureDetail;
+        // The cut's percentage runs against the length it produces, stored as the duration.
+        m_cutLength = double(record->duration > 0 ? record->duration : facts.duration);
+        m_cutting = true;
+        if (m_env.activity)
+            m_env.activity->setStage(m_track, JobStage::cutting);
         try {
             qDebug().noquote() << "Executing format and cut command: " +
                                       command_line::commandLineForLog(ffmpeg, cutCommand);
             co_await runStep(ffmpeg, cutCommand);
         } catch (const std::exception &error) {
             cutFailure = errorText(error);
+            cutFailureDetail = failureDetail(error);
         }
+        m_cutting = false;
         if (cutFailure) {
             qDebug().noquote() << "Error cut shell command: " + *cutFailure;
             co_await logToErrorFile(QStringLiteral("Error cut shell command: ") + *cutFailure);
-            report({.status = static_cast<qint64>(DownloadStatus::failed), .error = *cutFailure});
+            report({.status = static_cast<qint64>(DownloadStatus::failed),
+                    .error = *cutFailure,
+                    .errorDetail = cutFailureDetail});
             cleanUp();
             co_return;
         }
@@ -406,11 +478,16 @@ QCoro::Task<> DownloadJob::runSteps(UpdateCallback onUpdate, ErrorCallback onErr
                 return f.fileName().contains(QLatin1String("output"));
             });
         if (output != produced.cend()) {
+            if (m_env.activity)
+                m_env.activity->setStage(m_track, JobStage::moving);
             QString moveError;
             const QString moved = moveResult(output->absoluteFilePath(), facts.title, &moveError);
             if (moved.isEmpty()) {
                 co_await logToErrorFile(moveError);
-                report({.status = static_cast<qint64>(DownloadStatus::failed), .error = moveError});
+                report(
+                    {.status = static_cast<qint64>(DownloadStatus::failed),
+                     .error = moveError,
+                     .errorDetail = failure_reason::encode({FailureReason::diskFull, moveError})});
                 cleanUp();
                 co_return;
             }
@@ -433,7 +510,9 @@ QCoro::Task<> DownloadJob::runSteps(UpdateCallback onUpdate, ErrorCallback onErr
         qWarning().noquote() << "Download job" << m_track << "failed:" << *unexpected;
         co_await logToErrorFile(*unexpected);
         try {
-            report({.status = static_cast<qint64>(DownloadStatus::failed), .error = *unexpected});
+            report({.status = static_cast<qint64>(DownloadStatus::failed),
+                    .error = *unexpected,
+                    .errorDetail = failureDetail(*unexpected)});
         } catch (const std::exception &error) {
             qWarning().noquote() << "Could not store the failure of" << m_track << error.what();
         }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class JobActivity;
 class LibraryStore;
 class ServiceRegistry;
 struct CommandInputs;
@@ -30,6 +31,10 @@ struct DownloadJobEnvironment {
     QString ytDlpPath;
     QString ffmpegPath;
     QString resourceDirectory;
+    // The live stage and figures of running jobs (the registry's when not given; none is fine).
+    JobActivity *activity = nullptr;
+    // Free bytes on the download folder's volume; the real volume when not given.
+    std::function<qint64(const QString &path)> freeSpaceReading;
 };
 
 // Tells a waiting run that the previous run of the same job has ended.
@@ -104,6 +109,12 @@ private:
     QCoro::Task<> runStep(const QString &program, const QString &commandText);
     QCoro::Task<> measureDuration(const QString &file);
     QString moveResult(const QString &resultFile, const QString &title, QString *error);
+    void handleErrorLine(const QString &line);
+    // The reason of a failure with the tool's last lines, as stored beside the error text.
+    QString failureDetail(const QString &message, int exitCode = 1) const;
+    QString failureDetail(const std::exception &error) const;
+    // Fails the run before the download when the download folder's volume lacks room.
+    bool hasRoomForDownload(const YdlFile &record) const;
     CommandInputs commandInputs() const;
 
     qint64 m_track;
@@ -112,6 +123,11 @@ private:
     QString m_baseDir;
     Environment m_env;
     std::unique_ptr<OutputLineSource> m_lines;
+    // Standard error of every command: ffmpeg's progress, and the lines a failure is read from.
+    std::unique_ptr<OutputLineSource> m_errorLines;
+    QStringList m_recentErrorLines;
+    bool m_cutting = false;
+    double m_cutLength = 0;
     bool m_subscribed = false;
     // The current run's callback: the progress handler reports through it.
     UpdateCallback m_onUpdate;
