@@ -169,7 +169,8 @@ private Q_SLOTS:
         QSignalSpy actions(view.fileDelegate(), &FileItemDelegate::actionTriggered);
         const QModelIndex failed = library.rowOf(library.failedId);
         const FileRowLayout l = view.fileDelegate()->fileRowLayout(view.visualRect(failed), failed);
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, l.detail.center());
+        QVERIFY(!l.detailsLink.isEmpty());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, l.detailsLink.center());
         QCOMPARE(actions.size(), 1);
         QCOMPARE(actions[0][0].value<Action>(), Action::showDetails);
 
@@ -178,6 +179,9 @@ private Q_SLOTS:
         QTest::keyClick(&view, Qt::Key_Return);
         QCOMPARE(actions.size(), 2);
         QCOMPARE(actions[1][0].value<Action>(), Action::showDetails);
+        // The reason line itself opens them too.
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, l.detail.center());
+        QCOMPARE(actions.takeLast()[0].value<Action>(), Action::showDetails);
         // The retry chip still retries.
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, l.retryButton.center());
         QCOMPARE(actions[2][0].value<Action>(), Action::retry);

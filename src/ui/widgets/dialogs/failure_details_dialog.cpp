@@ -36,9 +36,9 @@ FailureDetailsDialog::FailureDetailsDialog(const QString &title, const QString &
     layout->setSpacing(8);
 
     auto *top = heading(JobTexts::detailsTitle(), this);
-    QFont big = top->font();
-    big.setPixelSize(20);
-    top->setFont(big);
+    top->setObjectName(QStringLiteral("detailsTitle"));
+    // A style sheet, not setFont(): the application's style sheet would override the size.
+    top->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 600;"));
     layout->addWidget(top);
     if (!title.isEmpty()) {
         auto *item = new QLabel(title, this);

@@ -148,10 +148,17 @@ std::optional<double> shownPercent(const QModelIndex &index, DownloadStatus stat
     const std::optional<JobLiveStatus> live = liveStatusOf(index);
     if (live && live->stage == JobStage::cutting && live->stagePercent >= 0)
         return live->stagePercent;
+    const bool downloadingStage = live && (live->stage == JobStage::downloading ||
+                                           live->stage == JobStage::downloadingVideo ||
+                                           live->stage == JobStage::downloadingAudio);
+    // The audio part of a two-part format downloads after the stored state says processing.
+    if (downloadingStage && live->figures.percent >= 0)
+        return live->figures.percent;
+    // A download of unknown size moves without a percentage.
+    if (downloadingStage && live->figures.downloadedBytes >= 0)
+        return std::nullopt;
     if (status == DownloadStatus::fetching || status == DownloadStatus::processing)
         return std::nullopt;
-    if (live && status == DownloadStatus::downloading && live->figures.percent >= 0)
-        return live->figures.percent;
     return index.data(Role::PercentRole).toDouble();
 }
 
@@ -365,10 +372,16 @@ FileRowLayout FileItemDelegate::fileRowLayout(const QRect &rowRect, const QModel
         if (buttonW)
             l.progressButton = QRect(textRight - buttonW, y - 2, buttonW, 20);
     }
+    if (statusOf(index) == DownloadStatus::failed) {
+        const QFont link = pixelFont(QFont(), 13);
+        const int w = QFontMetrics(link).horizontalAdvance(JobTexts::showDetails()) + 4;
+        l.detailsLink = QRect(textLeft, l.detail.bottom() + 1 + 6, std::min(w, width),
+                              kProgressHeight + 2);
+    }
     if (direction == Qt::RightToLeft) {
         for (QRect *r : {&l.leading, &l.thumbnail, &l.title, &l.detail, &l.progressBar,
                          &l.progressText, &l.progressButton, &l.retryButton, &l.trashButton,
-                         &l.statusChip, &l.typeIcon, &l.formatChip, &l.moreButton})
+                         &l.statusChip, &l.typeIcon, &l.formatChip, &l.moreButton, &l.detailsLink})
             *r = mirrored(*r, rowRect);
     }
     return l;
@@ -677,6 +690,17 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
         }
     }
 
+    // The way to the failure's details, for those who do not think of pressing the row.
+    if (!l.detailsLink.isNull() && !skeleton) {
+        QFont link = pixelFont(option.font, 13);
+        link.setUnderline(m_hoverIndex == index && m_hoverAction == Action::showDetails);
+        painter->setFont(link);
+        painter->setPen(p.dark ? QColor(Qt::white) : p.accent);
+        painter->drawText(l.detailsLink, start | Qt::AlignVCenter,
+                          QFontMetrics(link).elidedText(JobTexts::showDetails(), Qt::ElideRight,
+                                                        l.detailsLink.width()));
+    }
+
     // Status controls.
     if (showsStatusControls()) {
         const bool hovered = m_hoverIndex == index;
@@ -787,6 +811,11 @@ bool FileItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
         else
             hover = actionAt(option.rect, index, mouse->position().toPoint(), option.direction);
         if (hover == Action::activate)
+            hover.reset();
+        // The whole failed row opens its details; only the link shows it is a link.
+        if (hover == Action::showDetails &&
+            !fileRowLayout(option.rect, index, option.direction)
+                 .detailsLink.contains(mouse->position().toPoint()))
             hover.reset();
         if (m_hoverIndex != index || m_hoverAction != hover) {
             m_hoverIndex = index;

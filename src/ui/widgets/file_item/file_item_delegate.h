@@ -30,6 +30,7 @@ struct FileRowLayout {
     QRect typeIcon;
     QRect formatChip;
     QRect moreButton; // empty when the row has no status controls
+    QRect detailsLink; // "Show details" under a failed row's reason; empty otherwise
 };
 
 class FileItemDelegate final : public QStyledItemDelegate {

@@ -55,10 +55,8 @@ QString JobTexts::figures(const DownloadProgress &p) {
 }
 
 QString JobTexts::liveLine(const JobLiveStatus &status) {
-    QString line = stage(status.stage);
-    if (status.stage == JobStage::cutting && status.stagePercent >= 0)
-        return line + QStringLiteral(" · ") + QLocale().toString(qRound(status.stagePercent)) +
-               QLocale().percent();
+    // The cut's percentage stands beside its bar; the line names the stage only.
+    const QString line = stage(status.stage);
     const QString numbers = figures(status.figures);
     return numbers.isEmpty() ? line : line + QStringLiteral(" · ") + numbers;
 }

@@ -17,7 +17,7 @@ public:
     // The live line of a downloading row: "12.3 MB of 48.0 MB · 2.3 MB/s · 0:12 left"; parts
     // that are unknown are left out ("" when nothing is known).
     static QString figures(const DownloadProgress &progress);
-    // The stage with its figures or percentage, as the row's detail line shows it.
+    // The stage with its figures, as the row's detail line shows it.
     static QString liveLine(const JobLiveStatus &status);
     // A size in the units people read ("48.0 MB"), with the locale's digits.
     static QString size(qint64 bytes);
