@@ -75,8 +75,9 @@ public:
     ~CommandRunner() override;
 
     QString workingDirectory() const { return m_workingDirectory; }
-    // Standard error goes here as lines too (ffmpeg writes its progress there); may be null.
-    void setErrorOutput(OutputLineSource *errors) { m_errorOutput = errors; }
+    // Standard error of the commands also goes, as lines, to `errors` (may be null). The last
+    // few KB are kept for the failure message either way.
+    void setErrorOutput(OutputLineSource *errors) { m_errors = errors; }
 
     // Runs `program` with `arguments` and completes when it has ended. Standard input is closed.
     // Throws CommandError when the program cannot start, exits with a non-zero code, crashes or
@@ -90,8 +91,6 @@ public:
 
     // The last lines the most recent command wrote to its standard error (at most a few KB).
     QString standardErrorTail() const;
-    // The same as separate lines, oldest first, at most `maxLines`.
-    QStringList standardErrorLines(int maxLines) const;
 
     // The message of a failed command: what ended it and what it said last on standard error.
     static QString describeFailure(const QString &program, int exitCode, bool crashed,
@@ -103,7 +102,7 @@ Q_SIGNALS:
 private:
     QString m_workingDirectory;
     QPointer<OutputLineSource> m_output;
-    QPointer<OutputLineSource> m_errorOutput;
+    QPointer<OutputLineSource> m_errors;
     QProcess *m_process = nullptr;
     QByteArray m_stderrTail;
 };

@@ -46,10 +46,12 @@ const QList<Rule> &rules() {
                                            R"(ModuleNotFoundError|ImportError)"),
                             ci)},
         {FailureReason::diskFull,
-         QRegularExpression(QStringLiteral(R"(No space left on device|Errno 28\b|ENOSPC|disk is )"
-                                           R"(full|There is not enough space on the disk|)"
-                                           R"(Disk quota exceeded|Errno 122\b)"),
-                            ci)},
+         QRegularExpression(
+             QStringLiteral(R"(No space left on device|Errno 28\b|ENOSPC|disk is )"
+                            R"(full|There is not enough space on the disk|)"
+                            R"(Disk quota exceeded|Errno 122\b|Not enough free space|)"
+                            R"(Could not move the result)"),
+             ci)},
         {FailureReason::diskFull,
          QRegularExpression(
              QStringLiteral(R"(Permission denied|Errno 13\b|Read-only file system|Errno 30\b|)"

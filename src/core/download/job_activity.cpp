@@ -1,5 +1,7 @@
 #include "core/download/job_activity.h"
 
+#include "core/download/download_job.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -11,6 +13,39 @@ const QRegularExpression kPartFile(QStringLiteral(R"(\.f[0-9A-Za-z_-]+\.[0-9A-Za
 
 JobActivity::JobActivity(QObject *parent)
     : QObject(parent) {}
+
+void JobActivity::follow(qint64 recordId, DownloadJobEvents *events,
+                         std::function<double()> cutLength) {
+    // The length is read when the cut starts, not per status line: reading the record costs.
+    auto length = std::make_shared<double>(0);
+    connect(events, &DownloadJobEvents::stepStarted, this,
+            [this, recordId, length, cutLength](DownloadStep step) {
+                switch (step) {
+                case DownloadStep::information:
+                    setStage(recordId, JobStage::information);
+                    break;
+                case DownloadStep::download:
+                    setStage(recordId, JobStage::downloading);
+                    break;
+                case DownloadStep::cut:
+                    *length = cutLength ? cutLength() : 0;
+                    setStage(recordId, JobStage::cutting);
+                    break;
+                case DownloadStep::move:
+                    setStage(recordId, JobStage::moving);
+                    break;
+                }
+            });
+    connect(
+        events, &DownloadJobEvents::outputLine, this,
+        [this, recordId, length](DownloadStep step, OutputChannel channel, const QString &line) {
+            if (step == DownloadStep::download && channel == OutputChannel::standardOutput)
+                readDownloaderLine(recordId, line);
+            else if (step == DownloadStep::cut && channel == OutputChannel::standardError)
+                readTranscoderLine(recordId, line, *length);
+        });
+    connect(events, &DownloadJobEvents::runEnded, this, [this, recordId] { clear(recordId); });
+}
 
 std::optional<JobLiveStatus> JobActivity::status(qint64 recordId) const {
     const auto it = m_status.constFind(recordId);

@@ -10,7 +10,10 @@
 #include <QMetaType>
 #include <QObject>
 
+#include <functional>
 #include <optional>
+
+class DownloadJobEvents;
 
 enum class JobStage {
     information,      // yt-dlp reads the page
@@ -37,6 +40,10 @@ class JobActivity final : public QObject {
     Q_OBJECT
 public:
     explicit JobActivity(QObject *parent = nullptr);
+
+    // Follows the steps and tool lines of one job until it is gone; its entry is dropped when a
+    // run ends. `cutLength` answers the length in seconds the cut produces (asked once per cut).
+    void follow(qint64 recordId, DownloadJobEvents *events, std::function<double()> cutLength);
 
     std::optional<JobLiveStatus> status(qint64 recordId) const;
 

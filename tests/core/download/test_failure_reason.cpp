@@ -114,6 +114,12 @@ private Q_SLOTS:
             << QStringList{"ERROR: unable to open for writing: [Errno 13] Permission denied: "
                            "'/media/x/7/input.mp4.part'"}
             << 1 << FailureReason::diskFull;
+        QTest::newRow("no room before the download")
+            << QStringList{"Not enough free space in the download folder"} << 1
+            << FailureReason::diskFull;
+        QTest::newRow("result cannot be moved")
+            << QStringList{"Could not move the result to /media/x/Clip.mp4"} << 1
+            << FailureReason::diskFull;
         QTest::newRow("tool missing")
             << QStringList{"Could not start /r/executable/yt-dlp: No such file or directory"} << -1
             << FailureReason::toolMissing;
