@@ -75,6 +75,7 @@ void ApplicationStartup::run()
     }
     m_app->setHomeServices(services);
     m_app->setNotice(m_notice);
+    m_app->setSingleInstance(m_links);
     m_app->run();
 }
 
@@ -83,7 +84,7 @@ void ApplicationStartup::setUpNotifier()
     // Desktop notifications carry the application's name; the desktop entry name lets the
     // desktop match them (and the window) to the installed application.
     QGuiApplication::setApplicationDisplayName(applicationName());
-    QGuiApplication::setDesktopFileName(QStringLiteral("reelvault"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.reelvault.Reelvault"));
 }
 
 void ApplicationStartup::guarded(const char *block, const std::function<void()> &steps)
@@ -144,7 +145,8 @@ void ApplicationStartup::firstBlock()
         // What running jobs are doing, for the rows; in memory only.
         registry.registerInstance(std::make_shared<JobActivity>());
         registry.registerInstance(std::make_shared<QueueDownloadServices>());
-        registry.registerInstance(std::make_shared<TrayManagerService>());
+        registry.registerInstance(
+            std::make_shared<TrayManagerService>(registry.get<StorageService>()));
     });
 }
 
