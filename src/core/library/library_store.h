@@ -44,6 +44,8 @@ struct YdlFileListing {
     QString commandInfo;
     QString commandDownload;
     QString commandFormatAndCut;
+    // Why a failed download failed and what the tool said (failure_reason::encode); "" otherwise.
+    QString errorDetail;
     // From the info JSON: "title", "thumbnail" and the first entry of "artists"; "" when the JSON
     // lacks them or does not parse.
     QString metaTitle;
@@ -66,7 +68,7 @@ public:
     static constexpr const char *kDirectoryName = "objectbox1";
     static constexpr const char *kFileName = "library.sqlite3";
     // The schema version this build writes; older databases are migrated step by step.
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // Opens (creating when missing) <resource directory>/objectbox1. Throws LibraryStoreError.
     static std::unique_ptr<LibraryStore> create();

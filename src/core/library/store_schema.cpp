@@ -254,9 +254,23 @@ void migrateTo2(const QSqlDatabase &db, const QString &path) {
                                          "commnad_format_and_cut TO command_format_and_cut"));
 }
 
+// Migration 3: why a download failed, kept beside the error text (a short JSON text: the reason
+// and the tool's last lines). Existing records have none.
+void migrateTo3(const QSqlDatabase &db, const QString &path) {
+    // A database whose version was set back by hand (or by a test) may have the column already.
+    QSqlQuery present(db);
+    if (present.exec(QStringLiteral("SELECT 1 FROM pragma_table_info('ydl_file') "
+                                    "WHERE name = 'error_detail'")) &&
+        present.next())
+        return;
+    store_sql::execDirect(
+        db, path,
+        QStringLiteral("ALTER TABLE ydl_file ADD COLUMN error_detail TEXT NOT NULL DEFAULT ''"));
+}
+
 using Migration = void (*)(const QSqlDatabase &, const QString &);
 // Index i holds the migration from version i to version i + 1.
-constexpr Migration kMigrations[] = {migrateTo1, migrateTo2};
+constexpr Migration kMigrations[] = {migrateTo1, migrateTo2, migrateTo3};
 static_assert(std::size(kMigrations) == LibraryStore::kSchemaVersion);
 
 } // namespace
