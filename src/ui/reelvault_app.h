@@ -13,6 +13,7 @@
 
 class AppTheme;
 class AppWindow;
+class MiniSizeVideo;
 class LocalizationService;
 class Router;
 class StorageService;
@@ -57,6 +58,7 @@ private:
     AppTheme *m_theme = nullptr;
     Router *m_router = nullptr;
     QPointer<MyHomePage> m_homePage;
+    QPointer<MiniSizeVideo> m_miniVideo;
     bool m_lastDark = false;
     QString m_lastLocale;
 };
