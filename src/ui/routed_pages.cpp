@@ -8,7 +8,9 @@
 #include "ui/screens/video_play/mini_size_video.h"
 #include "ui/screens/video_play/video_player_screen.h"
 #include "player/video_player_provider.h"
+#include "ui/screens/setting_page/settings_page.h"
 #include "ui/theme/app_theme.h"
+#include "ui/tray_app/tray_manager_service.h"
 
 QWidget *emptyContentArea(const QString &pageName)
 {
@@ -76,9 +78,13 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     return page;
 }
 
-QWidget *buildSettingsPage(const PageContext &)
+QWidget *buildSettingsPage(const PageContext &context)
 {
-    return emptyContentArea(QStringLiteral("settingsPage"));
+    SettingsServices services;
+    services.theme = context.theme;
+    services.storage = context.storage;
+    services.tray = ServiceRegistry::instance().find<TrayManagerService>();
+    return new SettingsPage(services);
 }
 
 QWidget *buildAboutPage(const PageContext &context)
