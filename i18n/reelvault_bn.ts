@@ -526,4 +526,87 @@
         <translation>LTR</translation>
     </message>
 </context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>Back</source>
+        <translation>ফিরে যান</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>বড় করুন</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>চালান</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>বিরতি</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>নিঃশব্দ করুন</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>শব্দ চালু করুন</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>ভলিউম</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>অবস্থান</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>পূর্ণ স্ক্রিন</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>পূর্ণ স্ক্রিন থেকে বেরোন</translation>
+    </message>
+    <message>
+        <source>Show the list</source>
+        <translation>তালিকা দেখান</translation>
+    </message>
+    <message>
+        <source>Hide the list</source>
+        <translation>তালিকা লুকান</translation>
+    </message>
+    <message>
+        <source>Video player</source>
+        <translation>ভিডিও প্লেয়ার</translation>
+    </message>
+    <message>
+        <source>Mini player</source>
+        <translation>মিনি প্লেয়ার</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ভিডিও</translation>
+    </message>
+    <message>
+        <source>Video List in folder %1</source>
+        <translation>%1 ফোল্ডারের ভিডিও তালিকা</translation>
+    </message>
+    <message>
+        <source>Cannot play this file: %1</source>
+        <translation>এই ফাইলটি চালানো যাচ্ছে না: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown on this display. The sound plays on.</source>
+        <translation>এই ডিসপ্লেতে ছবি দেখানো যাচ্ছে না। শব্দ চলতে থাকবে।</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file: %1</source>
+        <translation>এই কম্পিউটারে কোনো অ্যাপ্লিকেশন এই ফাইলটি খোলে না: %1</translation>
+    </message>
+</context>
 </TS>

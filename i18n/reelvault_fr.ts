@@ -526,4 +526,87 @@
         <translation>LTR</translation>
     </message>
 </context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Rétablir le son</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Show the list</source>
+        <translation>Afficher la liste</translation>
+    </message>
+    <message>
+        <source>Hide the list</source>
+        <translation>Masquer la liste</translation>
+    </message>
+    <message>
+        <source>Video player</source>
+        <translation>Lecteur vidéo</translation>
+    </message>
+    <message>
+        <source>Mini player</source>
+        <translation>Mini-lecteur</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Video List in folder %1</source>
+        <translation>Liste des vidéos du dossier %1</translation>
+    </message>
+    <message>
+        <source>Cannot play this file: %1</source>
+        <translation>Impossible de lire ce fichier : %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown on this display. The sound plays on.</source>
+        <translation>L'image ne peut pas être affichée sur cet écran. Le son continue.</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file: %1</source>
+        <translation>Aucune application de cet ordinateur n'ouvre ce fichier : %1</translation>
+    </message>
+</context>
 </TS>

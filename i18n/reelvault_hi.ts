@@ -526,4 +526,87 @@
         <translation>LTR</translation>
     </message>
 </context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>बड़ा करें</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>चलाएँ</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>म्यूट करें</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>अनम्यूट करें</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>आवाज़</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>स्थिति</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>पूर्ण स्क्रीन</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>पूर्ण स्क्रीन से बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Show the list</source>
+        <translation>सूची दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Hide the list</source>
+        <translation>सूची छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Video player</source>
+        <translation>वीडियो प्लेयर</translation>
+    </message>
+    <message>
+        <source>Mini player</source>
+        <translation>मिनी प्लेयर</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Video List in folder %1</source>
+        <translation>फ़ोल्डर %1 में वीडियो सूची</translation>
+    </message>
+    <message>
+        <source>Cannot play this file: %1</source>
+        <translation>यह फ़ाइल नहीं चलाई जा सकती: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown on this display. The sound plays on.</source>
+        <translation>इस डिस्प्ले पर चित्र नहीं दिखाया जा सकता। आवाज़ चलती रहेगी।</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file: %1</source>
+        <translation>इस कंप्यूटर पर कोई ऐप्लिकेशन यह फ़ाइल नहीं खोलता: %1</translation>
+    </message>
+</context>
 </TS>

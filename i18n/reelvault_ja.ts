@@ -526,4 +526,87 @@
         <translation>LTR</translation>
     </message>
 </context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>ミュート解除</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>再生位置</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全画面</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>全画面を終了</translation>
+    </message>
+    <message>
+        <source>Show the list</source>
+        <translation>リストを表示</translation>
+    </message>
+    <message>
+        <source>Hide the list</source>
+        <translation>リストを隠す</translation>
+    </message>
+    <message>
+        <source>Video player</source>
+        <translation>ビデオプレーヤー</translation>
+    </message>
+    <message>
+        <source>Mini player</source>
+        <translation>ミニプレーヤー</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Video List in folder %1</source>
+        <translation>フォルダー %1 のビデオリスト</translation>
+    </message>
+    <message>
+        <source>Cannot play this file: %1</source>
+        <translation>このファイルは再生できません: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown on this display. The sound plays on.</source>
+        <translation>このディスプレイでは映像を表示できません。音声は再生を続けます。</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file: %1</source>
+        <translation>このコンピューターにはこのファイルを開くアプリケーションがありません: %1</translation>
+    </message>
+</context>
 </TS>

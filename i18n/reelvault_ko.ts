@@ -526,4 +526,87 @@
         <translation>LTR</translation>
     </message>
 </context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>크게 보기</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>음소거 해제</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>볼륨</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>재생 위치</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>전체 화면 종료</translation>
+    </message>
+    <message>
+        <source>Show the list</source>
+        <translation>목록 보기</translation>
+    </message>
+    <message>
+        <source>Hide the list</source>
+        <translation>목록 숨기기</translation>
+    </message>
+    <message>
+        <source>Video player</source>
+        <translation>비디오 플레이어</translation>
+    </message>
+    <message>
+        <source>Mini player</source>
+        <translation>미니 플레이어</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>Video List in folder %1</source>
+        <translation>%1 폴더의 비디오 목록</translation>
+    </message>
+    <message>
+        <source>Cannot play this file: %1</source>
+        <translation>이 파일을 재생할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown on this display. The sound plays on.</source>
+        <translation>이 디스플레이에서는 영상을 표시할 수 없습니다. 소리는 계속 재생됩니다.</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file: %1</source>
+        <translation>이 컴퓨터에는 이 파일을 여는 응용 프로그램이 없습니다: %1</translation>
+    </message>
+</context>
 </TS>

@@ -526,4 +526,87 @@
         <translation>LTR</translation>
     </message>
 </context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Besarkan</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Senyap</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Nyahsenyap</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Kelantangan</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Kedudukan</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Skrin penuh</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Keluar daripada skrin penuh</translation>
+    </message>
+    <message>
+        <source>Show the list</source>
+        <translation>Tunjukkan senarai</translation>
+    </message>
+    <message>
+        <source>Hide the list</source>
+        <translation>Sembunyikan senarai</translation>
+    </message>
+    <message>
+        <source>Video player</source>
+        <translation>Pemain video</translation>
+    </message>
+    <message>
+        <source>Mini player</source>
+        <translation>Pemain mini</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video List in folder %1</source>
+        <translation>Senarai video dalam folder %1</translation>
+    </message>
+    <message>
+        <source>Cannot play this file: %1</source>
+        <translation>Tidak dapat memainkan fail ini: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown on this display. The sound plays on.</source>
+        <translation>Gambar tidak dapat dipaparkan pada skrin ini. Bunyi terus dimainkan.</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file: %1</source>
+        <translation>Tiada aplikasi pada komputer ini yang membuka fail ini: %1</translation>
+    </message>
+</context>
 </TS>

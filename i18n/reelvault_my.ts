@@ -526,4 +526,87 @@
         <translation>LTR</translation>
     </message>
 </context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>Back</source>
+        <translation>နောက်သို့</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ပိတ်ရန်</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>ချဲ့ရန်</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>ဖွင့်ရန်</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>ခဏရပ်ရန်</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>အသံပိတ်ရန်</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>အသံပြန်ဖွင့်ရန်</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>အသံအတိုးအကျယ်</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>နေရာ</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>မျက်နှာပြင်အပြည့်</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>မျက်နှာပြင်အပြည့်မှ ထွက်ရန်</translation>
+    </message>
+    <message>
+        <source>Show the list</source>
+        <translation>စာရင်းကို ပြရန်</translation>
+    </message>
+    <message>
+        <source>Hide the list</source>
+        <translation>စာရင်းကို ဖျောက်ရန်</translation>
+    </message>
+    <message>
+        <source>Video player</source>
+        <translation>ဗီဒီယိုပလေယာ</translation>
+    </message>
+    <message>
+        <source>Mini player</source>
+        <translation>ပလေယာအသေး</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ဗီဒီယို</translation>
+    </message>
+    <message>
+        <source>Video List in folder %1</source>
+        <translation>%1 ဖိုင်တွဲရှိ ဗီဒီယိုစာရင်း</translation>
+    </message>
+    <message>
+        <source>Cannot play this file: %1</source>
+        <translation>ဤဖိုင်ကို ဖွင့်၍မရပါ: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown on this display. The sound plays on.</source>
+        <translation>ဤမျက်နှာပြင်တွင် ရုပ်ပုံကို ပြ၍မရပါ။ အသံဆက်ဖွင့်နေပါမည်။</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file: %1</source>
+        <translation>ဤကွန်ပျူတာတွင် ဤဖိုင်ကို ဖွင့်နိုင်သော အက်ပ်မရှိပါ: %1</translation>
+    </message>
+</context>
 </TS>

@@ -526,4 +526,87 @@
         <translation>LTR</translation>
     </message>
 </context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Ativar som</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Sair da tela cheia</translation>
+    </message>
+    <message>
+        <source>Show the list</source>
+        <translation>Mostrar a lista</translation>
+    </message>
+    <message>
+        <source>Hide the list</source>
+        <translation>Ocultar a lista</translation>
+    </message>
+    <message>
+        <source>Video player</source>
+        <translation>Player de vídeo</translation>
+    </message>
+    <message>
+        <source>Mini player</source>
+        <translation>Miniplayer</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Video List in folder %1</source>
+        <translation>Lista de vídeos na pasta %1</translation>
+    </message>
+    <message>
+        <source>Cannot play this file: %1</source>
+        <translation>Não é possível reproduzir este arquivo: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown on this display. The sound plays on.</source>
+        <translation>A imagem não pode ser exibida nesta tela. O som continua tocando.</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file: %1</source>
+        <translation>Nenhum aplicativo deste computador abre este arquivo: %1</translation>
+    </message>
+</context>
 </TS>

@@ -526,4 +526,87 @@
         <translation>LTR</translation>
     </message>
 </context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>Back</source>
+        <translation>กลับ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>ขยาย</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>เล่น</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>หยุดชั่วคราว</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ปิดเสียง</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>เปิดเสียง</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>ระดับเสียง</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>ตำแหน่ง</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>เต็มจอ</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>ออกจากโหมดเต็มจอ</translation>
+    </message>
+    <message>
+        <source>Show the list</source>
+        <translation>แสดงรายการ</translation>
+    </message>
+    <message>
+        <source>Hide the list</source>
+        <translation>ซ่อนรายการ</translation>
+    </message>
+    <message>
+        <source>Video player</source>
+        <translation>เครื่องเล่นวิดีโอ</translation>
+    </message>
+    <message>
+        <source>Mini player</source>
+        <translation>เครื่องเล่นขนาดเล็ก</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message>
+        <source>Video List in folder %1</source>
+        <translation>รายการวิดีโอในโฟลเดอร์ %1</translation>
+    </message>
+    <message>
+        <source>Cannot play this file: %1</source>
+        <translation>ไม่สามารถเล่นไฟล์นี้ได้: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown on this display. The sound plays on.</source>
+        <translation>ไม่สามารถแสดงภาพบนจอนี้ได้ เสียงยังคงเล่นต่อไป</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file: %1</source>
+        <translation>ไม่มีแอปพลิเคชันในคอมพิวเตอร์นี้ที่เปิดไฟล์นี้ได้: %1</translation>
+    </message>
+</context>
 </TS>

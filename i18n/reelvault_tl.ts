@@ -526,4 +526,87 @@
         <translation>LTR</translation>
     </message>
 </context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>Back</source>
+        <translation>Bumalik</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Isara</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Palakihin</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>I-play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>I-pause</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>I-mute</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>I-unmute</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lakas ng tunog</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posisyon</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Buong screen</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Umalis sa buong screen</translation>
+    </message>
+    <message>
+        <source>Show the list</source>
+        <translation>Ipakita ang listahan</translation>
+    </message>
+    <message>
+        <source>Hide the list</source>
+        <translation>Itago ang listahan</translation>
+    </message>
+    <message>
+        <source>Video player</source>
+        <translation>Manlalaro ng video</translation>
+    </message>
+    <message>
+        <source>Mini player</source>
+        <translation>Maliit na manlalaro</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video List in folder %1</source>
+        <translation>Listahan ng video sa folder na %1</translation>
+    </message>
+    <message>
+        <source>Cannot play this file: %1</source>
+        <translation>Hindi ma-play ang file na ito: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown on this display. The sound plays on.</source>
+        <translation>Hindi maipakita ang larawan sa display na ito. Patuloy ang tunog.</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file: %1</source>
+        <translation>Walang application sa computer na ito na nagbubukas ng file na ito: %1</translation>
+    </message>
+</context>
 </TS>

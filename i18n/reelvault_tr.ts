@@ -526,4 +526,87 @@
         <translation>LTR</translation>
     </message>
 </context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>Büyüt</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Oynat</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sesi kapat</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Sesi aç</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Ses düzeyi</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Tam ekran</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Tam ekrandan çık</translation>
+    </message>
+    <message>
+        <source>Show the list</source>
+        <translation>Listeyi göster</translation>
+    </message>
+    <message>
+        <source>Hide the list</source>
+        <translation>Listeyi gizle</translation>
+    </message>
+    <message>
+        <source>Video player</source>
+        <translation>Video oynatıcı</translation>
+    </message>
+    <message>
+        <source>Mini player</source>
+        <translation>Mini oynatıcı</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video List in folder %1</source>
+        <translation>%1 klasöründeki video listesi</translation>
+    </message>
+    <message>
+        <source>Cannot play this file: %1</source>
+        <translation>Bu dosya oynatılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown on this display. The sound plays on.</source>
+        <translation>Görüntü bu ekranda gösterilemiyor. Ses çalmaya devam ediyor.</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file: %1</source>
+        <translation>Bu bilgisayardaki hiçbir uygulama bu dosyayı açmıyor: %1</translation>
+    </message>
+</context>
 </TS>

@@ -526,4 +526,87 @@
         <translation>LTR</translation>
     </message>
 </context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Enlarge</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>取消靜音</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>播放位置</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>結束全螢幕</translation>
+    </message>
+    <message>
+        <source>Show the list</source>
+        <translation>顯示清單</translation>
+    </message>
+    <message>
+        <source>Hide the list</source>
+        <translation>隱藏清單</translation>
+    </message>
+    <message>
+        <source>Video player</source>
+        <translation>影片播放器</translation>
+    </message>
+    <message>
+        <source>Mini player</source>
+        <translation>迷你播放器</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Video List in folder %1</source>
+        <translation>資料夾 %1 中的影片清單</translation>
+    </message>
+    <message>
+        <source>Cannot play this file: %1</source>
+        <translation>無法播放此檔案：%1</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown on this display. The sound plays on.</source>
+        <translation>無法在此顯示器上顯示畫面。聲音會繼續播放。</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file: %1</source>
+        <translation>這台電腦上沒有可以開啟此檔案的應用程式：%1</translation>
+    </message>
+</context>
 </TS>

@@ -22,6 +22,15 @@
 #include "core/download/failure_reason.h"
 #include "core/download/job_activity.h"
 #include "ui/widgets/dialogs/failure_details_dialog.h"
+#include "player/video_player_provider.h"
+#include "ui/screens/video_play/mini_size_video.h"
+#include "ui/screens/video_play/video_player_screen.h"
+#include "ui/widgets/content_area.h"
+#include "ui/screens/home_page/my_home_page.h"
+#include "ui/widgets/video/video_surface.h"
+#include <QProcess>
+#include <QStandardPaths>
+#include <QToolButton>
 
 #include <QApplication>
 #include <QDir>
@@ -257,14 +266,108 @@ bool saveRowScreens(LibraryStore &store, JobActivity &activity, const QString &o
     return ok;
 }
 
+// The video player's screens: the page, the mini player collapsed and expanded, full screen.
+// Needs an X display with OpenGL (scripts/screenshots runs it under xvfb-run): the picture is
+// drawn by libmpv.
+bool videoScreens(const QString &out)
+{
+    bool ok = true;
+    QTemporaryDir media;
+    const QString clip = media.filePath(QStringLiteral("clip.mp4"));
+    QProcess ffmpeg;
+    ffmpeg.setStandardInputFile(QProcess::nullDevice());
+    ffmpeg.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
+                 {QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                  QStringLiteral("testsrc2=size=1280x720:rate=25:duration=30"),
+                  QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                  QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"),
+                  QStringLiteral("yuv420p"), clip});
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) {
+        std::printf("FAILED: ffmpeg could not make the clip\n");
+        return false;
+    }
+    qputenv("REELVAULT_MPV_OPTIONS", "ao=null");
+    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        for (const QString locale : {QStringLiteral("en"), QStringLiteral("ja"), QStringLiteral("ar")}) {
+            QTemporaryDir dir;
+            platform::setResourceDirectory(dir.path() + QStringLiteral("/resource"));
+            platform::setDocumentsDirectory(dir.path() + QStringLiteral("/documents"));
+            QDir().mkpath(platform::resourceDirectory());
+            {
+                StorageService settings(platform::resourceDirectory());
+                settings.load();
+                settings.setThemeMode(theme == QLatin1String("dark") ? 2 : 1);
+                settings.setLocale(StoredLocale::parse(locale));
+            }
+            ServiceRegistry::instance().clear();
+            ApplicationStartup startup(ApplicationStartup::Options{false, false});
+            startup.run();
+            AppWindow *window = startup.window();
+            window->resize(AppWindow::kWidth, AppWindow::kHeight);
+            window->show();
+            settle(100);
+            auto store = ServiceRegistry::instance().get<LibraryStore>();
+            const char *titles[] = {"Sunrise over the harbour, time-lapse in 4K",
+                                    "City walk at night", "Mountain railway, full journey"};
+            qint64 second = 0;
+            int n = 0;
+            for (const char *title : titles) {
+                YdlFile file;
+                file.format = QStringLiteral("mp4");
+                file.status = int(DownloadStatus::successful);
+                file.path = clip;
+                file.duration = 30;
+                file.updatedAt = QStringLiteral("15-12-2026");
+                file.metaData = QStringLiteral("{\"title\": \"%1\"}").arg(QLatin1String(title));
+                const qint64 id = store->addFile(file, {*store->getFolderById(1), *store->getFolderById(3)});
+                if (n == 0)
+                    store->setPlaybackPosition(id, 12, 30); // watched in part
+                if (n++ == 1)
+                    second = id;
+            }
+            const QString suffix = theme + QLatin1Char('_') + locale;
+            Router *router = startup.app()->router();
+            router->go(sidebarLocation(3));
+            router->push(videoLocation(3, second));
+            settle(2500);
+            ok &= save(window, QStringLiteral("%1/video_page_%2.png").arg(out, suffix));
+            auto *page = qobject_cast<VideoPlayerScreen *>(startup.app()->homePage()->contentArea()->page());
+            auto *mini = window->findChild<MiniSizeVideo *>();
+            if (!page || !mini) {
+                std::printf("FAILED: the player page did not open\n");
+                return false;
+            }
+            page->backButton()->click();
+            settle(1500);
+            ok &= save(window, QStringLiteral("%1/video_mini_collapsed_%2.png").arg(out, suffix));
+            mini->listButton()->click();
+            settle(1200);
+            ok &= save(window, QStringLiteral("%1/video_mini_expanded_%2.png").arg(out, suffix));
+            mini->surface()->setFullScreen(true);
+            settle(1500);
+            ok &= save(mini->surface()->window(), QStringLiteral("%1/video_fullscreen_%2.png").arg(out, suffix));
+            mini->surface()->setFullScreen(false);
+            ServiceRegistry::instance().get<reelvault::player::VideoPlayerProvider>()->stopPlayingVideo();
+            settle(100);
+            delete window;
+            ServiceRegistry::instance().clear();
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Reelvault"));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots");
     QDir().mkpath(out);
+    if (argc > 2 && QByteArray(argv[2]) == "--video")
+        return videoScreens(out) ? 0 : 1;
     bool ok = true;
 
     for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {

@@ -15,6 +15,7 @@
 
 class AppTheme;
 class AppWindow;
+class MiniSizeVideo;
 class LocalizationService;
 class Router;
 class StorageService;
@@ -67,6 +68,7 @@ private:
     AppTheme *m_theme = nullptr;
     Router *m_router = nullptr;
     QPointer<MyHomePage> m_homePage;
+    QPointer<MiniSizeVideo> m_miniVideo;
     QPointer<DesktopIntegration> m_desktop;
     QPointer<SingleInstance> m_links;
     bool m_lastDark = false;

@@ -11,10 +11,12 @@
 #include "core/tools/download_provider.h"
 #include "core/state/home_provider.h"
 #include "core/registry/service_registry.h"
+#include "player/video_player_provider.h"
 #include "ui/app_window.h"
 #include "ui/reelvault_app.h"
 #include "ui/tray_app/tray_manager_service.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QDebug>
 #include <QGuiApplication>
@@ -71,6 +73,21 @@ void ApplicationStartup::run()
         services.runningJobCount = [weak] {
             const auto q = weak.lock();
             return q ? q->activeJobs() : 0;
+        };
+    }
+    if (auto video = ServiceRegistry::instance().find<reelvault::player::VideoPlayerProvider>()) {
+        std::weak_ptr<reelvault::player::VideoPlayerProvider> weak = video;
+        services.isPlayingVideo = [weak] {
+            const auto v = weak.lock();
+            return v && v->isPlayingVideo();
+        };
+        services.isMiniSizePlayingVideo = [weak] {
+            const auto v = weak.lock();
+            return v && v->isMiniSizePlayingVideo();
+        };
+        services.stopPlayingVideo = [weak] {
+            if (const auto v = weak.lock())
+                v->stopPlayingVideo();
         };
     }
     m_app->setHomeServices(services);
@@ -160,5 +177,21 @@ void ApplicationStartup::secondBlock()
 
         auto download = std::make_shared<DownloadProvider>(registry.get<StorageService>());
         registry.registerInstance(download);
+
+        // The video player: its libmpv handle is made at the first playback, not here.
+        std::shared_ptr<reelvault::player::MusicPlaybackControl> music =
+            registry.find<reelvault::player::MusicPlaybackControl>();
+        if (!music)
+            music = std::make_shared<reelvault::player::NoMusicPlayback>();
+        auto video = std::make_shared<reelvault::player::VideoPlayerProvider>(
+            registry.get<LibraryStore>(), music);
+        registry.registerInstance(video);
+        registry.registerInstance(
+            std::static_pointer_cast<reelvault::player::VideoPlaybackControl>(video));
+        std::weak_ptr<reelvault::player::VideoPlayerProvider> weakVideo = video;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, video.get(), [weakVideo] {
+            if (auto provider = weakVideo.lock())
+                provider->release();
+        });
     });
 }

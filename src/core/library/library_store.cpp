@@ -32,7 +32,8 @@ constexpr auto kFileColumns =
     "f.percent_downloaded, f.status, f.error, f.duration, f.command_info, f.command_download, "
     "f.command_format_and_cut, f.error_detail";
 constexpr int kFileColumnCount = 15;
-constexpr auto kListingColumns = ", f.meta_title, f.meta_thumbnail, f.meta_artist";
+constexpr auto kListingColumns =
+    ", f.meta_title, f.meta_thumbnail, f.meta_artist, f.play_position, f.play_length";
 
 template <typename Record> void readFileColumns(const QSqlQuery &q, Record &r) {
     r.id = q.value(0).toLongLong();
@@ -339,6 +340,8 @@ struct LibraryStore::Private {
             r.metaTitle = st.text(15);
             r.metaThumbnail = st.text(16);
             r.metaArtist = st.text(17);
+            r.playPosition = st.real(18);
+            r.playLength = st.real(19);
             out.append(std::move(r));
         }
         return out;
@@ -648,6 +651,30 @@ std::optional<QString> LibraryStore::getFileMetaData(qint64 id) const {
     if (!q.next())
         return std::nullopt;
     return d->unpackMeta(id, q.value(0));
+}
+
+LibraryStore::PlaybackPosition LibraryStore::playbackPosition(qint64 id) const {
+    QSqlQuery q =
+        d->query(QStringLiteral("SELECT play_position, play_length FROM ydl_file WHERE id = ?"));
+    q.addBindValue(id);
+    d->run(q, "read a file's playback position");
+    if (!q.next())
+        return {};
+    return {q.value(0).toDouble(), q.value(1).toDouble()};
+}
+
+void LibraryStore::setPlaybackPosition(qint64 id, double position, double length) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QSqlQuery q = d->query(
+        QStringLiteral("UPDATE ydl_file SET play_position = ?, play_length = ? WHERE id = ?"));
+    q.addBindValue(qMax(0.0, position));
+    q.addBindValue(qMax(0.0, length));
+    q.addBindValue(id);
+    d->run(q, "store a file's playback position");
+    const bool changed = q.numRowsAffected() > 0;
+    transaction.commit();
+    if (changed)
+        Q_EMIT filesChanged(id);
 }
 
 // --- The options row -------------------------------------------------------------------------

@@ -454,9 +454,17 @@ QVariant LibraryListingModel::data(const QModelIndex &index, int role) const {
         if (file.downloadStatus() != DownloadStatus::failed || file.errorDetail.isEmpty())
             return {};
         return int(failure_reason::decode(file.errorDetail).reason);
+    case WatchedRole:
+        return watchedFraction(file);
     default:
         return {};
     }
+}
+
+double LibraryListingModel::watchedFraction(const YdlFileListing &file) {
+    if (file.playLength <= 0 || file.playPosition <= 0)
+        return 0;
+    return std::clamp(file.playPosition / file.playLength, 0.0, 1.0);
 }
 
 QHash<int, QByteArray> LibraryListingModel::roleNames() const {

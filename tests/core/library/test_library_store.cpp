@@ -600,6 +600,8 @@ private Q_SLOTS:
         {
             RawConnection raw(dbPath);
             raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN error_detail"));
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN play_position"));
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN play_length"));
             raw.exec(QStringLiteral("PRAGMA user_version = 2"));
         }
         m_box = LibraryStore::create(boxDir());
@@ -611,6 +613,35 @@ private Q_SLOTS:
         QCOMPARE(m_box->getFile(file.id)->errorDetail, read.errorDetail);
         QCOMPARE(m_box->getFileListing(file.id)->errorDetail, read.errorDetail);
         QCOMPARE(m_box->getFile(file.id)->error, file.error);
+    }
+
+    void aVersionTwoDatabaseGainsPlaybackPositions() {
+        YdlFile file = makeFile(QStringLiteral("https://example.invalid/watched"), 3);
+        m_box->updateFile(file);
+        const QString dbPath = m_box->databasePath();
+        m_box.reset();
+        {
+            RawConnection raw(dbPath);
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN error_detail"));
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN play_position"));
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN play_length"));
+            raw.exec(QStringLiteral("PRAGMA user_version = 2"));
+        }
+        m_box = LibraryStore::create(boxDir());
+        QCOMPARE(m_box->playbackPosition(file.id).position, 0.0);
+
+        QSignalSpy changed(m_box.get(), &LibraryStore::filesChanged);
+        m_box->setPlaybackPosition(file.id, 42.5, 120);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(m_box->playbackPosition(file.id).position, 42.5);
+        QCOMPARE(m_box->getFileListing(file.id)->playLength, 120.0);
+        // A whole-record write leaves the position alone; an unknown id changes nothing.
+        YdlFile fresh = *m_box->getFile(file.id);
+        m_box->updateFile(fresh.copyWith({.title = QStringLiteral("renamed")}));
+        QCOMPARE(m_box->playbackPosition(file.id).position, 42.5);
+        changed.clear();
+        m_box->setPlaybackPosition(99999, 1, 2);
+        QVERIFY(changed.isEmpty());
     }
 
     void modelAndSchemaVersionAreRecorded() {
