@@ -13,6 +13,8 @@
 
 #include <memory>
 
+class CurrentTrack;
+class ListTrack;
 class AppTheme;
 class AppWindow;
 class LocalizationService;
@@ -57,6 +59,8 @@ private:
     void applyTheme();
     void onThemeChanged();
     QWidget *buildStartupErrorPage() const;
+    // The now-playing bar and the track-list panel of the music player, when one is registered.
+    void attachMusicPlayer();
 
     QPointer<AppWindow> m_window;
     QString m_startupProblem;
@@ -68,6 +72,8 @@ private:
     Router *m_router = nullptr;
     QPointer<MyHomePage> m_homePage;
     QPointer<DesktopIntegration> m_desktop;
+    QPointer<CurrentTrack> m_nowPlaying;
+    QPointer<ListTrack> m_trackList;
     QPointer<SingleInstance> m_links;
     bool m_lastDark = false;
     QString m_lastLocale;

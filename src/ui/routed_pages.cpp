@@ -3,6 +3,7 @@
 #include "core/library/library_store.h"
 #include "core/settings/storage_services.h"
 #include "core/registry/service_registry.h"
+#include "player/music_player_provider.h"
 #include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/screens/about/about_page.h"
 #include "ui/screens/setting_page/settings_page.h"
@@ -37,6 +38,15 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     services.download = context.download;
     services.home = context.home;
     services.router = context.router;
+    if (auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>()) {
+        // A finished audio row plays in the music player with its folder as the track list
+        // (starting music stops the video player).
+        std::weak_ptr<reelvault::player::MusicPlayerProvider> weak = music;
+        services.playAudio = [weak](qint64 fileId, qint64 folderId) {
+            if (const auto m = weak.lock())
+                m->play(fileId, folderId);
+        };
+    }
     ExplorerPage *page = nullptr;
     try {
         page = new ExplorerPage(services, route.id);
