@@ -85,8 +85,17 @@ void TrackIconButton::paintEvent(QPaintEvent *) {
         font.setPixelSize(10);
         font.setBold(true);
         painter.setFont(font);
+        const QRect digit = box.translated(0, -4);
+        if (m_badgeBackground.isValid()) {
+            const QFontMetrics metrics(font);
+            QRectF pad(0, 0, metrics.horizontalAdvance(m_badge) + 4, metrics.capHeight() + 4);
+            pad.moveCenter(QRectF(digit).center());
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(m_badgeBackground);
+            painter.drawRoundedRect(pad, 2, 2);
+        }
         painter.setPen(m_color);
-        painter.drawText(box.translated(0, -4), Qt::AlignCenter, m_badge);
+        painter.drawText(digit, Qt::AlignCenter, m_badge);
     }
     if (hasFocus()) {
         painter.setPen(QPen(m_color, 1.5));
@@ -480,6 +489,7 @@ void CurrentTrack::rebuild() {
         m_loop->setBadge({});
         break;
     case 1:
+        m_loop->setBadgeBackground(theme.dark ? theme.micaBackground : theme.scaffoldBackground);
         m_loop->setIcon(QString::fromLatin1(kLoopIcon), accent);
         m_loop->setBadge(QStringLiteral("1"));
         break;

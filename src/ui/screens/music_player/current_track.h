@@ -26,6 +26,8 @@ public:
     void setIcon(const QString &path, const QColor &color);
     // A short text drawn bold over the icon, raised a little ("1" on the loop button).
     void setBadge(const QString &badge);
+    // Drawn behind the badge so it stands out from the icon's strokes.
+    void setBadgeBackground(const QColor &color) { m_badgeBackground = color; }
     QString iconPath() const { return m_path; }
     QColor iconColor() const { return m_color; }
     QString badge() const { return m_badge; }
@@ -39,6 +41,7 @@ private:
     QString m_path;
     QColor m_color;
     QString m_badge;
+    QColor m_badgeBackground;
 };
 
 // The seek bar: a thin track whose played part is in the accent colour, no visible thumb; a

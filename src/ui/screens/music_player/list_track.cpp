@@ -133,7 +133,14 @@ void ListTrack::rebuild() {
                                 .arg(cssColor(theme.textColor())));
     m_collapse->setIcon(QStringLiteral("assets/svg/ic_chevron_down.svg"), theme.textColor());
     m_collapse->setStyleSheet({});
-    m_list->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The rows take light or dark colours from the list's palette: give it the sheet's.
+    QPalette palette = m_list->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+        palette.setColor(role, sheet->background);
+    palette.setColor(QPalette::WindowText, theme.textColor());
+    palette.setColor(QPalette::Text, theme.textColor());
+    m_list->setPalette(palette);
+    m_list->viewport()->setPalette(palette);
 
     if (m_music) {
         m_model->setTracks(m_music->playList());
