@@ -609,4 +609,94 @@
         <translation>لا يوجد تطبيق على هذا الكمبيوتر يفتح هذا الملف: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>إلغاء كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>التكرار: متوقف</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>التكرار: هذا المقطع</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>التكرار: الكل</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>غير مفعّل</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>قيد التشغيل الآن: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>الموضع %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>المدة %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>ترتيب عشوائي</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>المقطع السابق</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المقطع التالي</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>شريط التقدم</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>قائمة المقاطع</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>إغلاق المشغل</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>صورة المقطع</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>إخفاء قائمة المقاطع</translation>
+    </message>
+</context>
 </TS>

@@ -609,4 +609,94 @@
         <translation>এই কম্পিউটারে কোনো অ্যাপ্লিকেশন এই ফাইলটি খোলে না: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>চালান</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>বিরতি</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>নিঃশব্দ করুন</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>শব্দ চালু করুন</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>পুনরাবৃত্তি: বন্ধ</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>পুনরাবৃত্তি: এই ট্র্যাক</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>পুনরাবৃত্তি: সব</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>চালু</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>বন্ধ</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>এখন চলছে: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>অবস্থান %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>দৈর্ঘ্য %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>এলোমেলো</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>আগের ট্র্যাক</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>পরের ট্র্যাক</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>অগ্রগতি বার</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>ভলিউম</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>ট্র্যাক তালিকা</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>প্লেয়ার বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>ট্র্যাকের ছবি</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>ট্র্যাক তালিকা লুকান</translation>
+    </message>
+</context>
 </TS>

@@ -609,4 +609,94 @@
         <translation>No application on this computer opens this file: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Repeat: off</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Repeat: this track</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Repeat: all</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Now playing: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Position %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Length %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Previous track</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Next track</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Seek</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Track list</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Close the player</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Track picture</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Hide the track list</translation>
+    </message>
+</context>
 </TS>

@@ -609,4 +609,94 @@
         <translation>Ninguna aplicación de este equipo abre este archivo: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Activar sonido</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Repetir: desactivado</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Repetir: esta pista</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Repetir: todas</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Reproduciendo: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Posición %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Duración %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Aleatorio</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Pista anterior</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Pista siguiente</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Barra de progreso</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Lista de pistas</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Cerrar el reproductor</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Imagen de la pista</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Ocultar la lista de pistas</translation>
+    </message>
+</context>
 </TS>

@@ -609,4 +609,94 @@
         <translation>Aucune application de cet ordinateur n'ouvre ce fichier : %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Rétablir le son</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Répéter : désactivé</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Répéter : ce titre</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Répéter : tout</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>En cours de lecture : %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Position %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Durée %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Lecture aléatoire</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Titre précédent</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Titre suivant</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Barre de progression</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Liste des titres</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Fermer le lecteur</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Image du titre</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Masquer la liste des titres</translation>
+    </message>
+</context>
 </TS>

@@ -609,4 +609,94 @@
         <translation>इस कंप्यूटर पर कोई ऐप्लिकेशन यह फ़ाइल नहीं खोलता: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>चलाएँ</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>म्यूट करें</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>अनम्यूट करें</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>दोहराएँ: बंद</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>दोहराएँ: यह ट्रैक</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>दोहराएँ: सभी</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>चालू</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>अभी चल रहा है: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>स्थिति %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>अवधि %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>शफ़ल</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>पिछला ट्रैक</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>अगला ट्रैक</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>प्रगति पट्टी</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>आवाज़</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>ट्रैक सूची</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>प्लेयर बंद करें</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>ट्रैक का चित्र</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>ट्रैक सूची छिपाएँ</translation>
+    </message>
+</context>
 </TS>

@@ -609,4 +609,94 @@
         <translation>Tidak ada aplikasi di komputer ini yang membuka file ini: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>Putar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Bisukan</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Bunyikan</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Ulangi: nonaktif</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Ulangi: trek ini</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Ulangi: semua</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aktif</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Nonaktif</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Sedang diputar: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Posisi %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Durasi %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Acak</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Trek sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Trek berikutnya</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Bilah kemajuan</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Daftar trek</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Tutup pemutar</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Gambar trek</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Sembunyikan daftar trek</translation>
+    </message>
+</context>
 </TS>

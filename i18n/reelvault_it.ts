@@ -609,4 +609,94 @@
         <translation>Nessuna applicazione di questo computer apre questo file: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Riattiva audio</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Ripeti: disattivato</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Ripeti: questo brano</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Ripeti: tutti</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>In riproduzione: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Posizione %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Durata %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Riproduzione casuale</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Brano precedente</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Brano successivo</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Barra di avanzamento</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Elenco brani</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Chiudi il lettore</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Immagine del brano</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Nascondi l&apos;elenco dei brani</translation>
+    </message>
+</context>
 </TS>

@@ -609,4 +609,94 @@
         <translation>このコンピューターにはこのファイルを開くアプリケーションがありません: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>ミュート解除</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>リピート: オフ</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>リピート: この曲</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>リピート: すべて</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>再生中: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>再生位置 %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>長さ %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>前の曲</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次の曲</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>シークバー</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>曲リスト</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>プレーヤーを閉じる</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>曲の画像</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>曲リストを隠す</translation>
+    </message>
+</context>
 </TS>

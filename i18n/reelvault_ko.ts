@@ -609,4 +609,94 @@
         <translation>이 컴퓨터에는 이 파일을 여는 응용 프로그램이 없습니다: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>음소거 해제</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>반복: 끔</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>반복: 이 트랙</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>반복: 전체</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>켜짐</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>꺼짐</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>지금 재생 중: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>위치 %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>길이 %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>셔플</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>탐색 막대</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>볼륨</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>트랙 목록</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>플레이어 닫기</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>트랙 이미지</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>트랙 목록 숨기기</translation>
+    </message>
+</context>
 </TS>

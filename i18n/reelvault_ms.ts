@@ -609,4 +609,94 @@
         <translation>Tiada aplikasi pada komputer ini yang membuka fail ini: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Senyapkan</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Nyahsenyap</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Ulang: mati</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Ulang: trek ini</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Ulang: semua</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Hidup</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Sedang dimainkan: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Kedudukan %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Tempoh %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Kocok</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Trek sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Trek seterusnya</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Bar kemajuan</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Kelantangan</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Senarai trek</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Tutup pemain</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Gambar trek</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Sembunyikan senarai trek</translation>
+    </message>
+</context>
 </TS>

@@ -609,4 +609,94 @@
         <translation>ဤကွန်ပျူတာတွင် ဤဖိုင်ကို ဖွင့်နိုင်သော အက်ပ်မရှိပါ: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>ဖွင့်ရန်</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>ခေတ္တရပ်ရန်</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>အသံပိတ်ရန်</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>အသံပြန်ဖွင့်ရန်</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>ထပ်ဖွင့်ခြင်း- ပိတ်</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>ထပ်ဖွင့်ခြင်း- ဤသီချင်း</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>ထပ်ဖွင့်ခြင်း- အားလုံး</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>ဖွင့်</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ပိတ်</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>ယခုဖွင့်နေသည်- %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>တည်နေရာ %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>ကြာချိန် %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>ရောမွှေဖွင့်ရန်</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>ယခင်သီချင်း</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>နောက်သီချင်း</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>တိုးတက်မှုဘား</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>အသံအတိုးအကျယ်</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>သီချင်းစာရင်း</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>ပလေယာကို ပိတ်ရန်</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>သီချင်းပုံ</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>သီချင်းစာရင်းကို ဝှက်ရန်</translation>
+    </message>
+</context>
 </TS>

@@ -609,4 +609,94 @@
         <translation>Nenhum aplicativo deste computador abre este arquivo: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Ativar som</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Repetir: desativado</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Repetir: esta faixa</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Repetir: todas</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Reproduzindo: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Posição %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Duração %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Aleatório</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Faixa anterior</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Próxima faixa</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Barra de progresso</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Lista de faixas</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Fechar o player</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Imagem da faixa</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Ocultar a lista de faixas</translation>
+    </message>
+</context>
 </TS>

@@ -609,4 +609,94 @@
         <translation>Ни одно приложение на этом компьютере не открывает этот файл: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Выключить звук</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Включить звук</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Повтор: выкл.</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Повтор: этот трек</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Повтор: все</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Сейчас играет: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Позиция %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Длительность %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Перемешать</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Предыдущий трек</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Следующий трек</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Полоса прогресса</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Список треков</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Закрыть плеер</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Обложка трека</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Скрыть список треков</translation>
+    </message>
+</context>
 </TS>

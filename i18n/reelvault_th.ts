@@ -609,4 +609,94 @@
         <translation>ไม่มีแอปพลิเคชันในคอมพิวเตอร์นี้ที่เปิดไฟล์นี้ได้: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>เล่น</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>หยุดชั่วคราว</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ปิดเสียง</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>เปิดเสียง</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>เล่นซ้ำ: ปิด</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>เล่นซ้ำ: เพลงนี้</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>เล่นซ้ำ: ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>กำลังเล่น: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>ตำแหน่ง %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>ความยาว %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>สุ่มเพลง</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>เพลงก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>เพลงถัดไป</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>แถบความคืบหน้า</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>ระดับเสียง</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>รายการเพลง</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>ปิดเครื่องเล่น</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>รูปภาพเพลง</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>ซ่อนรายการเพลง</translation>
+    </message>
+</context>
 </TS>

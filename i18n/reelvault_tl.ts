@@ -609,4 +609,94 @@
         <translation>Walang application sa computer na ito na nagbubukas ng file na ito: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>I-play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>I-pause</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>I-mute</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>I-unmute</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Ulitin: naka-off</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Ulitin: ang track na ito</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Ulitin: lahat</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Naka-on</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Naka-off</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Nagpe-play ngayon: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Posisyon %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Haba %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>I-shuffle</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Nakaraang track</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Susunod na track</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Bar ng progreso</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lakas ng tunog</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Listahan ng track</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Isara ang player</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Larawan ng track</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Itago ang listahan ng track</translation>
+    </message>
+</context>
 </TS>

@@ -609,4 +609,94 @@
         <translation>Bu bilgisayardaki hiçbir uygulama bu dosyayı açmıyor: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>Oynat</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sesi kapat</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Sesi aç</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Tekrarla: kapalı</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Tekrarla: bu parça</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Tekrarla: tümü</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Şimdi çalıyor: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Konum %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Süre %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Karıştır</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Önceki parça</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Sonraki parça</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>İlerleme çubuğu</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Ses düzeyi</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Parça listesi</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Oynatıcıyı kapat</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Parça görseli</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Parça listesini gizle</translation>
+    </message>
+</context>
 </TS>

@@ -609,4 +609,94 @@
         <translation>Không có ứng dụng nào trên máy tính này mở được tệp này: %1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>Phát</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Tạm dừng</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Tắt tiếng</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Bật tiếng</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Lặp lại: tắt</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Lặp lại: bài này</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Lặp lại: tất cả</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Bật</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Đang phát: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Vị trí %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Thời lượng %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Phát ngẫu nhiên</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Bài trước</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Bài tiếp theo</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Thanh tiến trình</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Âm lượng</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Danh sách bài</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Đóng trình phát</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Ảnh bài hát</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Ẩn danh sách bài</translation>
+    </message>
+</context>
 </TS>

@@ -609,4 +609,94 @@
         <translation>這台電腦上沒有可以開啟此檔案的應用程式：%1</translation>
     </message>
 </context>
+<context>
+    <name>CurrentTrack</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>取消靜音</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>重複：關閉</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>重複：單曲</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>重複：全部</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>正在播放：%1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>位置 %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>長度 %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>隨機播放</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>進度列</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>曲目清單</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>關閉播放器</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>曲目圖片</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>隱藏曲目清單</translation>
+    </message>
+</context>
 </TS>

@@ -31,8 +31,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QToolButton>
+#include "player/music_player_provider.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QDir>
 #include <QDialog>
 #include <QEventLoop>
@@ -118,6 +120,8 @@ void fillLibrary(LibraryStore &store, const QString &mediaDir)
         {"City walk at night", "mp4", DownloadStatus::processing, 100, 0, "", false},
         {"Birdsong in the forest", "m4a", DownloadStatus::downloading, 41.6, 0, "", false},
         {"", "mp4", DownloadStatus::fetching, 0, 0, "", false},
+        {"Morning piano", "mp3", DownloadStatus::successful, 100, 30, "", true},
+        {"Rain on the window", "mp3", DownloadStatus::successful, 100, 30, "", true},
     };
     int n = 0;
     for (const Row &row : rows) {
@@ -131,16 +135,26 @@ void fillLibrary(LibraryStore &store, const QString &mediaDir)
         file.url = QStringLiteral("https://videos.example/watch?v=%1").arg(n);
         const QString title = QString::fromUtf8(row.title);
         if (!title.isEmpty()) {
-            file.metaData = QStringLiteral("{\"title\": \"%1\"}").arg(title);
+            file.metaData = QStringLiteral("{\"title\": \"%1\", \"artists\": [\"Harbour Quartet\"]}")
+                                .arg(title);
             if (row.status == DownloadStatus::successful)
                 file.title = title;
         }
         file.path = QStringLiteral("%1/%2.%3").arg(mediaDir, title, file.format);
+        const bool audio = file.format == QLatin1String("mp3") || file.format == QLatin1String("m4a");
         if (row.fileExists) {
             QFile media(file.path);
             media.open(QIODevice::WriteOnly);
+            media.close();
+            // Finished songs are real tones, so the music player has something to play.
+            if (audio)
+                QProcess::execute(QStringLiteral("ffmpeg"),
+                                  {QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                                   QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                                   QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                   QStringLiteral("sine=frequency=440:duration=%1").arg(row.duration > 600 ? 600 : row.duration),
+                                   QStringLiteral("-q:a"), QStringLiteral("9"), file.path});
         }
-        const bool audio = file.format == QLatin1String("mp3") || file.format == QLatin1String("m4a");
         QList<YdlFolder> folders{folder(1), folder(6), folder(audio ? 2 : 3)};
         if (n == 0)
             folders.append(folder(travelId));
@@ -461,6 +475,40 @@ int main(int argc, char *argv[])
             if (auto activity = ServiceRegistry::instance().find<JobActivity>())
                 ok &= saveRowScreens(*ServiceRegistry::instance().get<LibraryStore>(), *activity,
                                      out, suffix);
+            // The now-playing bar on the Audio folder, in each loop state, then with the track list.
+            if (auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>()) {
+                auto store = ServiceRegistry::instance().get<LibraryStore>();
+                qint64 song = 0;
+                for (const YdlFileListing &file : store->listFilesInFolder(2))
+                    if (file.title.startsWith(QLatin1String("Evening")))
+                        song = file.id;
+                router->go(sidebarLocation(2));
+                music->play(song, 2);
+                settle(700);
+                music->player()->seek(187000);
+                music->player()->pause();
+                settle(400);
+                for (int loop = 0; loop < 3; ++loop) {
+                    while (int(music->loopType()) != loop)
+                        music->handleSetLoopType();
+                    if (loop == 2 && !music->isShuffle())
+                        music->toggleShuffle();
+                    settle(100);
+                    ok &= save(window, QStringLiteral("%1/music_bar_loop%2_%3.png").arg(out).arg(loop).arg(suffix));
+                }
+                music->toggleShowTrackList();
+                settle(500); // past the slide
+                ok &= save(window, QStringLiteral("%1/music_track_list_%2.png").arg(out, suffix));
+                music->player()->resume();
+                settle(300);
+                ok &= save(window, QStringLiteral("%1/music_track_list_playing_%2.png").arg(out, suffix));
+                music->closePlayer();
+                while (int(music->loopType()) != 0)
+                    music->handleSetLoopType();
+                music->setShuffle(false);
+                settle(400);
+            }
+
             router->go(kAboutLocation);
             settle(400);
             ok &= save(window, QStringLiteral("%1/about_%2.png").arg(out, suffix));
