@@ -143,6 +143,16 @@ private Q_SLOTS:
         QVERIFY(field);
         QTRY_COMPARE(field->text(), kWatchC);
 
+        // A link handed over by a later start comes forward the same way.
+        window->close();
+        app->router()->go(kAboutLocation);
+        desktop->onLinkReceived(QStringLiteral("reelvault:") + kWatchB);
+        QVERIFY(window->isVisible());
+        QCOMPARE(app->router()->location(), sidebarLocation(6));
+        page = qobject_cast<ExplorerPage *>(app->homePage()->contentArea()->page());
+        QVERIFY(page);
+        QTRY_COMPARE(page->findChild<QLineEdit *>(QStringLiteral("linkEdit"))->text(), kWatchB);
+
         // A left click on the tray icon brings the window back after another close.
         window->close();
         QVERIFY(!window->isVisible());
