@@ -201,7 +201,8 @@ private Q_SLOTS:
         const QString item = m_desktop.last(QStringLiteral("item")).value("service").toString();
         m_desktop.send(QStringLiteral("menu %1 Exit").arg(item));
         QTRY_COMPARE(m_desktop.count(QStringLiteral("menu-clicked")), 1);
-        QVERIFY2(reelvault.waitForFinished(30000), qPrintable(reelvault.readAll()));
+        // It may already have ended while the click was being reported.
+        QTRY_VERIFY_WITH_TIMEOUT(reelvault.state() == QProcess::NotRunning, 30000);
         QCOMPARE(reelvault.exitStatus(), QProcess::NormalExit);
         QCOMPARE(reelvault.exitCode(), 0);
     }
