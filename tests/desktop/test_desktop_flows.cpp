@@ -4,8 +4,8 @@
 // pages, not while the window has the focus, not with the popup switched off); clicking it
 // brings the window back on the Download folder with the link in the form; closing hides the
 // window to the tray; and "Exit" in the tray menu ends a started Reelvault process.
+#include "support/environment.h"
 #include "support/fake_desktop.h"
-#include "support/require.h"
 #include "ui/ui_test_app.h"
 
 #include "core/files/file_service.h"
@@ -52,10 +52,10 @@ class TestDesktopFlows : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        REQUIRE_OR_SKIP(QGuiApplication::platformName() == QLatin1String("xcb"),
-                        "needs an X display (run under xvfb-run)");
-        REQUIRE_OR_SKIP(QDBusConnection::sessionBus().isConnected(),
-                        "needs a private session bus (run under dbus-run-session)");
+        REELVAULT_REQUIRE(QGuiApplication::platformName() == QLatin1String("xcb"),
+                          "needs an X display (run under xvfb-run)");
+        REELVAULT_REQUIRE(QDBusConnection::sessionBus().isConnected(),
+                          "needs a private session bus (run under dbus-run-session)");
         QVERIFY2(m_desktop.start(), qPrintable(m_desktop.output()));
         // Decided once per process: the watcher is on the bus before the first question.
         QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
@@ -178,7 +178,7 @@ private Q_SLOTS:
 
     void exitInTheTrayMenuEndsTheProcess() {
         const QString program = QStringLiteral(REELVAULT_BINARY_DIR "/src/reelvault");
-        REQUIRE_OR_SKIP(QFileInfo(program).isExecutable(), "the reelvault program is not built");
+        REELVAULT_REQUIRE(QFileInfo(program).isExecutable(), "the reelvault program is not built");
         QTemporaryDir home;
         QDir(home.path()).mkpath(QStringLiteral("runtime"));
         QFile::setPermissions(home.filePath(QStringLiteral("runtime")),

@@ -3,7 +3,6 @@
 // not marked failed and its job directory stays; the next start shows the record paused, and
 // resuming it gives a correct file. Real yt-dlp and ffmpeg, in-process application on Xvfb.
 #include "support/environment.h"
-#include "support/require.h"
 #include "support/test_site.h"
 
 #include "core/download/queue_download_services.h"
@@ -88,8 +87,8 @@ class TestExitWhileDownloading : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        REQUIRE_OR_SKIP(realToolsAvailable(),
-                        "yt-dlp, ffmpeg and ffprobe must be installed for this test");
+        REELVAULT_REQUIRE(realToolsAvailable(),
+                          "yt-dlp, ffmpeg and ffprobe must be installed for this test");
         QVERIFY(m_site.start());
     }
 

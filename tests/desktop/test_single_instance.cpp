@@ -2,7 +2,7 @@
 // (which logs it and takes it into the download form) and exits with status 0; a start after
 // the first was killed with SIGKILL (its lock file and socket left behind) becomes the running
 // instance. Real processes of the built program on Xvfb; plus the link rules of a start.
-#include "support/require.h"
+#include "support/environment.h"
 
 #include "core/instance/single_instance.h"
 #include "ui/screens/home_page/desktop_integration.h"
@@ -66,9 +66,9 @@ class TestSingleInstance : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        REQUIRE_OR_SKIP(QFileInfo(kProgram).isExecutable(), "the reelvault program is not built");
-        REQUIRE_OR_SKIP(!qEnvironmentVariableIsEmpty("DISPLAY"),
-                        "needs an X display (run under xvfb-run)");
+        REELVAULT_REQUIRE(QFileInfo(kProgram).isExecutable(), "the reelvault program is not built");
+        REELVAULT_REQUIRE(!qEnvironmentVariableIsEmpty("DISPLAY"),
+                          "needs an X display (run under xvfb-run)");
         QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("runtime")));
         QFile::setPermissions(m_home.filePath(QStringLiteral("runtime")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner |
