@@ -20,6 +20,7 @@
 #include "ui/widgets/content_area.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QLineEdit>
@@ -103,6 +104,12 @@ private Q_SLOTS:
         copy(kWatchA);
         copy(kWebPage);
         m_desktop.send(QStringLiteral("copy-secret ") + kWatchC);
+        QTest::qWait(kQuietMs);
+        QCOMPARE(m_desktop.count(QStringLiteral("notify")), 1);
+        QCOMPARE(desktop->lastClipboardLink(), kWatchA);
+
+        // What Reelvault copies itself (Copy Url of a row) is not offered back.
+        QGuiApplication::clipboard()->setText(kWatchC);
         QTest::qWait(kQuietMs);
         QCOMPARE(m_desktop.count(QStringLiteral("notify")), 1);
         QCOMPARE(desktop->lastClipboardLink(), kWatchA);

@@ -6,10 +6,12 @@
 
 #include "core/instance/single_instance.h"
 #include "ui/screens/home_page/desktop_integration.h"
+#include "ui/tray_app/desktop_notification.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,6 +107,20 @@ private Q_SLOTS:
         QCOMPARE(DesktopIntegration::webLinkOf(link), webLink);
     }
 
+    // This test's private bus has no notification service: showing fails quietly.
+    void aNotificationWithoutAServiceShowsNothing() {
+        DesktopNotification notification(QStringLiteral("Reelvault"), QStringLiteral("title"),
+                                         QStringLiteral("body"));
+        QSignalSpy shown(&notification, &DesktopNotification::shown);
+        notification.setTitle(QStringLiteral("https://www.youtube.com/watch?v=abc"));
+        notification.show();
+        notification.show();
+        QTest::qWait(500);
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(notification.serverId(), 0u);
+        notification.close();
+    }
+
     void aSecondStartHandsOverItsLinkAndEnds() {
         Reelvault first(m_home);
         QVERIFY(first.process().waitForStarted());
@@ -139,5 +155,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSingleInstance)
+QTEST_MAIN(TestSingleInstance)
 #include "test_single_instance.moc"
