@@ -56,6 +56,17 @@ struct YdlFileListing {
     bool operator==(const YdlFileListing &) const = default;
 };
 
+// Which files a folder's page lists, and in which order: every file newest first, the
+// successful ones (of the video or audio formats) newest first, or a folder's own files in
+// relation order. Every filter is answered from an index, so counting and reading a window of
+// rows costs the same in a library of ten items as in one of a hundred thousand.
+struct FileListingQuery {
+    enum class Kind { everyFile, successful, successfulVideo, successfulAudio, folderFiles };
+    Kind kind = Kind::everyFile;
+    qint64 folderId = 0; // folderFiles only
+    bool operator==(const FileListingQuery &) const = default;
+};
+
 class LibraryStore final : public QObject {
     Q_OBJECT
 public:
@@ -66,7 +77,7 @@ public:
     static constexpr const char *kDirectoryName = "objectbox1";
     static constexpr const char *kFileName = "library.sqlite3";
     // The schema version this build writes; older databases are migrated step by step.
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // Opens (creating when missing) <resource directory>/objectbox1. Throws LibraryStoreError.
     static std::unique_ptr<LibraryStore> create();
@@ -114,6 +125,34 @@ public:
     QList<YdlFileListing> listFilesInFolder(qint64 folderId) const; // relation order (ascending)
     std::optional<YdlFileListing> getFileListing(qint64 id) const;
     std::optional<QString> getFileMetaData(qint64 id) const; // the full info JSON, on demand
+
+    // --- Windows of a listing (the folder page's model) ------------------------------------
+    // The format values that make a file count as video or as audio. The listing indexes are
+    // built for exactly these lists.
+    static const QStringList &videoFormatValues();
+    static const QStringList &audioFormatValues();
+    // Number of files the listing shows.
+    int countListedFiles(const FileListingQuery &query) const;
+    // Number of files the listing shows before the file fileId (stored or not): its row.
+    int countListedBefore(const FileListingQuery &query, qint64 fileId) const;
+    // Up to limit rows from row offset on, in display order. With total (the listing's count)
+    // a window nearer the end is read from the end, so a jump there costs as little as the top.
+    QList<YdlFileListing> listFilesAt(const FileListingQuery &query, int offset, int limit,
+                                      int total = -1) const;
+    // Up to limit rows right after / right before the file fileId, in display order.
+    QList<YdlFileListing> listFilesAfter(const FileListingQuery &query, qint64 fileId,
+                                         int limit) const;
+    QList<YdlFileListing> listFilesBefore(const FileListingQuery &query, qint64 fileId,
+                                          int limit) const;
+    // The ids of the files the listing shows whose title or info-JSON title contains text when
+    // both are lower-cased (text is taken as given; the caller lower-cases it), in display order.
+    // Answered from the title index.
+    QList<qint64> searchListedFiles(const FileListingQuery &query, const QString &text) const;
+    // The listings of the given files in the given order; ids not stored are left out.
+    QList<YdlFileListing> getFileListings(const QList<qint64> &ids) const;
+    bool isFileInFolder(qint64 folderId, qint64 fileId) const;
+    // Whether a file other than exceptId names path (an indexed lookup).
+    bool isPathUsedByOtherFile(const QString &path, qint64 exceptId) const;
 
     // --- The options row ---------------------------------------------------------------------
     std::optional<SettingDownload> getSettingDownload(qint64 id = SettingDownload::kRowId) const;

@@ -289,11 +289,7 @@ bool ExplorerState::onRemoveFile(qint64 fileId) {
         return true;
     // Two records may name one file (an import of an older library can do that); the file
     // then stays for the other.
-    const QList<YdlFileListing> remaining = m_store->listAllFiles();
-    const bool inUse =
-        std::any_of(remaining.cbegin(), remaining.cend(),
-                    [&](const YdlFileListing &other) { return other.path == record->path; });
-    if (inUse)
+    if (m_store->isPathUsedByOtherFile(record->path, fileId))
         return true;
     QString error;
     if (!FileService::deleteFile(record->path, &error))
