@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>إظهار النافذة</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>إخفاء</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>استعراض</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>استعراض مجلد التنزيل</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>اختر مجلد التنزيل</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>لا يحتوي سطح المكتب هذا على علبة نظام، لذا يسألك إغلاق النافذة قبل الخروج.</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>مجلد التنزيل: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>উইন্ডো দেখান</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>লুকান</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>প্রস্থান</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>ব্রাউজ</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>ডাউনলোড ফোল্ডার খুঁজুন</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>ডাউনলোড ফোল্ডার বেছে নিন</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>এই ডেস্কটপে কোনো সিস্টেম ট্রে নেই, তাই উইন্ডো বন্ধ করলে বের হওয়ার আগে জিজ্ঞাসা করা হয়।</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>ডাউনলোড ফোল্ডার: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

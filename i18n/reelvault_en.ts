@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>Show window</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>Browse for the download folder</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>Choose the download folder</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>This desktop has no system tray, so closing the window asks before quitting.</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>Download folder: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>Mostrar ventana</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>Buscar la carpeta de descargas</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>Elige la carpeta de descargas</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>Este escritorio no tiene bandeja del sistema, así que al cerrar la ventana se pregunta antes de salir.</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>Carpeta de descargas: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>Afficher la fenêtre</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>Choisir le dossier de téléchargement</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>Choisissez le dossier de téléchargement</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>Ce bureau n’a pas de zone de notification : fermer la fenêtre demande une confirmation avant de quitter.</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>Dossier de téléchargement : %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>विंडो दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>बाहर निकलें</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>ब्राउज़ करें</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>डाउनलोड फ़ोल्डर खोजें</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>डाउनलोड फ़ोल्डर चुनें</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>इस डेस्कटॉप में सिस्टम ट्रे नहीं है, इसलिए विंडो बंद करने पर बाहर निकलने से पहले पूछा जाता है।</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>डाउनलोड फ़ोल्डर: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>Tampilkan jendela</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Sembunyikan</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Keluar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>Telusuri</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>Telusuri folder unduhan</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>Pilih folder unduhan</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>Desktop ini tidak memiliki baki sistem, jadi menutup jendela akan meminta konfirmasi sebelum keluar.</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>Folder unduhan: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

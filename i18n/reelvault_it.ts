@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>Mostra finestra</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>Scegli la cartella dei download</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>Scegli la cartella dei download</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>Questo desktop non ha un'area di notifica, quindi chiudere la finestra chiede conferma prima di uscire.</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>Cartella dei download: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

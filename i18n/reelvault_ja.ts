@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>ウィンドウを表示</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>ダウンロードフォルダーを参照</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>ダウンロードフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>このデスクトップにはシステムトレイがないため、ウィンドウを閉じると終了前に確認します。</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>ダウンロードフォルダー: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>창 표시</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>숨기기</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>다운로드 폴더 찾아보기</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>다운로드 폴더 선택</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>이 데스크톱에는 시스템 트레이가 없으므로 창을 닫으면 종료하기 전에 묻습니다.</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>다운로드 폴더: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

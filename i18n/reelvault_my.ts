@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>ဝင်းဒိုးကို ပြပါ</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>ဖျောက်ပါ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>ထွက်ပါ</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>ရှာဖွေပါ</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>ဒေါင်းလုဒ်ဖိုင်တွဲကို ရှာဖွေပါ</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>ဒေါင်းလုဒ်ဖိုင်တွဲကို ရွေးပါ</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>ဤဒက်စ်တော့တွင် စနစ်ထရေး မရှိသောကြောင့် ဝင်းဒိုးကို ပိတ်လျှင် မထွက်မီ မေးပါမည်။</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>ဒေါင်းလုဒ်ဖိုင်တွဲ- %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>Mostrar janela</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>Procurar a pasta de downloads</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>Escolha a pasta de downloads</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>Esta área de trabalho não tem bandeja do sistema, por isso fechar a janela pergunta antes de sair.</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>Pasta de downloads: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>Показать окно</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>Выбрать папку загрузок</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>Выберите папку загрузок</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>На этом рабочем столе нет системного лотка, поэтому при закрытии окна программа спрашивает, завершить ли работу.</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>Папка загрузок: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

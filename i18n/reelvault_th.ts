@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>แสดงหน้าต่าง</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>ซ่อน</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>ออก</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>เรียกดู</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>เรียกดูโฟลเดอร์ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>เลือกโฟลเดอร์ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>เดสก์ท็อปนี้ไม่มีถาดระบบ การปิดหน้าต่างจึงถามก่อนออกจากโปรแกรม</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>โฟลเดอร์ดาวน์โหลด: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>Ipakita ang window</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Itago</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Lumabas</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>Mag-browse</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>Hanapin ang folder ng download</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>Piliin ang folder ng download</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>Walang system tray ang desktop na ito, kaya nagtatanong muna bago lumabas kapag isinara ang window.</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>Folder ng download: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

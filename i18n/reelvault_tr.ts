@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>Pencereyi göster</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Gizle</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>Gözat</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>İndirme klasörüne gözat</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>İndirme klasörünü seçin</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>Bu masaüstünde sistem tepsisi yok, bu yüzden pencereyi kapatmak çıkmadan önce sorar.</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>İndirme klasörü: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -295,6 +295,44 @@
     </message>
 </context>
 <context>
+    <name>TrayManagerService</name>
+    <message>
+        <source>Show window</source>
+        <translation>Hiện cửa sổ</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ẩn</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Thoát</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Browse</source>
+        <translation>Duyệt</translation>
+    </message>
+    <message>
+        <source>Browse for the download folder</source>
+        <translation>Duyệt thư mục tải xuống</translation>
+    </message>
+    <message>
+        <source>Choose the download folder</source>
+        <translation>Chọn thư mục tải xuống</translation>
+    </message>
+    <message>
+        <source>This desktop has no system tray, so closing the window asks before quitting.</source>
+        <translation>Màn hình này không có khay hệ thống, vì vậy khi đóng cửa sổ ứng dụng sẽ hỏi trước khi thoát.</translation>
+    </message>
+    <message>
+        <source>Download folder: %1</source>
+        <translation>Thư mục tải xuống: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

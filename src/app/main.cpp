@@ -1,17 +1,32 @@
-// Reelvault's entry point: the toolkit first, then the start-up order (window, notifier,
+// Reelvault's entry point: the toolkit first, then one instance per user and session (a second
+// start hands its link to the running one and ends), then the start-up order (window, notifier,
 // directories, library store and services, state holders, the root), then the event loop.
+#include "core/instance/single_instance.h"
 #include "ui/startup.h"
 
 #include <QApplication>
+#include <QTextStream>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Reelvault"));
     QApplication::setOrganizationName(QStringLiteral("Reelvault"));
     QApplication::setApplicationVersion(QStringLiteral(REELVAULT_VERSION));
 
+    // A link from the command line: what the desktop entry's "reelvault:" scheme handler passes.
+    const QString link = SingleInstance::linkFromArguments(QApplication::arguments().mid(1));
+    SingleInstance instance;
+    if (!instance.tryBecomePrimary()) {
+        if (instance.handOver(link))
+            return 0;
+        QTextStream(stderr) << "Reelvault is already running but does not answer.\n";
+        return 1;
+    }
+    if (!link.isEmpty())
+        instance.deliver(link);
+
     ApplicationStartup startup;
+    startup.setSingleInstance(&instance);
     startup.run();
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 // Renders the main screens to PNG files for review: the home page on each root folder, the
-// splash screen at 40 % and the About page, in the light and the dark theme, in English,
-// Japanese and Arabic. Run through scripts/screenshots (offscreen, temporary library).
+// splash screen at 40 %, the About page and the settings page in both layouts, in the light and
+// the dark theme, in English, Japanese and Arabic. Run through scripts/screenshots (offscreen, temporary library).
 #include "core/library/library_store.h"
 #include "core/settings/storage_services.h"
 #include "core/files/platform.h"
@@ -240,6 +240,17 @@ int main(int argc, char *argv[])
             router->go(kAboutLocation);
             settle(400);
             ok &= save(window, QStringLiteral("%1/about_%2.png").arg(out, suffix));
+
+            // The settings page in both layouts: narrow (the three switches in one column) and
+            // from 1100 wide (the third beside the other two).
+            router->go(kSettingsLocation);
+            settle(400);
+            ok &= save(window, QStringLiteral("%1/settings_narrow_%2.png").arg(out, suffix));
+            window->resize(1200, AppWindow::kHeight);
+            settle(300);
+            ok &= save(window, QStringLiteral("%1/settings_wide_%2.png").arg(out, suffix));
+            window->resize(AppWindow::kWidth, AppWindow::kHeight);
+            settle(100);
 
             UpdateInfo request;
             UpdateInfo tool;

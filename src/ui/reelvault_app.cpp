@@ -1,5 +1,7 @@
 #include "ui/reelvault_app.h"
 
+#include "core/download/queue_download_services.h"
+#include "core/instance/single_instance.h"
 #include "core/settings/storage_services.h"
 #include "core/l10n/localization_service.h"
 #include "core/files/platform.h"
@@ -9,15 +11,14 @@
 #include "ui/app_window.h"
 #include "ui/routed_pages.h"
 #include "ui/router.h"
+#include "ui/screens/home_page/desktop_integration.h"
 #include "ui/theme/app_theme.h"
+#include "ui/tray_app/tray_manager_service.h"
 #include "ui/widgets/update_dialog.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QDialog>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTimer>
@@ -56,6 +57,17 @@ ReelvaultApp::ReelvaultApp(AppWindow *window, QString startupProblem, QObject *p
     }
     m_theme = new AppTheme(m_storage, this);
     connect(m_theme, &AppTheme::changed, this, &ReelvaultApp::onThemeChanged);
+    // However the application ends (also a session that logs out), no job's tool goes on.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                [] { endRunningJobProcesses(ServiceRegistry::instance()); });
+}
+
+void ReelvaultApp::quitApplication()
+{
+    endRunningJobProcesses(ServiceRegistry::instance());
+    if (m_window)
+        m_window->destroyWindow();
 }
 
 ReelvaultApp::~ReelvaultApp() = default;
@@ -97,6 +109,9 @@ void ReelvaultApp::run()
     if (!home || !download || !home->hasDownloadFolder()) {
         qWarning() << "the home page cannot be built: the library's state holders are missing";
         m_window->setContent(buildStartupErrorPage());
+        // Nothing runs without a library: closing just ends the application.
+        connect(m_window, &AppWindow::closeRequested, this, &ReelvaultApp::quitApplication,
+                Qt::UniqueConnection);
         return;
     }
 
@@ -109,10 +124,10 @@ void ReelvaultApp::run()
     context.download = download;
     context.storage = m_storage;
     context.openUrl = m_services.openUrl;
-    QPointer<AppWindow> window = m_window;
-    context.destroyWindow = m_services.destroyWindow ? m_services.destroyWindow : [window] {
-        if (window)
-            window->destroyWindow();
+    QPointer<ReelvaultApp> self(this);
+    context.destroyWindow = m_services.destroyWindow ? m_services.destroyWindow : [self] {
+        if (self)
+            self->quitApplication();
     };
     HomeServices services = m_services;
     services.destroyWindow = context.destroyWindow;
@@ -121,6 +136,21 @@ void ReelvaultApp::run()
     };
     m_homePage = new MyHomePage(m_theme, m_router, home, download, pages, services);
     m_window->setContent(m_homePage);
+
+    DesktopIntegrationServices desktop;
+    desktop.window = m_window;
+    desktop.router = m_router;
+    desktop.home = home;
+    desktop.download = download;
+    desktop.storage = m_storage;
+    desktop.tray = registry.find<TrayManagerService>();
+    desktop.links = m_links;
+    desktop.video.isPlayingVideo = services.isPlayingVideo;
+    desktop.video.isMiniSizePlayingVideo = services.isMiniSizePlayingVideo;
+    desktop.video.stopPlayingVideo = services.stopPlayingVideo;
+    desktop.quitApplication = context.destroyWindow;
+    m_desktop = new DesktopIntegration(desktop, m_homePage);
+    connect(m_homePage, &MyHomePage::firstFrameShown, m_desktop, &DesktopIntegration::initNotify);
     if (!m_notice.isEmpty()) {
         QPointer<AppWindow> owner = m_window;
         const QString notice = m_notice;
@@ -133,43 +163,6 @@ void ReelvaultApp::run()
             box->open();
         });
     }
-    connect(m_window, &AppWindow::closeRequested, this, &ReelvaultApp::askToCloseWindow,
-            Qt::UniqueConnection);
-}
-
-void ReelvaultApp::askToCloseWindow()
-{
-    // Until the tray exists, closing asks before quitting (the tray takes this over later).
-    auto *dialog = new QDialog(m_window);
-    dialog->setObjectName(QStringLiteral("confirmCloseDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(l10n().confirm());
-    dialog->setMaximumWidth(368);
-    auto *title = new QLabel(l10n().confirm(), dialog);
-    title->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 600;"));
-    auto *text = new QLabel(capitalizeFirst(l10n().textConfirmCloseWindow()), dialog);
-    text->setWordWrap(true);
-    auto *confirm = new QPushButton(l10n().confirm(), dialog);
-    confirm->setProperty("accent", true);
-    auto *cancel = new QPushButton(l10n().cancel(), dialog);
-    cancel->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(confirm, 1);
-    buttons->addWidget(cancel, 1);
-    auto *layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(16);
-    layout->addWidget(title);
-    layout->addWidget(text);
-    layout->addLayout(buttons);
-    QPointer<AppWindow> window = m_window;
-    connect(confirm, &QPushButton::clicked, dialog, [dialog, window] {
-        dialog->close();
-        if (window)
-            window->destroyWindow();
-    });
-    connect(cancel, &QPushButton::clicked, dialog, &QDialog::close);
-    dialog->open();
 }
 
 QWidget *ReelvaultApp::buildStartupErrorPage() const

@@ -4,6 +4,8 @@
 // and puts the home page, which frames every routed page, into the main window. Start-up runs
 // it once, after the registry holds what could be created.
 
+#include "core/instance/single_instance.h"
+#include "ui/screens/home_page/desktop_integration.h"
 #include "ui/screens/home_page/my_home_page.h"
 
 #include <QObject>
@@ -30,6 +32,9 @@ public:
     // A message for the user, shown once the window is up (e.g. why an old library was not
     // brought across).
     void setNotice(const QString &notice) { m_notice = notice; }
+    // The single-instance guard whose handed-over links the home page receives (main() sets
+    // it; without one there is no link handover).
+    void setSingleInstance(SingleInstance *links) { m_links = links; }
 
     // Builds the interface into the window. Works with whatever the registry holds: without the
     // state holders it shows why the library could not be opened instead of the home page.
@@ -38,6 +43,12 @@ public:
     AppTheme *theme() const { return m_theme; }
     Router *router() const { return m_router; }
     MyHomePage *homePage() const { return m_homePage; }
+    DesktopIntegration *desktopIntegration() const { return m_desktop; }
+
+    // Ends the application: the running jobs' tool processes first (an orphan would keep
+    // writing the file that the next start resumes), then the window. Exit, the close
+    // confirmation and the update dialog all end it this way.
+    void quitApplication();
 
     // The window title the root sets (empty: the window keeps its own).
     static QString title() { return {}; }
@@ -45,7 +56,6 @@ public:
 private:
     void applyTheme();
     void onThemeChanged();
-    void askToCloseWindow();
     QWidget *buildStartupErrorPage() const;
 
     QPointer<AppWindow> m_window;
@@ -57,6 +67,8 @@ private:
     AppTheme *m_theme = nullptr;
     Router *m_router = nullptr;
     QPointer<MyHomePage> m_homePage;
+    QPointer<DesktopIntegration> m_desktop;
+    QPointer<SingleInstance> m_links;
     bool m_lastDark = false;
     QString m_lastLocale;
 };

@@ -5,7 +5,9 @@
 #include "core/registry/service_registry.h"
 #include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/screens/about/about_page.h"
+#include "ui/screens/setting_page/settings_page.h"
 #include "ui/theme/app_theme.h"
+#include "ui/tray_app/tray_manager_service.h"
 
 QWidget *emptyContentArea(const QString &pageName)
 {
@@ -59,9 +61,13 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     return page;
 }
 
-QWidget *buildSettingsPage(const PageContext &)
+QWidget *buildSettingsPage(const PageContext &context)
 {
-    return emptyContentArea(QStringLiteral("settingsPage"));
+    SettingsServices services;
+    services.theme = context.theme;
+    services.storage = context.storage;
+    services.tray = ServiceRegistry::instance().find<TrayManagerService>();
+    return new SettingsPage(services);
 }
 
 QWidget *buildAboutPage(const PageContext &context)

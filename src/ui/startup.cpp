@@ -74,6 +74,7 @@ void ApplicationStartup::run()
     }
     m_app->setHomeServices(services);
     m_app->setNotice(m_notice);
+    m_app->setSingleInstance(m_links);
     m_app->run();
 }
 
@@ -82,7 +83,7 @@ void ApplicationStartup::setUpNotifier()
     // Desktop notifications carry the application's name; the desktop entry name lets the
     // desktop match them (and the window) to the installed application.
     QGuiApplication::setApplicationDisplayName(applicationName());
-    QGuiApplication::setDesktopFileName(QStringLiteral("reelvault"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.reelvault.Reelvault"));
 }
 
 void ApplicationStartup::guarded(const char *block, const std::function<void()> &steps)
@@ -141,7 +142,8 @@ void ApplicationStartup::firstBlock()
         FileService::instance();
 
         registry.registerInstance(std::make_shared<QueueDownloadServices>());
-        registry.registerInstance(std::make_shared<TrayManagerService>());
+        registry.registerInstance(
+            std::make_shared<TrayManagerService>(registry.get<StorageService>()));
     });
 }
 

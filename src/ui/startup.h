@@ -14,6 +14,7 @@
 
 class AppWindow;
 class ReelvaultApp;
+class SingleInstance;
 
 class ApplicationStartup final : public QObject {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
     ApplicationStartup();
     explicit ApplicationStartup(Options options);
     ~ApplicationStartup() override;
+
+    // The single-instance guard of this process; its links go to the home page. Set before run().
+    void setSingleInstance(SingleInstance *links) { m_links = links; }
 
     // Steps 2..9 of start-up; the toolkit (QApplication) must exist already.
     void run();
@@ -50,6 +54,7 @@ private:
     Options m_options;
     QPointer<AppWindow> m_window;
     QPointer<ReelvaultApp> m_app;
+    SingleInstance *m_links = nullptr;
     QStringList m_failures;
     QString m_problem;
     QString m_notice;

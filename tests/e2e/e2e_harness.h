@@ -90,7 +90,5 @@ inline DownloadOptionsMapper cutOptions(DownloadOptionsMapper options, const QSt
 }
 
 #define E2E_REQUIRE_TOOLS()                                                                        \
-    do {                                                                                           \
-        if (!realToolsAvailable())                                                                 \
-            QSKIP("yt-dlp, ffmpeg and ffprobe must be installed for end-to-end tests");            \
-    } while (false)
+    REELVAULT_REQUIRE(realToolsAvailable(),                                                        \
+                      "yt-dlp, ffmpeg and ffprobe must be installed for end-to-end tests")

@@ -95,8 +95,8 @@ class TestE2eExplorerState : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (!realToolsAvailable())
-            QSKIP("yt-dlp, ffmpeg and ffprobe must be installed for end-to-end tests");
+        REELVAULT_REQUIRE(realToolsAvailable(),
+                          "yt-dlp, ffmpeg and ffprobe must be installed for end-to-end tests");
         QVERIFY(m_site.start());
         m_clip = m_site.addClip(QStringLiteral("tiny.mp4"), {.seconds = 3, .size = {160, 90}});
         QVERIFY(!m_clip.isEmpty());

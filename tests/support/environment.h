@@ -16,3 +16,15 @@ private:
 
 // The shared fixtures folder beside the repository, or an empty string when it is absent.
 QString sharedFixturesDirectory();
+
+// For a test that cannot run here (a fixture or tool is missing): on a developer's machine it is
+// skipped with the reason; in CI (the CI variable is set) a missing prerequisite is a failure,
+// because CI installs everything the tests need and must never pass by skipping them.
+#define REELVAULT_REQUIRE(condition, reason)                                                       \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            if (qEnvironmentVariableIsSet("CI"))                                                   \
+                QFAIL(reason);                                                                     \
+            QSKIP(reason);                                                                         \
+        }                                                                                          \
+    } while (false)

@@ -15,6 +15,9 @@
 namespace {
 // Enough for the last lines of ffmpeg's or yt-dlp's complaint, small enough to keep per job.
 constexpr qsizetype kStderrTailBytes = 8192;
+// A killed process is normally gone within milliseconds; the program does not end later than
+// this for one that hangs in the kernel.
+constexpr int kShutdownWaitMs = 2000;
 constexpr int kStderrTailLines = 3;
 constexpr char kKilledProperty[] = "reelvaultKilled";
 } // namespace
@@ -178,6 +181,14 @@ void CommandRunner::kill() {
         return;
 #endif
     m_process->kill();
+}
+
+void CommandRunner::endForShutdown() {
+    if (!m_process)
+        return;
+    m_process->disconnect(this);
+    kill();
+    m_process->waitForFinished(kShutdownWaitMs);
 }
 
 QString CommandRunner::standardErrorTail() const {

@@ -85,6 +85,10 @@ public:
     // ffmpeg waits on a prompt). With nothing running it does nothing.
     void kill();
     bool isRunning() const { return m_process != nullptr; }
+    // Ends the running command for good because the program ends, and waits until it is gone.
+    // Its end is not reported to the waiting job: the job would record a failure and remove the
+    // job directory that the next start resumes from. The job never runs on after this.
+    void endForShutdown();
 
     // The last lines the most recent command wrote to its standard error (at most a few KB).
     QString standardErrorTail() const;

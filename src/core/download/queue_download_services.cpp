@@ -65,3 +65,17 @@ QCoro::Task<> handleResume(YdlFile file, DownloadJob::UpdateCallback onUpdate,
     }
     registry.remove<DownloadJob>(tag);
 }
+
+int endRunningJobProcesses(ServiceRegistry &registry) {
+    int ended = 0;
+    const QList<std::shared_ptr<CommandRunner>> runners = registry.all<CommandRunner>();
+    for (const std::shared_ptr<CommandRunner> &runner : runners) {
+        if (!runner->isRunning())
+            continue;
+        runner->endForShutdown();
+        ++ended;
+    }
+    if (ended > 0)
+        qDebug().noquote() << "Ended the processes of" << ended << "running download jobs";
+    return ended;
+}

@@ -13,6 +13,8 @@
 #include <deque>
 #include <functional>
 
+class ServiceRegistry;
+
 class QueueDownloadServices final {
 public:
     static constexpr int kMaxRunningJobs = 3;
@@ -51,3 +53,9 @@ private:
 // run to its end and then unregistered. Failures are swallowed; the record tells the outcome.
 QCoro::Task<> handleResume(YdlFile file, DownloadJob::UpdateCallback onUpdate,
                            DownloadJob::Environment environment = {}, QString baseDir = {});
+
+// Ends the tool processes of every running job (the command runners registered under record
+// ids) before the program ends, and waits for them. An orphaned yt-dlp or ffmpeg would go on
+// writing into the job directory that the next start resumes from. The records keep their
+// state; the next start marks them paused. Answers how many processes were ended.
+int endRunningJobProcesses(ServiceRegistry &registry);

@@ -4,6 +4,7 @@
 // pages, jobs and state holders look things up in it.
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -58,6 +59,18 @@ public:
     template <class T> bool remove(const QString &tag = {})
     {
         return m_entries.remove(Key{std::type_index(typeid(T)), tag}) > 0;
+    }
+
+    // Every instance registered as T, whatever its tag (the running jobs' command runners at
+    // exit). No particular order.
+    template <class T> QList<std::shared_ptr<T>> all() const
+    {
+        QList<std::shared_ptr<T>> found;
+        const std::type_index type(typeid(T));
+        for (auto it = m_entries.constBegin(); it != m_entries.constEnd(); ++it)
+            if (it.key().type == type)
+                found.append(std::static_pointer_cast<T>(it.value()));
+        return found;
     }
 
     void clear() { m_entries.clear(); }

@@ -323,8 +323,9 @@ private Q_SLOTS:
         }
         if (damage == QStringLiteral("foreign")) {
             const QString shared = sharedFixturesDirectory();
-            if (shared.isEmpty())
-                QSKIP("the shared fixtures (../shared/fixtures/legacy-objectbox) are not present");
+            REELVAULT_REQUIRE(
+                !shared.isEmpty(),
+                "the shared fixtures (../shared/fixtures/legacy-objectbox) are not present");
             dir = shared + QStringLiteral("/legacy-objectbox/course-app");
         } else {
             writeOldLibrary(dir, lib);

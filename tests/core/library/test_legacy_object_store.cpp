@@ -109,8 +109,9 @@ private Q_SLOTS:
     void realFilesReadAsExpected() {
         QFETCH(QString, name);
         const QString dir = fixtureDirectory(name);
-        if (dir.isEmpty() || !QFile::exists(dir + QStringLiteral("/data.mdb")))
-            QSKIP("the shared fixtures (../shared/fixtures/legacy-objectbox) are not present");
+        REELVAULT_REQUIRE(
+            !dir.isEmpty() && QFile::exists(dir + QStringLiteral("/data.mdb")),
+            "the shared fixtures (../shared/fixtures/legacy-objectbox) are not present");
         const auto before = snapshotDirectory(dir);
 
         const QJsonObject model = readJson(dir + QStringLiteral("/objectbox-model.json"));

@@ -205,9 +205,11 @@ void MyHomePage::showEvent(QShowEvent *event)
     if (m_firstFrameDone)
         return;
     m_firstFrameDone = true;
-    // After the first frame: the notification set-up belongs to desktop integration; the first
-    // update check runs here.
-    QTimer::singleShot(0, this, [this] { _checkAppVersion(); });
+    // After the first frame: the desktop notification, then the first update check.
+    QTimer::singleShot(0, this, [this] {
+        Q_EMIT firstFrameShown();
+        _checkAppVersion();
+    });
 }
 
 void MyHomePage::changeEvent(QEvent *event)

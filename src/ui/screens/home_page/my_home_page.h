@@ -34,6 +34,8 @@ struct HomeServices {
     std::function<int()> runningJobCount;
     // The video player and the music track list, stopped and closed while tools are replaced.
     std::function<bool()> isPlayingVideo;
+    // Whether the playing video is in the mini player rather than the full player page.
+    std::function<bool()> isMiniSizePlayingVideo;
     std::function<void()> stopPlayingVideo;
     std::function<bool()> isShowTrackList;
     std::function<void()> toggleShowTrackList;
@@ -79,6 +81,8 @@ public:
 Q_SIGNALS:
     // The routed page changed (after the new page is in place).
     void pageChanged(const QString &location);
+    // The page was shown for the first time (the desktop notification is made then).
+    void firstFrameShown();
 
 protected:
     void showEvent(QShowEvent *event) override;
