@@ -1,9 +1,9 @@
 #include "core/library/library_store.h"
 
+#include "core/files/platform.h"
 #include "core/library/store_meta_codec.h"
 #include "core/library/store_schema.h"
 #include "core/library/store_sql.h"
-#include "core/files/platform.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -78,9 +78,9 @@ QSqlDatabase openConnection(const QString &connectionName, const QString &path) 
         store_sql::fail(path, QStringLiteral("switch to write-ahead logging"), wal.lastError());
     if (wal.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
         throw LibraryStoreError(QStringLiteral("The library database %1 cannot use write-ahead "
-                                            "logging (journal mode stays \"%2\").")
-                                 .arg(path, wal.value(0).toString())
-                                 .toStdString());
+                                               "logging (journal mode stays \"%2\").")
+                                    .arg(path, wal.value(0).toString())
+                                    .toStdString());
     wal.finish();
     // NORMAL in WAL mode: a commit is atomic and the database stays consistent after a crash or
     // power loss; only the last commits before a power loss can be lost. A progress update then
@@ -364,11 +364,12 @@ struct LibraryStore::Private {
             return QStringLiteral("{}");
         std::optional<QString> json = store_meta::unpack(blob.toByteArray());
         if (!json)
-            throw LibraryStoreError(QStringLiteral("The library database %1 is damaged: the metadata "
-                                                "of item %2 cannot be read.")
-                                     .arg(path)
-                                     .arg(id)
-                                     .toStdString());
+            throw LibraryStoreError(
+                QStringLiteral("The library database %1 is damaged: the metadata "
+                               "of item %2 cannot be read.")
+                    .arg(path)
+                    .arg(id)
+                    .toStdString());
         return *json;
     }
 
@@ -407,7 +408,7 @@ struct LibraryStore::Private {
     }
 
     // Folders of a query selecting id, name, image_url, type, parent_folder_id, with their files.
-    QList<YdlFolder> folders(QSqlQuery &q) const {
+    QList<YdlFolder> folders(QSqlQuery &q, LibraryStore::FolderFiles withFiles) const {
         run(q, "read folders");
         QList<YdlFolder> out;
         while (q.next()) {
@@ -419,8 +420,9 @@ struct LibraryStore::Private {
             f.parentFolderId = q.value(4).toLongLong();
             out.append(f);
         }
-        for (YdlFolder &f : out)
-            f.files = filesOf(f.id);
+        if (withFiles == LibraryStore::FolderFiles::read)
+            for (YdlFolder &f : out)
+                f.files = filesOf(f.id);
         return out;
     }
 };
@@ -431,7 +433,7 @@ std::unique_ptr<LibraryStore> LibraryStore::create() {
     const QString resource = platform::resourceDirectory();
     if (resource.isEmpty())
         throw LibraryStoreError("The library database cannot be opened: the resource directory is "
-                             "not known yet.");
+                                "not known yet.");
     return create(QDir(resource).filePath(QString::fromLatin1(kDirectoryName)));
 }
 
@@ -445,15 +447,17 @@ LibraryStore::LibraryStore(const QString &directory)
     d->path = QDir(directory).filePath(QString::fromLatin1(kFileName));
     const QFileInfo dirInfo(directory);
     if (dirInfo.exists() && !dirInfo.isDir())
-        throw LibraryStoreError(QStringLiteral("The library database cannot be opened: %1 is a file, "
-                                            "not a directory.")
-                                 .arg(directory)
-                                 .toStdString());
+        throw LibraryStoreError(
+            QStringLiteral("The library database cannot be opened: %1 is a file, "
+                           "not a directory.")
+                .arg(directory)
+                .toStdString());
     if (!QDir().mkpath(directory))
-        throw LibraryStoreError(QStringLiteral("The library database cannot be opened: the directory "
-                                            "%1 cannot be created.")
-                                 .arg(directory)
-                                 .toStdString());
+        throw LibraryStoreError(
+            QStringLiteral("The library database cannot be opened: the directory "
+                           "%1 cannot be created.")
+                .arg(directory)
+                .toStdString());
     d->connectionName = newConnectionName();
     try {
         d->db = openConnection(d->connectionName, d->path);
@@ -479,29 +483,30 @@ QString LibraryStore::databasePath() const {
 
 // --- Folders ---------------------------------------------------------------------------------
 
-QList<YdlFolder> LibraryStore::getAllFolders() const {
+QList<YdlFolder> LibraryStore::getAllFolders(FolderFiles files) const {
     QSqlQuery q = d->query(QStringLiteral(
         "SELECT id, name, image_url, type, parent_folder_id FROM ydl_folder ORDER BY id"));
-    return d->folders(q);
+    return d->folders(q, files);
 }
 
-std::optional<YdlFolder> LibraryStore::getFolderById(qint64 id) const {
+std::optional<YdlFolder> LibraryStore::getFolderById(qint64 id, FolderFiles files) const {
     QSqlQuery q = d->query(QStringLiteral(
         "SELECT id, name, image_url, type, parent_folder_id FROM ydl_folder WHERE id = ?"));
     q.addBindValue(id);
-    const QList<YdlFolder> found = d->folders(q);
+    const QList<YdlFolder> found = d->folders(q, files);
     if (found.isEmpty())
         return std::nullopt;
     return found.first();
 }
 
-QList<YdlFolder> LibraryStore::getFoldersByParent(qint64 parentId, Qt::SortOrder order) const {
+QList<YdlFolder> LibraryStore::getFoldersByParent(qint64 parentId, Qt::SortOrder order,
+                                                  FolderFiles files) const {
     QSqlQuery q = d->query(
         QStringLiteral("SELECT id, name, image_url, type, parent_folder_id FROM ydl_folder "
                        "WHERE parent_folder_id = ? ORDER BY id ") +
         (order == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC")));
     q.addBindValue(parentId);
-    return d->folders(q);
+    return d->folders(q, files);
 }
 
 qint64 LibraryStore::addFolder(YdlFolder &folder) {
@@ -671,7 +676,7 @@ QList<YdlFileListing> LibraryStore::listAllFiles() const {
 
 QList<YdlFileListing>
 LibraryStore::listFilesWithStatus(DownloadStatus status,
-                               const std::optional<QStringList> &formats) const {
+                                  const std::optional<QStringList> &formats) const {
     QString sql = listingSql("FROM ydl_file f WHERE f.status = ?");
     QList<QVariant> binds{static_cast<qint64>(status)};
     if (formats) {
@@ -806,6 +811,8 @@ QString rowsSql(const ListingSql &l, const QString &ids) {
 
 // The shortest text the trigram index can answer, in characters.
 constexpr int kTrigram = 3;
+// A text the index finds in more records than this is matched by a scan instead.
+constexpr int kSelectiveMatches = 2000;
 
 } // namespace
 
@@ -883,25 +890,44 @@ QList<YdlFileListing> LibraryStore::listFilesBefore(const FileListingQuery &quer
 QList<qint64> LibraryStore::searchListedFiles(const FileListingQuery &query,
                                               const QString &text) const {
     const ListingSql l = listingSql(query);
-    QString matches;
-    QString bound;
+    // The light title table carries the filter columns, so the search reads nothing else.
+    const QString filter =
+        l.bindsFolder
+            ? QStringLiteral("t.id IN (SELECT file_id FROM folder_files WHERE folder_id = ?)")
+            : QString(l.where)
+                  .replace(QStringLiteral("status"), QStringLiteral("t.status"))
+                  .replace(QStringLiteral("format"), QStringLiteral("t.format"));
+    // One quoted phrase: its trigrams in a row, which is the text as a substring. Quotes are
+    // doubled; nothing else inside a phrase has a meaning to the query syntax.
+    const QString phrase = u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    bool selective = false;
     if (text.toUcs4().size() >= kTrigram) {
-        // One quoted phrase: its trigrams in a row, which is the text as a substring. Quotes are
-        // doubled; nothing else inside a phrase has a meaning to the query syntax.
-        matches = QStringLiteral("SELECT rowid FROM ydl_file_search WHERE ydl_file_search MATCH ?");
-        bound = u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
-    } else {
-        // Too short for trigrams: the light title table is scanned with the same rule.
-        matches = QStringLiteral(
-            "SELECT id FROM ydl_file_title WHERE reelvault_contains(title, meta_title, ?)");
-        bound = text;
+        // The index answers a rare text at once but walks long lists for a common one (a word
+        // most titles share); a bounded probe tells them apart, and a common text is then
+        // matched by scanning the light titles, which costs less than the index's lists.
+        store_sql::NativeStatement probe(
+            d->db, d->path,
+            QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM ydl_file_search WHERE "
+                           "ydl_file_search MATCH ? LIMIT %1)")
+                .arg(kSelectiveMatches));
+        probe.bind(1, phrase);
+        selective = probe.next() && probe.integer(0) < kSelectiveMatches;
     }
-    store_sql::NativeStatement st(
-        d->db, d->path, idsSql(l, l.key + QStringLiteral(" IN (") + matches + u')', false, false));
+    // Either way each candidate is checked with the lists' own rule.
+    QString sql = QStringLiteral("SELECT t.id FROM ydl_file_title t WHERE %1 AND "
+                                 "reelvault_contains(t.title, t.meta_title, ?)")
+                      .arg(filter);
+    if (selective)
+        sql += QStringLiteral(" AND t.id IN (SELECT rowid FROM ydl_file_search WHERE "
+                              "ydl_file_search MATCH ?)");
+    sql += l.descending ? QStringLiteral(" ORDER BY t.id DESC") : QStringLiteral(" ORDER BY t.id");
+    store_sql::NativeStatement st(d->db, d->path, sql);
     int at = 1;
     if (l.bindsFolder)
         st.bind(at++, query.folderId);
-    st.bind(at, bound);
+    st.bind(at++, text);
+    if (selective)
+        st.bind(at, phrase);
     QList<qint64> out;
     while (st.next())
         out.append(st.integer(0));
@@ -1053,8 +1079,8 @@ bool LibraryStore::hasImportMarker(const QString &marker) const {
 }
 
 void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
-                              const QList<YdlFolder> &folders, const QList<YdlFile> &files,
-                              const QString &marker, std::function<void(int, int)> progress) {
+                                 const QList<YdlFolder> &folders, const QList<YdlFile> &files,
+                                 const QString &marker, std::function<void(int, int)> progress) {
     qsizetype from = 0;
     importLibrary(
         setting, folders, files.size(),
@@ -1067,9 +1093,9 @@ void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
 }
 
 void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
-                              const QList<YdlFolder> &folders, qsizetype fileCount,
-                              const std::function<QList<YdlFile>()> &nextFiles,
-                              const QString &marker, std::function<void(int, int)> progress) {
+                                 const QList<YdlFolder> &folders, qsizetype fileCount,
+                                 const std::function<QList<YdlFile>()> &nextFiles,
+                                 const QString &marker, std::function<void(int, int)> progress) {
     // On the store's own thread the store's connection is used; a worker thread gets its own
     // connection (a Qt SQL connection belongs to the thread that opened it).
     const bool ownThread = QThread::currentThread() == thread();
@@ -1103,11 +1129,12 @@ void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
             }
             auto requireId = [&](qint64 id, const char *kind) {
                 if (id <= 0)
-                    throw LibraryStoreError(QStringLiteral("The library could not be imported: a %1 "
-                                                        "has the invalid id %2.")
-                                             .arg(QLatin1String(kind))
-                                             .arg(id)
-                                             .toStdString());
+                    throw LibraryStoreError(
+                        QStringLiteral("The library could not be imported: a %1 "
+                                       "has the invalid id %2.")
+                            .arg(QLatin1String(kind))
+                            .arg(id)
+                            .toStdString());
             };
             QSqlQuery folderQuery = prepare(
                 db, path,

@@ -88,11 +88,16 @@ public:
     QString databasePath() const;
 
     // --- Folders ---------------------------------------------------------------------------
-    QList<YdlFolder> getAllFolders() const;                  // ascending id
-    std::optional<YdlFolder> getFolderById(qint64 id) const; // none when missing
+    // Whether a folder read carries its files list. A root folder lists every item of the
+    // library, so callers that only need the folder's own fields skip it.
+    enum class FolderFiles { read, skip };
+    QList<YdlFolder> getAllFolders(FolderFiles files = FolderFiles::read) const; // ascending id
+    // None when missing.
+    std::optional<YdlFolder> getFolderById(qint64 id,
+                                           FolderFiles files = FolderFiles::read) const;
     // Folders whose parentFolderId is parentId (0 = the root folders).
-    QList<YdlFolder> getFoldersByParent(qint64 parentId,
-                                        Qt::SortOrder order = Qt::AscendingOrder) const;
+    QList<YdlFolder> getFoldersByParent(qint64 parentId, Qt::SortOrder order = Qt::AscendingOrder,
+                                        FolderFiles files = FolderFiles::read) const;
     // Insert or replace by id (id 0: the next id, written back), with its parent reference and
     // its files list as given (ids of files that are not stored are left out).
     qint64 addFolder(YdlFolder &folder);

@@ -259,10 +259,11 @@ void migrateTo2(const QSqlDatabase &db, const QString &path) {
 //    never walks the records themselves (a record's row holds its command texts). The partial
 //    indexes' conditions are the ones the listing queries use (library_store.cpp), word for
 //    word, or the planner cannot choose them.
-//  - ydl_file_title, the light copy of the two searchable titles, and ydl_file_search, the
-//    trigram index over it (any three characters in any case, so substrings and CJK titles are
-//    found as the lists always found them). Triggers keep both in step with ydl_file; a progress
-//    report that rewrites the same titles does not touch them.
+//  - ydl_file_title, the light copy of the two searchable titles (with the status and format
+//    the listings filter on), and ydl_file_search, the trigram index over it (any three
+//    characters in any case, so substrings and CJK titles are found as the lists always found
+//    them). Triggers keep both in step with ydl_file; a progress report that rewrites the same
+//    titles and status touches neither.
 //  - An index on the path, so removing an item asks cheaply whether another one names its file.
 // Written so that running it over objects that exist already (a database whose version number
 // was set back by hand) completes them instead of failing.
@@ -277,15 +278,17 @@ const char *const kMigration3[] = {
     R"(CREATE TABLE IF NOT EXISTS ydl_file_title (
         id INTEGER PRIMARY KEY,
         title TEXT NOT NULL DEFAULT '',
-        meta_title TEXT NOT NULL DEFAULT ''))",
-    "INSERT OR REPLACE INTO ydl_file_title(id, title, meta_title) SELECT id, title, meta_title "
-    "FROM ydl_file",
+        meta_title TEXT NOT NULL DEFAULT '',
+        status INTEGER NOT NULL DEFAULT 0,
+        format TEXT NOT NULL DEFAULT ''))",
+    "INSERT OR REPLACE INTO ydl_file_title(id, title, meta_title, status, format) "
+    "SELECT id, title, meta_title, status, format FROM ydl_file",
     R"(CREATE VIRTUAL TABLE IF NOT EXISTS ydl_file_search USING fts5(title, meta_title,
         content = 'ydl_file_title', content_rowid = 'id', tokenize = 'trigram'))",
     "INSERT INTO ydl_file_search(ydl_file_search) VALUES ('rebuild')",
     R"(CREATE TRIGGER IF NOT EXISTS ydl_file_title_insert AFTER INSERT ON ydl_file BEGIN
-        INSERT INTO ydl_file_title(id, title, meta_title)
-            VALUES (new.id, new.title, new.meta_title);
+        INSERT INTO ydl_file_title(id, title, meta_title, status, format)
+            VALUES (new.id, new.title, new.meta_title, new.status, new.format);
         INSERT INTO ydl_file_search(rowid, title, meta_title)
             VALUES (new.id, new.title, new.meta_title);
     END)",
@@ -296,7 +299,8 @@ const char *const kMigration3[] = {
             VALUES ('delete', old.id, old.title, old.meta_title);
         DELETE FROM ydl_file_title WHERE id = old.id;
     END)",
-    R"(CREATE TRIGGER IF NOT EXISTS ydl_file_title_update AFTER UPDATE OF title, meta_title ON ydl_file
+    R"(CREATE TRIGGER IF NOT EXISTS ydl_file_title_update
+        AFTER UPDATE OF title, meta_title ON ydl_file
         WHEN old.title IS NOT new.title OR old.meta_title IS NOT new.meta_title BEGIN
         INSERT INTO ydl_file_search(ydl_file_search, rowid, title, meta_title)
             VALUES ('delete', old.id, old.title, old.meta_title);
@@ -304,6 +308,11 @@ const char *const kMigration3[] = {
             WHERE id = old.id;
         INSERT INTO ydl_file_search(rowid, title, meta_title)
             VALUES (new.id, new.title, new.meta_title);
+    END)",
+    // The listings' filter columns ride along, so a search reads the light table alone.
+    R"(CREATE TRIGGER IF NOT EXISTS ydl_file_title_filter AFTER UPDATE OF status, format
+        ON ydl_file WHEN old.status IS NOT new.status OR old.format IS NOT new.format BEGIN
+        UPDATE ydl_file_title SET status = new.status, format = new.format WHERE id = old.id;
     END)",
 };
 

@@ -205,7 +205,8 @@ std::optional<YdlFile>
 ExplorerState::onAddListDownloadItem(YdlFile record, std::optional<qint64> playlistFolderId) {
     QList<YdlFolder> folders;
     for (const qint64 id : folderIdsFor(record, playlistFolderId)) {
-        std::optional<YdlFolder> folder = m_store->getFolderById(id);
+        // Only the folder's own fields: a root folder's files list is the whole library.
+        std::optional<YdlFolder> folder = m_store->getFolderById(id, LibraryStore::FolderFiles::skip);
         if (!folder) {
             qWarning().noquote() << "Folder" << id << "does not exist; the download of"
                                  << record.url << "is not stored";
@@ -422,7 +423,7 @@ QList<YdlFile> ExplorerState::onSelectedPlaylist(QList<VideoInfo> entries) {
     try {
         std::optional<qint64> playlistFolderId;
         if (createSubFolder()) {
-            if (!m_store->getFolderById(kPlaylistFolderId)) {
+            if (!m_store->getFolderById(kPlaylistFolderId, LibraryStore::FolderFiles::skip)) {
                 qWarning() << "The Playlist folder does not exist; the playlist is not stored";
                 return made;
             }

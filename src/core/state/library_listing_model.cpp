@@ -61,7 +61,8 @@ void LibraryListingModel::setAccessibleTextProvider(
 
 void LibraryListingModel::readFolder() {
     using Kind = FileListingQuery::Kind;
-    m_folder = m_store ? m_store->getFolderById(m_folderId) : std::nullopt;
+    m_folder = m_store ? m_store->getFolderById(m_folderId, LibraryStore::FolderFiles::skip)
+                       : std::nullopt;
     m_query = {Kind::folderFiles, m_folderId};
     if (!m_folder) {
         // A folder that does not exist lists what a user folder would: nothing.
@@ -102,6 +103,7 @@ bool LibraryListingModel::listsFiles() const {
 
 void LibraryListingModel::readRows() {
     forgetWindows();
+    m_membership.clear();
     m_searchIds.reset();
     m_fileCount = 0;
     m_folders.clear();
@@ -122,7 +124,8 @@ void LibraryListingModel::readRows() {
         // Sub-folders of a missing folder are still listed: a folder whose parent was deleted
         // must stay reachable from somewhere.
         const QList<YdlFolder> folders = m_store->getFoldersByParent(
-            m_folderId, m_mode == Mode::subFoldersOnly ? Qt::DescendingOrder : Qt::AscendingOrder);
+            m_folderId, m_mode == Mode::subFoldersOnly ? Qt::DescendingOrder : Qt::AscendingOrder,
+            LibraryStore::FolderFiles::skip);
         m_folders.reserve(folders.size());
         for (const YdlFolder &folder : folders)
             m_folders.append({folder, m_store->numberOfItemsInFolder(folder.id)});
@@ -365,7 +368,8 @@ void LibraryListingModel::handleFilesChanged(qint64 fileId) {
 void LibraryListingModel::handleFoldersChanged() {
     if (!m_store)
         return;
-    const std::optional<YdlFolder> current = m_store->getFolderById(m_folderId);
+    const std::optional<YdlFolder> current =
+        m_store->getFolderById(m_folderId, LibraryStore::FolderFiles::skip);
     const bool sameKind = current.has_value() == m_folder.has_value() &&
                           (!current || current->type == m_folder->type);
     if (sameKind && (m_mode == Mode::everyFile || m_mode == Mode::successful)) {
@@ -392,6 +396,12 @@ void LibraryListingModel::applyFileChange(qint64 fileId,
         const qsizetype at = searchPosition(*m_searchIds, fileId, descendingOrder(m_query));
         wasShown = at < m_searchIds->size() && (*m_searchIds)[at] == fileId;
         row = int(at);
+    } else if (!wasShown && m_membership.contains(fileId)) {
+        // Every change of a record passes here, so what it was after the last one still holds.
+        wasShown = m_membership.value(fileId);
+        if (wasShown == shownNow && shownNow)
+            return; // a row that is not held: it is read fresh when it is shown
+        row = wasShown || shownNow ? m_store->countListedBefore(m_query, fileId) : -1;
     } else if (!wasShown) {
         // Neither held nor searched: the indexed count tells whether the record joined or left.
         const int now = m_store->countListedFiles(m_query);
@@ -404,10 +414,15 @@ void LibraryListingModel::applyFileChange(qint64 fileId,
             reload(); // several changes at once: list afresh
             return;
         }
+        if (m_membership.size() >= kMaxRemembered)
+            m_membership.clear();
+        m_membership.insert(fileId, shownNow);
         if (wasShown == shownNow && shownNow)
             return; // a row that is not held: it is read fresh when it is shown
         row = wasShown || shownNow ? m_store->countListedBefore(m_query, fileId) : -1;
     }
+    if (m_membership.contains(fileId))
+        m_membership.insert(fileId, shownNow);
 
     if (wasShown && shownNow) {
         // Ids never change, so an updated record keeps its row.
@@ -488,6 +503,9 @@ QVariant LibraryListingModel::data(const QModelIndex &index, int role) const {
     const int row = index.row();
     if (role == PositionRole)
         return row;
+    // Answered without reading the row: the view's layout asks every row's kind for its height.
+    if (role == KindRole)
+        return int(kindAt(row));
     if (role == Qt::AccessibleTextRole)
         return m_accessibleText ? QVariant(m_accessibleText(index)) : QVariant();
 

@@ -161,6 +161,10 @@ private:
     };
     std::optional<PendingChange> m_pending;
     mutable std::optional<YdlFileListing> m_scratch;
+    // Whether records that changed while not held are shown, as found at their last change
+    // (running downloads report many times a second; each need not count the listing again).
+    static constexpr qsizetype kMaxRemembered = 4096;
+    QHash<qint64, bool> m_membership;
 
     QList<FolderRow> m_folders; // every sub-folder the folder lists, display order
     QList<FolderRow> m_shownFolders;
