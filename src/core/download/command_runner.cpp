@@ -271,6 +271,8 @@ void CommandRunner::endForShutdown() {
     m_process->disconnect(this);
     kill();
     m_process->waitForFinished(kShutdownWaitMs);
+    // Nothing runs any more; the process object goes with the runner.
+    m_process = nullptr;
 }
 
 QString CommandRunner::standardErrorTail() const {

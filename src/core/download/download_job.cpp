@@ -2,6 +2,9 @@
 
 #include "core/download/command_builder.h"
 #include "core/download/command_line.h"
+#include "core/download/failure_reason.h"
+#include "core/download/free_space.h"
+#include "core/download/job_activity.h"
 #include "core/download/video_info.h"
 #include "core/files/platform.h"
 #include "core/library/library_store.h"
@@ -22,13 +25,16 @@
 #include <QScopeGuard>
 #include <QTime>
 
-Q_LOGGING_CATEGORY(lcJob, "reelvault.job")
+// The step-by-step lines (every tool line among them) are for a bug report: silent unless
+// enabled with QT_LOGGING_RULES="reelvault.job.debug=true".
+Q_LOGGING_CATEGORY(lcJob, "reelvault.job", QtInfoMsg)
 
 namespace {
 const QString kGenericDownloadError =
     QStringLiteral("Error! An error occurred. Please try again later");
 const QString kStartTimeError = QStringLiteral("Download config start time >= duration!");
 const QString kWholeMedia = QStringLiteral("00:00:00");
+const QString kNoRoomError = QStringLiteral("Not enough free space in the download folder");
 
 // Most file systems limit one name to 255 bytes (ext4) or 255 UTF-16 units (NTFS); counting
 // UTF-8 bytes satisfies both.
@@ -138,6 +144,10 @@ struct DownloadJob::Run {
     // A pause, a delete or an error line stopped this run: no further command starts.
     bool stopped = false;
     bool stoppedByErrorLine = false;
+    // What the tools of the current step wrote last on standard error, and the failure text of
+    // a step whose stored error is the generic one: what a failure is classified from.
+    QStringList recentErrors;
+    QString failureText;
     MediaFacts facts;
     bool unknownLength = false;
     bool cleanedUp = false;
@@ -158,6 +168,14 @@ DownloadJob::DownloadJob(qint64 track, DownloadOptionsMapper config, QString url
         m_env.registry = &ServiceRegistry::instance();
     if (!m_env.store)
         m_env.store = m_env.registry->find<LibraryStore>();
+    if (!m_env.activity)
+        if (const auto activity = m_env.registry->find<JobActivity>())
+            m_env.activity = activity.get();
+    if (m_env.activity)
+        m_env.activity->follow(m_track, m_events.get(), [this] {
+            const std::optional<YdlFile> record = item();
+            return record ? double(record->duration) : 0.0;
+        });
 }
 
 DownloadJob::~DownloadJob() = default;
@@ -226,7 +244,28 @@ bool DownloadJob::reportProgress(const Run &run, const YdlFile::Changes &changes
 
 bool DownloadJob::reportStatus(const Run &run, DownloadStatus status,
                                std::optional<QString> error) {
-    return report(run, {.status = storedValue(status), .error = std::move(error)});
+    YdlFile::Changes changes{.status = storedValue(status), .error = error};
+    // A failure says why beside its error text; a new start forgets the last failure.
+    if (status == DownloadStatus::failed)
+        changes.errorDetail = failureDetail(run, error.value_or(QString()));
+    else if (status == DownloadStatus::fetching)
+        changes.errorDetail = QString();
+    return report(run, changes);
+}
+
+QString DownloadJob::failureDetail(const Run &run, const QString &error) const {
+    QStringList lines = run.recentErrors;
+    for (const QString &text : {run.failureText, error})
+        if (!text.isEmpty() && !lines.contains(text))
+            lines.append(text);
+    return failure_reason::encode(
+        {failure_reason::classify(lines), failure_reason::keepLastLines(lines)});
+}
+
+bool DownloadJob::hasRoomForDownload(const YdlFile &record) const {
+    const QJsonObject info = QJsonDocument::fromJson(record.metaData.toUtf8()).object();
+    return FreeSpaceProbe(m_env.freeSpaceReading)
+        .hasRoomFor(m_baseDir, FreeSpaceProbe::announcedSize(info));
 }
 
 void DownloadJob::close() {
@@ -347,6 +386,7 @@ QCoro::Task<> DownloadJob::runSteps(std::shared_ptr<Run> run) {
 
 void DownloadJob::beginStep(Run &run, DownloadStep step) {
     run.step = step;
+    run.recentErrors.clear();
     Q_EMIT m_events->stepStarted(step);
 }
 
@@ -427,6 +467,11 @@ void DownloadJob::handleOutputLine(Run &run, OutputChannel channel, const QStrin
     try {
         qCDebug(lcJob).noquote() << "Download event: " + line;
         Q_EMIT m_events->outputLine(run.step, channel, line);
+        if (channel == OutputChannel::standardError) {
+            run.recentErrors.append(line);
+            if (run.recentErrors.size() > failure_reason::kMaxOutputLines)
+                run.recentErrors.removeFirst();
+        }
         if (run.step != DownloadStep::download)
             return;
         if (channel == OutputChannel::standardOutput) {
@@ -571,6 +616,11 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::downloadStep(Run &run) {
     const std::optional<YdlFile> record = item();
     if (!record)
         co_return StepOutcome::ended;
+    if (!hasRoomForDownload(*record)) {
+        co_await logToErrorFile(kNoRoomError);
+        reportStatus(run, DownloadStatus::failed, kNoRoomError);
+        co_return StepOutcome::ended;
+    }
     QString command = record->commandDownload;
     if (command.isEmpty()) {
         command = command_builder::buildCommandDownload(commandInputs());
@@ -593,6 +643,7 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::downloadStep(Run &run) {
     const QString message = QStringLiteral("Error executing shell command: ") + failure->text;
     qCDebug(lcJob).noquote() << message;
     co_await logToErrorFile(message);
+    run.failureText = failure->text;
     reportStatus(run, DownloadStatus::failed, kGenericDownloadError);
     co_return StepOutcome::ended;
 }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class JobActivity;
 class LibraryStore;
 class ServiceRegistry;
 struct CommandInputs;
@@ -31,6 +32,10 @@ struct DownloadJobEnvironment {
     QString ytDlpPath;
     QString ffmpegPath;
     QString resourceDirectory;
+    // The live stage and figures of running jobs (the registry's when not given; none is fine).
+    JobActivity *activity = nullptr;
+    // Free bytes on the download folder's volume; the real volume when not given.
+    std::function<qint64(const QString &path)> freeSpaceReading;
 };
 
 // The steps of a run, in the order they run.
@@ -149,6 +154,10 @@ private:
                       std::optional<QString> error = std::nullopt);
     void handleOutputLine(Run &run, OutputChannel channel, const QString &line);
     void handleProgressLine(Run &run, const QString &line);
+    // The reason of a failure with the tool's last lines, as stored beside the error text.
+    QString failureDetail(const Run &run, const QString &error) const;
+    // False when the download folder's volume lacks room for about twice the announced size.
+    bool hasRoomForDownload(const YdlFile &record) const;
     void cleanUp(Run &run);
     QString prepareJobDirectory();
     QStringList argumentsFor(const Run &run, command_line::Tool tool,

@@ -57,7 +57,8 @@ void HomeProvider::getSideBar() {
     if (!m_store)
         throw HomeStateError("the library store is not open");
     QList<YdlFolder> roots;
-    for (const YdlFolder &folder : m_store->getAllFolders())
+    // The root folders' own fields; their files lists are the whole library.
+    for (const YdlFolder &folder : m_store->getAllFolders(LibraryStore::FolderFiles::skip))
         if (folder.parentFolderId == 0)
             roots.append(folder);
     m_sideBarFolders.clear();
