@@ -6,6 +6,7 @@
 #include <QMetaObject>
 
 #include <clocale>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcPlayer, "reelvault.player")
 
@@ -159,6 +160,8 @@ mpv_handle *MpvPlayer::handle() {
     }
     for (const auto &[name, value] : parseOptions(m_extraOptions))
         set(name, value);
+    if (m_videoDisabled)
+        set("vid", "no");
 
     const int rc = mpv_initialize(handle);
     if (rc < 0) {
@@ -326,7 +329,24 @@ void MpvPlayer::updatePlaying() {
     Q_EMIT playingChanged(m_playing);
 }
 
+void MpvPlayer::holdUntilVideoOutputReady() {
+    m_held = true;
+}
+
+void MpvPlayer::setVideoOutputReady() {
+    if (!m_held)
+        return;
+    m_held = false;
+    const QList<QStringList> queued = std::exchange(m_queued, {});
+    for (const QStringList &args : queued)
+        commandAsync(args);
+}
+
 void MpvPlayer::commandAsync(const QStringList &args) {
+    if (m_held) {
+        m_queued.append(args);
+        return;
+    }
     if (!handle())
         return;
     QList<QByteArray> utf8;
@@ -405,10 +425,18 @@ void MpvPlayer::setMuted(bool muted) {
 }
 
 void MpvPlayer::setVideoEnabled(bool enabled) {
+    m_videoDisabled = !enabled;
+    // Before the handle exists this becomes an option, so no handle is made just for it.
+    if (!m_handle)
+        return;
     setProperty(QStringLiteral("vid"), enabled ? QStringLiteral("auto") : QStringLiteral("no"));
 }
 
 void MpvPlayer::setProperty(const QString &name, const QString &value) {
+    if (m_held) {
+        m_queued.append({QStringLiteral("set"), name, value});
+        return;
+    }
     if (!handle())
         return;
     const QByteArray n = name.toUtf8();

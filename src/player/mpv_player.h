@@ -83,6 +83,13 @@ public:
     // Any other libmpv command, without waiting.
     void command(const QStringList &args);
 
+    // A video view holds the player while it has no render context yet: libmpv cannot give a
+    // running video to a render context made later, so commands and property changes wait, in
+    // order, until the view calls setVideoOutputReady(). A player nobody holds never waits.
+    void holdUntilVideoOutputReady();
+    void setVideoOutputReady();
+    bool isWaitingForVideoOutput() const { return m_held; }
+
     bool isPaused() const { return m_paused; }
     bool isPlaying() const { return m_playing; }
     bool isIdle() const { return m_idle; }
@@ -143,6 +150,9 @@ private:
     bool m_muted = false;
     QString m_currentPath;
     QString m_pendingError;
+    bool m_held = false;
+    bool m_videoDisabled = false;
+    QList<QStringList> m_queued;
     // Where the first entry goes once it started (see loadPlaylist); 0 for nowhere.
     int m_pendingMoveTo = 0;
 };

@@ -44,11 +44,18 @@ VideoPlayerProvider::VideoPlayerProvider(std::shared_ptr<LibraryStore> store,
     , m_mpvOptions(std::move(mpvOptions)) {}
 
 VideoPlayerProvider::~VideoPlayerProvider() {
-    // Release: the position is kept, the subscriptions end, then the player goes.
+    release();
+}
+
+void VideoPlayerProvider::release() {
+    if (!m_player)
+        return;
+    // The position is kept, the subscriptions end, then the player goes.
     saveCurrentPosition();
     cancelSubscriptions();
     delete m_player;
     m_player = nullptr;
+    m_saveTimer = nullptr;
     qCDebug(lcPlayer) << "dispose video player";
 }
 

@@ -79,6 +79,10 @@ public:
     // Why the current file could not be played (empty while it plays or nothing failed).
     QString playbackError() const { return m_playbackError; }
 
+    // Release: keeps the position, ends the subscriptions and destroys the player (its views
+    // free their render contexts first). Start-up calls it when the application quits.
+    void release();
+
     // Where a video resumes: the remembered position, or 0 within the margins.
     static double resumePosition(double saved, double duration);
 

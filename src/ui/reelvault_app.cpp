@@ -18,6 +18,9 @@
 #include "ui/theme/app_theme.h"
 #include "ui/tray_app/tray_manager_service.h"
 #include "ui/widgets/update_dialog.h"
+#include "ui/screens/video_play/mini_size_video.h"
+#include "core/library/library_store.h"
+#include "player/video_player_provider.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -99,6 +102,8 @@ void ReelvaultApp::onThemeChanged()
     applyTheme();
     // Pages read their colours and texts when they are built: a new theme or language rebuilds
     // the routed page (its lasting state lives in the state holders and the store).
+    if (m_miniVideo)
+        m_miniVideo->setDark(m_lastDark);
     if (m_homePage && (wasDark != m_lastDark || wasLocale != m_lastLocale))
         m_homePage->reloadPage();
     if (m_nowPlaying)
@@ -131,6 +136,13 @@ void ReelvaultApp::run()
     context.download = download;
     context.storage = m_storage;
     context.openUrl = m_services.openUrl;
+    auto store = registry.find<LibraryStore>();
+    context.video = registry.find<reelvault::player::VideoPlayerProvider>();
+    if (context.video && store) {
+        m_miniVideo = new MiniSizeVideo(context.video, store, m_router);
+        m_miniVideo->setDark(m_lastDark);
+        context.miniVideo = m_miniVideo;
+    }
     QPointer<ReelvaultApp> self(this);
     context.destroyWindow = m_services.destroyWindow ? m_services.destroyWindow : [self] {
         if (self)
@@ -143,6 +155,8 @@ void ReelvaultApp::run()
     };
     m_homePage = new MyHomePage(m_theme, m_router, home, download, pages, services);
     m_window->setContent(m_homePage);
+    if (m_miniVideo)
+        m_homePage->addOverlay(m_miniVideo);
     attachMusicPlayer();
 
     DesktopIntegrationServices desktop;

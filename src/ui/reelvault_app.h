@@ -17,6 +17,7 @@ class CurrentTrack;
 class ListTrack;
 class AppTheme;
 class AppWindow;
+class MiniSizeVideo;
 class LocalizationService;
 class Router;
 class StorageService;
@@ -71,6 +72,7 @@ private:
     AppTheme *m_theme = nullptr;
     Router *m_router = nullptr;
     QPointer<MyHomePage> m_homePage;
+    QPointer<MiniSizeVideo> m_miniVideo;
     QPointer<DesktopIntegration> m_desktop;
     QPointer<CurrentTrack> m_nowPlaying;
     QPointer<ListTrack> m_trackList;

@@ -6,6 +6,9 @@
 #include "player/music_player_provider.h"
 #include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/screens/about/about_page.h"
+#include "ui/screens/video_play/mini_size_video.h"
+#include "ui/screens/video_play/video_player_screen.h"
+#include "player/video_player_provider.h"
 #include "ui/screens/setting_page/settings_page.h"
 #include "ui/theme/app_theme.h"
 #include "ui/tray_app/tray_manager_service.h"
@@ -45,6 +48,25 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
         services.playAudio = [weak](qint64 fileId, qint64 folderId) {
             if (const auto m = weak.lock())
                 m->play(fileId, folderId);
+        };
+    }
+    if (context.video) {
+        // A finished video plays in the mini player when it shows, else on the player page.
+        std::weak_ptr<reelvault::player::VideoPlayerProvider> weak = context.video;
+        QPointer<Router> router = context.router;
+        std::weak_ptr<reelvault::player::MusicPlayerProvider> music =
+            ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>();
+        services.playVideo = [weak, router, music](qint64 fileId, qint64 folderId) {
+            const auto video = weak.lock();
+            if (!video)
+                return;
+            // The music track list closes before a video opens.
+            if (const auto m = music.lock(); m && m->isShowTrackList())
+                m->toggleShowTrackList();
+            if (video->isMiniSizePlayingVideo())
+                video->playingVideo(fileId, folderId);
+            else if (router)
+                router->push(videoLocation(folderId, fileId));
         };
     }
     ExplorerPage *page = nullptr;
@@ -88,8 +110,13 @@ QWidget *buildAboutPage(const PageContext &context)
                          context.destroyWindow);
 }
 
-QWidget *buildVideoPlayerScreen(qint64 folderId, qint64 fileId, const PageContext &)
+QWidget *buildVideoPlayerScreen(qint64 folderId, qint64 fileId, const PageContext &context)
 {
+    auto store = ServiceRegistry::instance().find<LibraryStore>();
+    if (context.video && context.miniVideo && store) {
+        return new VideoPlayerScreen(context.video, store, context.miniVideo, context.router,
+                                     fileId, folderId, context.theme && context.theme->isDark());
+    }
     auto *page = emptyContentArea(QStringLiteral("videoPlayerScreen"));
     page->setProperty("folderId", folderId);
     page->setProperty("fileId", fileId);

@@ -12,10 +12,12 @@
 #include "core/tools/download_provider.h"
 #include "core/state/home_provider.h"
 #include "core/registry/service_registry.h"
+#include "player/video_player_provider.h"
 #include "ui/app_window.h"
 #include "ui/reelvault_app.h"
 #include "ui/tray_app/tray_manager_service.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QDebug>
 #include <QGuiApplication>
@@ -109,6 +111,21 @@ void ApplicationStartup::run()
             createSystemMediaControls(*music, std::move(hooks));
         ServiceRegistry::instance().registerInstance(controls);
     }
+    if (auto video = ServiceRegistry::instance().find<reelvault::player::VideoPlayerProvider>()) {
+        std::weak_ptr<reelvault::player::VideoPlayerProvider> weak = video;
+        services.isPlayingVideo = [weak] {
+            const auto v = weak.lock();
+            return v && v->isPlayingVideo();
+        };
+        services.isMiniSizePlayingVideo = [weak] {
+            const auto v = weak.lock();
+            return v && v->isMiniSizePlayingVideo();
+        };
+        services.stopPlayingVideo = [weak] {
+            if (const auto v = weak.lock())
+                v->stopPlayingVideo();
+        };
+    }
     m_app->setHomeServices(services);
     m_app->setNotice(m_notice);
     m_app->setSingleInstance(m_links);
@@ -197,11 +214,27 @@ void ApplicationStartup::secondBlock()
 
         // The music player; starting a video stops it through MusicPlaybackControl, and it
         // stops the video player (made later, so looked up when music starts).
-        auto music = std::make_shared<MusicPlayerProvider>(registry.find<LibraryStore>());
-        music->setVideoControlLookup([]() -> VideoPlaybackControl * {
+        auto musicPlayer = std::make_shared<MusicPlayerProvider>(registry.find<LibraryStore>());
+        musicPlayer->setVideoControlLookup([]() -> VideoPlaybackControl * {
             return ServiceRegistry::instance().find<VideoPlaybackControl>().get();
         });
-        registry.registerInstance(music);
-        registry.registerInstance(std::static_pointer_cast<MusicPlaybackControl>(music));
+        registry.registerInstance(musicPlayer);
+        registry.registerInstance(std::static_pointer_cast<MusicPlaybackControl>(musicPlayer));
+
+        // The video player: its libmpv handle is made at the first playback, not here.
+        std::shared_ptr<reelvault::player::MusicPlaybackControl> music =
+            registry.find<reelvault::player::MusicPlaybackControl>();
+        if (!music)
+            music = std::make_shared<reelvault::player::NoMusicPlayback>();
+        auto video = std::make_shared<reelvault::player::VideoPlayerProvider>(
+            registry.get<LibraryStore>(), music);
+        registry.registerInstance(video);
+        registry.registerInstance(
+            std::static_pointer_cast<reelvault::player::VideoPlaybackControl>(video));
+        std::weak_ptr<reelvault::player::VideoPlayerProvider> weakVideo = video;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, video.get(), [weakVideo] {
+            if (auto provider = weakVideo.lock())
+                provider->release();
+        });
     });
 }

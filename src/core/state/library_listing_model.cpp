@@ -428,9 +428,17 @@ QVariant LibraryListingModel::data(const QModelIndex &index, int role) const {
         return exists();
     case MissingRole:
         return file.downloadStatus() == DownloadStatus::successful && !exists();
+    case WatchedRole:
+        return watchedFraction(file);
     default:
         return {};
     }
+}
+
+double LibraryListingModel::watchedFraction(const YdlFileListing &file) {
+    if (file.playLength <= 0 || file.playPosition <= 0)
+        return 0;
+    return std::clamp(file.playPosition / file.playLength, 0.0, 1.0);
 }
 
 QHash<int, QByteArray> LibraryListingModel::roleNames() const {

@@ -41,7 +41,12 @@ public:
         // Folders.
         FolderImageRole,     // the folder's image asset
         FolderFileCountRole, // number of files the folder lists
+        // Files again.
+        WatchedRole, // double 0..1: how much of the video was watched (0: never played)
     };
+
+    // How much of a played file was watched, 0..1 (0 when the length is unknown).
+    static double watchedFraction(const YdlFileListing &file);
 
     // The format values that count as video and as audio.
     static const QStringList &videoFormats();

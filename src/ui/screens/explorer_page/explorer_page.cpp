@@ -332,6 +332,10 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
         if (self)
             self->showInfoBar(text, int(InfoBar::Severity::success));
     };
+    actionHooks.showErrorMessage = [self](const QString &text) {
+        if (self)
+            self->showInfoBar(text, int(InfoBar::Severity::error));
+    };
     m_actions = new FileActions(services.store, this, actionHooks);
     connect(this, &ExplorerPage::fileActionRequested, m_actions,
             [this](FileItemDelegate::Action action, qint64 fileId, const QPoint &at) {

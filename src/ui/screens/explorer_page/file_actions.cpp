@@ -16,7 +16,10 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QTimer>
+
+#include "ui/widgets/video/video_texts.h"
 
 namespace {
 
@@ -37,7 +40,6 @@ FileActions::FileActions(std::shared_ptr<LibraryStore> store, QWidget *dialogPar
     , m_store(std::move(store))
     , m_dialogParent(dialogParent)
     , m_hooks(std::move(hooks))
-    , m_open(&platform::openWithDefaultApplication)
     , m_reveal(&FileService::showFinderInDirectory) {}
 
 FileActions::~FileActions() = default;
@@ -59,8 +61,27 @@ void FileActions::showInfoBar(const QString &text) const {
 void FileActions::openWithSystem(const QString &path) const {
     // The plain path goes to the opener as one argument, never through a shell, so names with
     // parentheses, quotes or blanks arrive unchanged.
-    if (!m_open || !m_open(path))
+    QPointer<const FileActions> self = this;
+    auto report = [self, path](bool opened) {
+        if (opened || !self)
+            return;
         qWarning().noquote() << "the system could not open" << path;
+        const QString text = video_texts::noApplication(path);
+        if (self->m_hooks.showErrorMessage) {
+            self->m_hooks.showErrorMessage(text);
+        } else if (self->m_dialogParent) {
+            auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Reelvault"), text,
+                                        QMessageBox::Ok, self->m_dialogParent);
+            box->setObjectName(QStringLiteral("openFailedMessage"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        }
+    };
+    if (m_open) {
+        report(m_open(path));
+        return;
+    }
+    platform::openWithDefaultApplicationChecked(path, const_cast<FileActions *>(this), report);
 }
 
 void FileActions::copyToClipboard(const QString &text) const {

@@ -29,6 +29,8 @@ struct FileActionHooks {
     std::function<void(qint64 fileId, qint64 folderId)> playVideo; // built-in video player
     std::function<void(qint64 fileId, qint64 folderId)> playAudio; // music player
     std::function<void(const QString &text)> showSuccessInfoBar;
+    // Tells the user what went wrong (a file no application opens); default: a message box.
+    std::function<void(const QString &text)> showErrorMessage;
 };
 
 class FileActions final : public QObject {

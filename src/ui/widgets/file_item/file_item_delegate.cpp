@@ -414,6 +414,22 @@ void FileItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->restore();
 }
 
+void FileItemDelegate::paintWatched(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index, const QRect &box, bool rtl) const {
+    // How much of a played video was watched: a thin accent line along the picture's bottom.
+    const double watched = index.data(Role::WatchedRole).toDouble();
+    if (watched <= 0)
+        return;
+    const FileItemPalette p = FileItemPalette::forPalette(option.palette);
+    const int height = qMax(2, int(std::lround(3 * m_scale)));
+    const QRect track(box.left(), box.bottom() - height + 1, box.width(), height);
+    const int filled = qMax(1, int(std::lround(track.width() * watched)));
+    painter->fillRect(track, QColor(0, 0, 0, 140));
+    painter->fillRect(rtl ? QRect(track.right() - filled + 1, track.top(), filled, height)
+                          : QRect(track.left(), track.top(), filled, height),
+                      p.accent);
+}
+
 void FileItemDelegate::paintThumbnail(QPainter *painter, const QStyleOptionViewItem &option,
                                       const QModelIndex &index, const QRect &box,
                                       bool missing) const {
@@ -535,6 +551,7 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
         painter->setFont(badgeFont);
         painter->setPen(Qt::white);
         painter->drawText(box, Qt::AlignCenter, text);
+        paintWatched(painter, option, index, l.thumbnail, rtl);
     }
 
     // Text column.

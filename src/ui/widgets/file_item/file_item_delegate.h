@@ -114,6 +114,8 @@ private:
                    const QModelIndex &index) const;
     void paintFolder(QPainter *painter, const QStyleOptionViewItem &option,
                      const QModelIndex &index) const;
+    void paintWatched(QPainter *painter, const QStyleOptionViewItem &option,
+                      const QModelIndex &index, const QRect &box, bool rtl) const;
     QRect folderMoreButton(const QRect &rowRect, Qt::LayoutDirection direction) const;
     void paintThumbnail(QPainter *painter, const QStyleOptionViewItem &option,
                         const QModelIndex &index, const QRect &box, bool missing) const;
