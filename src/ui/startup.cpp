@@ -1,5 +1,6 @@
 #include "ui/startup.h"
 
+#include "core/download/job_activity.h"
 #include "core/library/legacy/legacy_import.h"
 #include "core/library/library_store.h"
 #include "core/download/queue_download_services.h"
@@ -195,6 +196,8 @@ void ApplicationStartup::firstBlock()
         FileService::resetInstance();
         FileService::instance();
 
+        // What running jobs are doing, for the rows; in memory only.
+        registry.registerInstance(std::make_shared<JobActivity>());
         registry.registerInstance(std::make_shared<QueueDownloadServices>());
         registry.registerInstance(
             std::make_shared<TrayManagerService>(registry.get<StorageService>()));
