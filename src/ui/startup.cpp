@@ -226,7 +226,7 @@ void ApplicationStartup::secondBlock()
 
         // The video player: its libmpv handle is made at the first playback, not here.
         auto video = std::make_shared<reelvault::player::VideoPlayerProvider>(
-            registry.get<LibraryStore>(), std::static_pointer_cast<MusicPlaybackControl>(music));
+            registry.get<LibraryStore>(), std::static_pointer_cast<MusicPlaybackControl>(musicPlayer));
         registry.registerInstance(video);
         registry.registerInstance(
             std::static_pointer_cast<reelvault::player::VideoPlaybackControl>(video));
