@@ -41,20 +41,6 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     services.download = context.download;
     services.home = context.home;
     services.router = context.router;
-    if (context.video) {
-        // A finished video plays in the mini player when it shows, else on the player page.
-        std::weak_ptr<reelvault::player::VideoPlayerProvider> weak = context.video;
-        QPointer<Router> router = context.router;
-        services.playVideo = [weak, router](qint64 fileId, qint64 folderId) {
-            const auto video = weak.lock();
-            if (!video)
-                return;
-            if (video->isMiniSizePlayingVideo())
-                video->playingVideo(fileId, folderId);
-            else if (router)
-                router->push(videoLocation(folderId, fileId));
-        };
-    }
     if (auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>()) {
         // A finished audio row plays in the music player with its folder as the track list
         // (starting music stops the video player).
@@ -62,6 +48,25 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
         services.playAudio = [weak](qint64 fileId, qint64 folderId) {
             if (const auto m = weak.lock())
                 m->play(fileId, folderId);
+        };
+    }
+    if (context.video) {
+        // A finished video plays in the mini player when it shows, else on the player page.
+        std::weak_ptr<reelvault::player::VideoPlayerProvider> weak = context.video;
+        QPointer<Router> router = context.router;
+        std::weak_ptr<reelvault::player::MusicPlayerProvider> music =
+            ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>();
+        services.playVideo = [weak, router, music](qint64 fileId, qint64 folderId) {
+            const auto video = weak.lock();
+            if (!video)
+                return;
+            // The music track list closes before a video opens.
+            if (const auto m = music.lock(); m && m->isShowTrackList())
+                m->toggleShowTrackList();
+            if (video->isMiniSizePlayingVideo())
+                video->playingVideo(fileId, folderId);
+            else if (router)
+                router->push(videoLocation(folderId, fileId));
         };
     }
     ExplorerPage *page = nullptr;

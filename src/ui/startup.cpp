@@ -83,21 +83,6 @@ void ApplicationStartup::run()
             return q ? q->activeJobs() : 0;
         };
     }
-    if (auto video = ServiceRegistry::instance().find<reelvault::player::VideoPlayerProvider>()) {
-        std::weak_ptr<reelvault::player::VideoPlayerProvider> weak = video;
-        services.isPlayingVideo = [weak] {
-            const auto v = weak.lock();
-            return v && v->isPlayingVideo();
-        };
-        services.isMiniSizePlayingVideo = [weak] {
-            const auto v = weak.lock();
-            return v && v->isMiniSizePlayingVideo();
-        };
-        services.stopPlayingVideo = [weak] {
-            if (const auto v = weak.lock())
-                v->stopPlayingVideo();
-        };
-    }
     if (auto music = ServiceRegistry::instance().find<MusicPlayerProvider>()) {
         std::weak_ptr<MusicPlayerProvider> weak = music;
         services.isShowTrackList = [weak] {
@@ -126,6 +111,21 @@ void ApplicationStartup::run()
         std::shared_ptr<SystemMediaControls> controls =
             createSystemMediaControls(*music, std::move(hooks));
         ServiceRegistry::instance().registerInstance(controls);
+    }
+    if (auto video = ServiceRegistry::instance().find<reelvault::player::VideoPlayerProvider>()) {
+        std::weak_ptr<reelvault::player::VideoPlayerProvider> weak = video;
+        services.isPlayingVideo = [weak] {
+            const auto v = weak.lock();
+            return v && v->isPlayingVideo();
+        };
+        services.isMiniSizePlayingVideo = [weak] {
+            const auto v = weak.lock();
+            return v && v->isMiniSizePlayingVideo();
+        };
+        services.stopPlayingVideo = [weak] {
+            if (const auto v = weak.lock())
+                v->stopPlayingVideo();
+        };
     }
     m_app->setHomeServices(services);
     m_app->setNotice(m_notice);
@@ -217,16 +217,16 @@ void ApplicationStartup::secondBlock()
 
         // The music player; starting a video stops it through MusicPlaybackControl, and it
         // stops the video player (made later, so looked up when music starts).
-        auto music = std::make_shared<MusicPlayerProvider>(registry.find<LibraryStore>());
-        music->setVideoControlLookup([]() -> VideoPlaybackControl * {
+        auto musicPlayer = std::make_shared<MusicPlayerProvider>(registry.find<LibraryStore>());
+        musicPlayer->setVideoControlLookup([]() -> VideoPlaybackControl * {
             return ServiceRegistry::instance().find<VideoPlaybackControl>().get();
         });
-        registry.registerInstance(music);
-        registry.registerInstance(std::static_pointer_cast<MusicPlaybackControl>(music));
+        registry.registerInstance(musicPlayer);
+        registry.registerInstance(std::static_pointer_cast<MusicPlaybackControl>(musicPlayer));
 
         // The video player: its libmpv handle is made at the first playback, not here.
         auto video = std::make_shared<reelvault::player::VideoPlayerProvider>(
-            registry.get<LibraryStore>(), std::static_pointer_cast<MusicPlaybackControl>(music));
+            registry.get<LibraryStore>(), std::static_pointer_cast<MusicPlaybackControl>(musicPlayer));
         registry.registerInstance(video);
         registry.registerInstance(
             std::static_pointer_cast<reelvault::player::VideoPlaybackControl>(video));

@@ -32,7 +32,7 @@ constexpr const char *kLoopIcon = "assets/svg/ic_loop.svg";
 constexpr const char *kListIcon = "assets/svg/ic_list_audio.svg";
 constexpr const char *kCloseIcon = "assets/svg/ic_close_track.svg";
 constexpr const char *kSpeakerIcon = "assets/svg/ic_volume.svg";
-constexpr const char *kSpeakerMutedIcon = "assets/svg/ic_volume_mute.svg";
+constexpr const char *kSpeakerMutedIcon = "assets/svg/ic_volume_off.svg";
 
 ThemeData themeFor(bool dark, const QWidget *context) {
     return dark ? buildDarkTheme(context) : buildLightTheme(context);
