@@ -699,4 +699,23 @@
         <translation>إخفاء قائمة المقاطع</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>مسح البحث</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>مجموعة جديدة</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>مجلد قوائم تشغيل جديد</translation>
+    </message>
+</context>
 </TS>

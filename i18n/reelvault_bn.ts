@@ -699,4 +699,23 @@
         <translation>ট্র্যাক তালিকা লুকান</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>ফিরে যান</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>অনুসন্ধান মুছুন</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>নতুন সংগ্রহ</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>নতুন প্লেলিস্ট ফোল্ডার</translation>
+    </message>
+</context>
 </TS>

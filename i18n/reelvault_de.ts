@@ -699,4 +699,23 @@
         <translation>Titelliste ausblenden</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Neue Sammlung</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>Neuer Playlist-Ordner</translation>
+    </message>
+</context>
 </TS>

@@ -699,4 +699,23 @@
         <translation>Hide the track list</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Clear search</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>New collection</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>New playlist folder</translation>
+    </message>
+</context>
 </TS>

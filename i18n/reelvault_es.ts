@@ -699,4 +699,23 @@
         <translation>Ocultar la lista de pistas</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Nueva colección</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>Nueva carpeta de listas de reproducción</translation>
+    </message>
+</context>
 </TS>

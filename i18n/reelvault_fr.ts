@@ -699,4 +699,23 @@
         <translation>Masquer la liste des titres</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Nouvelle collection</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>Nouveau dossier de playlists</translation>
+    </message>
+</context>
 </TS>

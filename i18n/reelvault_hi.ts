@@ -699,4 +699,23 @@
         <translation>ट्रैक सूची छिपाएँ</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>खोज साफ़ करें</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>नया संग्रह</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>नया प्लेलिस्ट फ़ोल्डर</translation>
+    </message>
+</context>
 </TS>

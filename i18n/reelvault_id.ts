@@ -699,4 +699,23 @@
         <translation>Sembunyikan daftar trek</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Hapus pencarian</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Koleksi baru</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>Folder playlist baru</translation>
+    </message>
+</context>
 </TS>

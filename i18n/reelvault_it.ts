@@ -699,4 +699,23 @@
         <translation>Nascondi l&apos;elenco dei brani</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Cancella ricerca</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Nuova raccolta</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>Nuova cartella di playlist</translation>
+    </message>
+</context>
 </TS>

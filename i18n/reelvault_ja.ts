@@ -699,4 +699,23 @@
         <translation>曲リストを隠す</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>新しいコレクション</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>新しいプレイリストフォルダー</translation>
+    </message>
+</context>
 </TS>

@@ -699,4 +699,23 @@
         <translation>트랙 목록 숨기기</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>검색 지우기</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>새 컬렉션</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>새 재생목록 폴더</translation>
+    </message>
+</context>
 </TS>

@@ -699,4 +699,23 @@
         <translation>Sembunyikan senarai trek</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Kosongkan carian</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Koleksi baharu</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>Folder senarai main baharu</translation>
+    </message>
+</context>
 </TS>

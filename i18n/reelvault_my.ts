@@ -699,4 +699,23 @@
         <translation>သီချင်းစာရင်းကို ဝှက်ရန်</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>နောက်သို့</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>ရှာဖွေမှုကို ရှင်းရန်</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>စုစည်းမှုအသစ်</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>ဖွင့်စာရင်းဖိုင်တွဲအသစ်</translation>
+    </message>
+</context>
 </TS>

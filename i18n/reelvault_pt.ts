@@ -699,4 +699,23 @@
         <translation>Ocultar a lista de faixas</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar pesquisa</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Nova coleção</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>Nova pasta de playlists</translation>
+    </message>
+</context>
 </TS>

@@ -699,4 +699,23 @@
         <translation>Скрыть список треков</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистить поиск</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Новая коллекция</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>Новая папка плейлистов</translation>
+    </message>
+</context>
 </TS>

@@ -699,4 +699,23 @@
         <translation>ซ่อนรายการเพลง</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>ล้างการค้นหา</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>คอลเลกชันใหม่</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>โฟลเดอร์เพลย์ลิสต์ใหม่</translation>
+    </message>
+</context>
 </TS>

@@ -699,4 +699,23 @@
         <translation>Itago ang listahan ng track</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Bumalik</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>I-clear ang paghahanap</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Bagong koleksyon</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>Bagong folder ng playlist</translation>
+    </message>
+</context>
 </TS>

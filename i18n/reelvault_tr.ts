@@ -699,4 +699,23 @@
         <translation>Parça listesini gizle</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Aramayı temizle</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Yeni koleksiyon</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>Yeni çalma listesi klasörü</translation>
+    </message>
+</context>
 </TS>

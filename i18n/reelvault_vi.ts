@@ -699,4 +699,23 @@
         <translation>Ẩn danh sách bài</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Xóa tìm kiếm</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Bộ sưu tập mới</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>Thư mục danh sách phát mới</translation>
+    </message>
+</context>
 </TS>

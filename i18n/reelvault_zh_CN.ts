@@ -699,4 +699,23 @@
         <translation>隐藏曲目列表</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>新建收藏集</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>新建播放列表文件夹</translation>
+    </message>
+</context>
 </TS>

@@ -699,4 +699,23 @@
         <translation>隱藏曲目清單</translation>
     </message>
 </context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜尋</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>新增收藏集</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>新增播放清單資料夾</translation>
+    </message>
+</context>
 </TS>
