@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>جودة الفيديو</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>تعذّر تعديل المكتبة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>ভিডিওর মান</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>লাইব্রেরি পরিবর্তন করা যায়নি। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>Videoqualität</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>Die Bibliothek konnte nicht geändert werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>Video Quality</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>The library could not be changed. Please try again.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>Calidad de vídeo</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>No se pudo modificar la biblioteca. Inténtalo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>Qualité vidéo</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>La bibliothèque n’a pas pu être modifiée. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>वीडियो गुणवत्ता</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>लाइब्रेरी में बदलाव नहीं हो सका। कृपया फिर से कोशिश करें।</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

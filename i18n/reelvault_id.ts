@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>Kualitas Video</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>Pustaka tidak dapat diubah. Silakan coba lagi.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

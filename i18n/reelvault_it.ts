@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>Qualità video</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>Non è stato possibile modificare la libreria. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

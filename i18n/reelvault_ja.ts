@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>画質</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>ライブラリを変更できませんでした。もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

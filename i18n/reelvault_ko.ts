@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>동영상 품질</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>라이브러리를 변경할 수 없습니다. 다시 시도해 주세요.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>Kualiti Video</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>Pustaka tidak dapat diubah. Sila cuba lagi.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>ဗီဒီယို အရည်အသွေး</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>စာကြည့်တိုက်ကို ပြောင်းလဲ၍ မရပါ။ ထပ်မံကြိုးစားပါ။</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>Qualidade de vídeo</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>Não foi possível alterar a biblioteca. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>Качество видео</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>Не удалось изменить библиотеку. Попробуйте ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>คุณภาพวิดีโอ</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>ไม่สามารถเปลี่ยนแปลงคลังได้ โปรดลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

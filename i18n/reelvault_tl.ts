@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>Kalidad ng Video</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>Hindi mabago ang library. Pakisubukang muli.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>Video Kalitesi</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>Kitaplık değiştirilemedi. Lütfen yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

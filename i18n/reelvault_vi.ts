@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>Chất lượng video</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>Không thể thay đổi thư viện. Vui lòng thử lại.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

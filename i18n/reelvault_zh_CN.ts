@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>视频质量</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>无法更改资料库。请重试。</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>

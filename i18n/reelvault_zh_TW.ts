@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>影片品質</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>無法變更媒體庫。請再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>
