@@ -338,13 +338,6 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
-    </message>
-</context>
-<context>
     <name>JobTexts</name>
     <message>
         <source>Getting information</source>
@@ -532,6 +525,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -702,6 +702,25 @@
     <message>
         <source>Hide the track list</source>
         <translation>ট্র্যাক তালিকা লুকান</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>ফিরে যান</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>অনুসন্ধান মুছুন</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>নতুন সংগ্রহ</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>নতুন প্লেলিস্ট ফোল্ডার</translation>
     </message>
 </context>
 </TS>

@@ -338,13 +338,6 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
-    </message>
-</context>
-<context>
     <name>JobTexts</name>
     <message>
         <source>Getting information</source>
@@ -532,6 +525,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -702,6 +702,25 @@
     <message>
         <source>Hide the track list</source>
         <translation>သီချင်းစာရင်းကို ဝှက်ရန်</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Back</source>
+        <translation>နောက်သို့</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>ရှာဖွေမှုကို ရှင်းရန်</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>စုစည်းမှုအသစ်</translation>
+    </message>
+    <message>
+        <source>New playlist folder</source>
+        <translation>ဖွင့်စာရင်းဖိုင်တွဲအသစ်</translation>
     </message>
 </context>
 </TS>

@@ -1,12 +1,30 @@
 #include "ui/app_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
+namespace {
+// A plain top-level QWidget reaches screen readers as an untitled filler; the main window is
+// exposed as a frame, named by its title like any other application window.
+QAccessibleInterface *appWindowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("AppWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+} // namespace
+
 AppWindow::AppWindow(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(appWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("appWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/images/appIcon.ico")));
     auto *layout = new QVBoxLayout(this);

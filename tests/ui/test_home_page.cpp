@@ -69,6 +69,9 @@ private Q_SLOTS:
         QCOMPARE(t.home->topIndex(), std::optional<int>(2));
         QCOMPARE(r.pane()->itemButtons()[2]->iconColor(), QColor::fromRgba(appcolors::kAccent));
         QVERIFY(r.pane()->itemButtons()[2]->isSelected());
+        // The current page is the one checked button of the pane, for screen readers.
+        for (int i = 0; i < r.pane()->itemButtons().size(); ++i)
+            QCOMPARE(r.pane()->itemButtons()[i]->isChecked(), i == 2);
         QCOMPARE(r.home()->contentArea()->page()->property("folderId").toLongLong(), 3);
 
         QTest::mouseClick(r.pane()->itemButtons()[2], Qt::LeftButton); // same page again
@@ -77,6 +80,56 @@ private Q_SLOTS:
         QTest::mouseClick(r.pane()->itemButtons()[6], Qt::LeftButton); // About
         QCOMPARE(r.home()->contentArea()->page()->objectName(), QStringLiteral("aboutPage"));
         QCOMPARE(moves.count(), 2);
+    }
+
+    // Tab goes down the pane, through the theme switch, then into the page from top to bottom,
+    // on the start page and again after a page switch rebuilt the pane.
+    void tabFollowsTheLayout()
+    {
+        UiTestApp t;
+        RunningApp r(t);
+        const auto tabOrder = [&r] {
+            QTest::qWait(0);
+            QApplication::processEvents();
+            QList<QWidget *> order;
+            QWidget *w = r.window;
+            for (int guard = 0; guard < 500; ++guard) {
+                w = w->nextInFocusChain();
+                if (w == r.window)
+                    break;
+                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(r.window) &&
+                    w->isEnabled() && !order.contains(w))
+                    order.append(w);
+            }
+            return order;
+        };
+        const auto check = [&r](const QList<QWidget *> &order) {
+            QList<QWidget *> expected{r.pane()->downloadButton()};
+            for (QWidget *item : r.pane()->itemButtons())
+                expected.append(item);
+            expected << r.pane()->themeSwitch()->lightHalf() << r.pane()->themeSwitch()->darkHalf();
+            QVERIFY2(order.size() > expected.size(), "the page offers nothing to Tab to");
+            const auto names = [](const QList<QWidget *> &ws) {
+                QStringList out;
+                for (const QWidget *w : ws)
+                    out << (w->accessibleName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                          : w->accessibleName());
+                return out.join(QStringLiteral(", "));
+            };
+            QVERIFY2(order.mid(0, expected.size()) == expected,
+                     qPrintable(names(order) + QStringLiteral(" / expected ") + names(expected)));
+            // The page's parts follow, top to bottom.
+            int lastTop = -1;
+            for (QWidget *part : order.mid(expected.size())) {
+                QVERIFY(r.home()->contentArea()->isAncestorOf(part));
+                const int top = part->mapTo(r.home()->contentArea(), QPoint(0, 0)).y();
+                QVERIFY2(top >= lastTop, qPrintable(part->objectName()));
+                lastTop = top;
+            }
+        };
+        check(tabOrder());
+        QTest::mouseClick(r.pane()->itemButtons()[0], Qt::LeftButton); // All files
+        check(tabOrder());
     }
 
     void downloadButtonClearsTheSelection()
@@ -90,6 +143,7 @@ private Q_SLOTS:
         QCOMPARE(t.home->topIndex(), std::nullopt);
         for (const auto *b : r.pane()->itemButtons()) {
             QVERIFY(!b->isSelected());
+            QVERIFY(!b->isChecked());
             QCOMPARE(b->iconColor(), QColor::fromRgba(appcolors::kInactiveGrey));
         }
     }

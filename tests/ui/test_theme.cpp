@@ -113,12 +113,20 @@ private Q_SLOTS:
         QCOMPARE(themeSwitch.lightHalf()->contentColor(), light.textPrimary);
         QCOMPARE(themeSwitch.darkHalf()->contentColor(), light.textSecondary);
         QCOMPARE(themeSwitch.lightHalf()->text(), QStringLiteral("Light"));
-        QCOMPARE(themeSwitch.lightHalf()->accessibleDescription(), QStringLiteral("selected"));
+        // Screen readers read the choice from the checked state of an exclusive pair.
+        QVERIFY(themeSwitch.lightHalf()->isCheckable() && themeSwitch.lightHalf()->isChecked());
+        QVERIFY(themeSwitch.darkHalf()->isCheckable() && !themeSwitch.darkHalf()->isChecked());
+        QVERIFY(themeSwitch.lightHalf()->autoExclusive());
 
-        t.storage->setThemeMode(0); // system: neither half highlighted
+        t.storage->setThemeMode(0); // system: neither half highlighted nor checked
         themeSwitch.refresh();
         QVERIFY(!themeSwitch.lightHalf()->isSelected());
         QVERIFY(!themeSwitch.darkHalf()->isSelected());
+        QVERIFY(!themeSwitch.lightHalf()->isChecked());
+        QVERIFY(!themeSwitch.darkHalf()->isChecked());
+        // A tap changes nothing in the system mode, the checked state included.
+        themeSwitch.darkHalf()->click();
+        QVERIFY(!themeSwitch.darkHalf()->isChecked());
     }
 };
 

@@ -21,6 +21,9 @@ ThemeSwitchHalf::ThemeSwitchHalf(QString icon, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(36);
+    // Exposed as one of two exclusive choices so that a screen reader says which is selected.
+    setCheckable(true);
+    setAutoExclusive(true);
 }
 
 void ThemeSwitchHalf::setColors(const QColor &background, const QColor &content)
@@ -33,8 +36,20 @@ void ThemeSwitchHalf::setColors(const QColor &background, const QColor &content)
 void ThemeSwitchHalf::setSelected(bool selected)
 {
     m_selected = selected;
-    // Screen readers announce the highlighted half as the current choice.
-    setAccessibleDescription(selected ? QStringLiteral("selected") : QString());
+    // In the system mode neither half is checked, which an auto-exclusive pair only allows
+    // while the exclusivity is lifted.
+    setAutoExclusive(false);
+    setChecked(selected);
+    setAutoExclusive(true);
+    // Checking one takes its siblings out of the Tab chain, as in a radio group; here every
+    // choice stays a Tab stop.
+    if (parentWidget()) {
+        for (auto *sibling :
+             parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+            if (sibling->isCheckable())
+                sibling->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
     update();
 }
 

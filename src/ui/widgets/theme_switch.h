@@ -22,6 +22,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The checked state mirrors the theme mode; a click only asks for a new mode.
+    void nextCheckState() override {}
 
 private:
     QString m_icon;

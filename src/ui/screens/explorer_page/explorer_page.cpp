@@ -19,6 +19,7 @@
 #include "ui/widgets/info_bar.h"
 #include "ui/widgets/progress_ring.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -37,6 +38,8 @@
 namespace {
 
 constexpr int kBannerHeight = 135;
+// QLineEdit's own name for the action behind its clear button (the only way to reach it).
+constexpr char kLineEditClearAction[] = "_q_qlineeditclearaction";
 
 // The banner's background: the banner picture scaled to cover it, cut at the edges.
 class Banner final : public QWidget {
@@ -240,7 +243,9 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
     connect(m_model, &LibraryListingModel::countChanged, this, &ExplorerPage::rebuildTexts);
 
     // What an empty folder shows instead of a blank list.
-    m_emptyHint = new QWidget(m_list->viewport());
+    // A child of the page, not of the list's viewport: screen readers see only the rows of a
+    // list, so a hint inside it would never be read.
+    m_emptyHint = new QWidget(this);
     m_emptyHint->setObjectName(QStringLiteral("emptyHint"));
     m_emptyHint->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *hintLayout = new QVBoxLayout(m_emptyHint);
@@ -472,10 +477,12 @@ bool ExplorerPage::eventFilter(QObject *watched, QEvent *event) {
 
 void ExplorerPage::placeFloatingParts() {
     const QSize hint = m_emptyHint->sizeHint();
-    const QRect area = m_list->viewport()->rect();
-    m_emptyHint->setGeometry(QRect(QPoint(area.center().x() - hint.width() / 2,
-                                          std::max(24, area.height() / 3 - hint.height() / 2)),
-                                   hint));
+    const QRect area(m_list->viewport()->mapTo(this, QPoint(0, 0)), m_list->viewport()->size());
+    m_emptyHint->setGeometry(
+        QRect(QPoint(area.center().x() - hint.width() / 2,
+                     area.top() + std::max(24, area.height() / 3 - hint.height() / 2)),
+              hint));
+    m_emptyHint->raise();
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const QSize button = m_addFolder->size();
     m_addFolder->move(rtl ? 24 : width() - 24 - button.width(), height() - 32 - button.height());
@@ -560,6 +567,13 @@ void ExplorerPage::rebuildTexts() {
     m_searchBar->setVisible(!isDownLoadFolder());
     m_search->setPlaceholderText(l10n.search());
     m_search->setAccessibleName(l10n.search());
+    // The field's glyph and clear buttons are buttons of their own to a screen reader; they
+    // take their names from their actions.
+    m_searchIcon->setText(l10n.search());
+    if (auto *clear = m_search->findChild<QAction *>(QLatin1String(kLineEditClearAction))) {
+        clear->setText(tr("Clear search"));
+        clear->setToolTip(tr("Clear search"));
+    }
 
     m_back->setVisible(needShowCreateFolder() && folder && folder->parentFolderId != 0);
     m_back->setAccessibleName(tr("Back"));
@@ -572,7 +586,8 @@ void ExplorerPage::rebuildTexts() {
     m_list->setAccessibleName(name.isEmpty() ? l10n.total() : name);
 
     const bool playlists = folder && folder->folderType() == YdlFolderType::playlists;
-    const QString addName = playlists ? l10n.nameOfPlaylist() : l10n.nameOfCollection();
+    // Named after what it does; the name field of the flyout it opens keeps the field's label.
+    const QString addName = playlists ? tr("New playlist folder") : tr("New collection");
     m_addFolder->setAccessibleName(addName);
     m_addFolder->setToolTip(addName);
     m_addFolder->setVisible(needShowCreateFolder());

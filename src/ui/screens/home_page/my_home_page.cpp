@@ -8,6 +8,8 @@
 #include "ui/screens/splash/ydl_splash_screen.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/content_area.h"
+#include "ui/widgets/download_button.h"
+#include "ui/widgets/theme_switch.h"
 #include "ui/widgets/update_dialog.h"
 
 #include <QDebug>
@@ -16,9 +18,42 @@
 #include <QStackedLayout>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 // While tools wait for the download queue to drain, how often the home page looks again.
 constexpr int kDrainPollMs = 1000;
+
+// Tab follows the layout: the pane from top to bottom, the theme switch, then the content from
+// top to bottom and in reading order. Qt's own chain follows creation order, and the pane's
+// buttons are recreated at every rebuild, so the chain is laid again after each one.
+void orderTabChain(NavigationPane *pane, QWidget *content)
+{
+    QList<QWidget *> chain{pane->downloadButton()};
+    for (QWidget *item : pane->itemButtons())
+        chain.append(item);
+    chain.append(pane->themeSwitch()->lightHalf());
+    chain.append(pane->themeSwitch()->darkHalf());
+
+    QList<QWidget *> parts;
+    for (QWidget *w : content->findChildren<QWidget *>()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+            w->window() == content->window())
+            parts.append(w);
+    }
+    const bool rtl = content->layoutDirection() == Qt::RightToLeft;
+    const auto origin = [content](const QWidget *w) { return w->mapTo(content, QPoint(0, 0)); };
+    std::stable_sort(parts.begin(), parts.end(), [&](const QWidget *a, const QWidget *b) {
+        const QPoint pa = origin(a);
+        const QPoint pb = origin(b);
+        if (pa.y() != pb.y())
+            return pa.y() < pb.y();
+        return rtl ? pa.x() > pb.x() : pa.x() < pb.x();
+    });
+    chain.append(parts);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
 } // namespace
 
 MyHomePage::MyHomePage(AppTheme *theme, Router *router, std::shared_ptr<HomeProvider> home,
@@ -108,6 +143,8 @@ void MyHomePage::rebuild()
     const QString location = m_router ? m_router->location() : QString();
     m_pane->setItems(m_home->generatePaneItem(), m_home->topIndex(), location);
     m_content->setBorderColor(theme.borderColor());
+    // Once the page is laid out, so that its parts have their places.
+    QTimer::singleShot(0, this, [this] { orderTabChain(m_pane, m_content); });
 }
 
 void MyHomePage::showSplash()
@@ -165,8 +202,11 @@ void MyHomePage::showPage(const QString &location, bool animate)
     }
     m_content->setPage(page, animate);
     m_pane->setItems(m_home->generatePaneItem(), m_home->topIndex(), location);
+    // Once the page is laid out, so that its parts have their places.
+    QTimer::singleShot(0, this, [this] { orderTabChain(m_pane, m_content); });
     Q_EMIT pageChanged(location);
 }
+
 
 void MyHomePage::onPaneItemTapped(int index, const QString &key)
 {

@@ -20,6 +20,27 @@ constexpr int kItemIconSize = 24;
 constexpr int kIndicatorWidth = 3; // the sticky indicator is 2.75 thick; drawn rounded at 3
 constexpr int kIndicatorHeight = 16;
 constexpr int kIndicatorMillis = 500;
+
+// Auto-exclusive buttons behave as a radio group: once one has the focus, Qt takes the others
+// out of the Tab chain. Every pane item and both theme halves stay Tab stops, in layout order.
+class TabStopKeeper final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
+            return false;
+        auto *button = static_cast<QWidget *>(watched);
+        watched->event(event); // Qt's own handling first, which drops the siblings' Tab stops
+        const QWidget *host = button->parentWidget();
+        for (auto *sibling : host->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+            if (sibling->isCheckable())
+                sibling->setFocusPolicy(Qt::StrongFocus);
+        }
+        return true;
+    }
+};
 } // namespace
 
 PaneItemButton::PaneItemButton(const PaneItem &item, QWidget *parent)
@@ -31,6 +52,29 @@ PaneItemButton::PaneItemButton(const PaneItem &item, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(40);
     setText(item.title);
+    // A checkable, auto-exclusive button is what screen readers announce as the selected one
+    // of a group; the check follows the router, never the click itself (see nextCheckState).
+    setCheckable(true);
+    setAutoExclusive(true);
+}
+
+void PaneItemButton::setSelectedState(bool selected)
+{
+    m_selected = selected;
+    // An auto-exclusive button refuses to be unchecked while it is the checked one; the pane
+    // has no selection after the Download files button, so the exclusivity is lifted briefly.
+    setAutoExclusive(false);
+    setChecked(selected);
+    setAutoExclusive(true);
+    // Checking one takes its siblings out of the Tab chain, as in a radio group; here every
+    // choice stays a Tab stop.
+    if (parentWidget()) {
+        for (auto *sibling :
+             parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+            if (sibling->isCheckable())
+                sibling->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
 }
 
 QColor PaneItemButton::iconColor() const { return m_icon->color(); }
@@ -40,10 +84,9 @@ void PaneItemButton::apply(const PaneItem &item, const ThemeData &theme, bool se
 {
     m_key = item.key;
     m_theme = theme;
-    m_selected = selected;
+    setSelectedState(selected);
     setText(item.title);
     setAccessibleName(item.title);
-    setAccessibleDescription(selected ? QStringLiteral("selected") : QString());
     m_icon->setIcon(item.icon);
     // The icon follows the location, not the selection: after the Download files button no
     // pane key equals the location, so no icon is highlighted.
@@ -133,6 +176,9 @@ NavigationPane::NavigationPane(AppTheme *theme, QWidget *parent)
     , m_indicatorAnimation(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("navigationPane"));
+    auto *tabStops = new TabStopKeeper(this);
+    m_themeSwitch->lightHalf()->installEventFilter(tabStops);
+    m_themeSwitch->darkHalf()->installEventFilter(tabStops);
     setAccessibleName(QStringLiteral("Navigation"));
     setFixedWidth(kWidth);
     setAttribute(Qt::WA_StyledBackground, false);
@@ -205,6 +251,8 @@ void NavigationPane::setItems(const QList<PaneItem> &items, std::optional<int> s
                 m_headers.append(label);
             } else {
                 auto *button = new PaneItemButton(item, m_itemsHost);
+                button->installEventFilter(findChild<TabStopKeeper *>(
+                    QString(), Qt::FindDirectChildrenOnly));
                 const int index = m_buttons.size();
                 connect(button, &QAbstractButton::clicked, this,
                         [this, index, button] { Q_EMIT itemTapped(index, button->key()); });

@@ -37,9 +37,12 @@ protected:
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // The checked state mirrors the current page; a click only asks the router to change it.
+    void nextCheckState() override {}
 
 private:
     void placeIcon();
+    void setSelectedState(bool selected);
 
     ColoredIcon *m_icon;
     QString m_key;

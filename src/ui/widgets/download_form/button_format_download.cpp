@@ -3,6 +3,8 @@
 #include "core/l10n/localization_service.h"
 #include "ui/widgets/download_form/flyout_popup.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,10 +13,46 @@ namespace {
 constexpr int kWidth = 100;
 constexpr int kChevron = 12;
 constexpr int kPadding = 10;
+
+// The button opens the format flyout, so screen readers are told it has a pop-up; otherwise it
+// reads and presses like any push button.
+class FormatButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit FormatButtonAccessible(QWidget *w)
+        : QAccessibleWidget(w, QAccessible::Button) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.hasPopup = true;
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override {
+        if (actionName == pressAction() && widget()->isEnabled())
+            static_cast<QAbstractButton *>(widget())->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+};
+
+QAccessibleInterface *formatButtonAccessible(const QString &className, QObject *object) {
+    if (className == QLatin1String("ButtonFormatDownload") && object && object->isWidgetType())
+        return new FormatButtonAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
 } // namespace
 
 ButtonFormatDownload::ButtonFormatDownload(QWidget *parent)
     : QAbstractButton(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(formatButtonAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("formatButton"));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
