@@ -3,6 +3,9 @@
 #include "core/download/queue_download_services.h"
 #include "core/instance/single_instance.h"
 #include "core/settings/storage_services.h"
+#include "player/music_player_provider.h"
+#include "ui/screens/music_player/current_track.h"
+#include "ui/screens/music_player/list_track.h"
 #include "core/l10n/localization_service.h"
 #include "core/files/platform.h"
 #include "core/tools/download_provider.h"
@@ -15,6 +18,9 @@
 #include "ui/theme/app_theme.h"
 #include "ui/tray_app/tray_manager_service.h"
 #include "ui/widgets/update_dialog.h"
+#include "ui/screens/video_play/mini_size_video.h"
+#include "core/library/library_store.h"
+#include "player/video_player_provider.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -96,8 +102,14 @@ void ReelvaultApp::onThemeChanged()
     applyTheme();
     // Pages read their colours and texts when they are built: a new theme or language rebuilds
     // the routed page (its lasting state lives in the state holders and the store).
+    if (m_miniVideo)
+        m_miniVideo->setDark(m_lastDark);
     if (m_homePage && (wasDark != m_lastDark || wasLocale != m_lastLocale))
         m_homePage->reloadPage();
+    if (m_nowPlaying)
+        m_nowPlaying->setDark(m_lastDark);
+    if (m_trackList)
+        m_trackList->setDark(m_lastDark);
 }
 
 void ReelvaultApp::run()
@@ -124,6 +136,13 @@ void ReelvaultApp::run()
     context.download = download;
     context.storage = m_storage;
     context.openUrl = m_services.openUrl;
+    auto store = registry.find<LibraryStore>();
+    context.video = registry.find<reelvault::player::VideoPlayerProvider>();
+    if (context.video && store) {
+        m_miniVideo = new MiniSizeVideo(context.video, store, m_router);
+        m_miniVideo->setDark(m_lastDark);
+        context.miniVideo = m_miniVideo;
+    }
     QPointer<ReelvaultApp> self(this);
     context.destroyWindow = m_services.destroyWindow ? m_services.destroyWindow : [self] {
         if (self)
@@ -136,6 +155,9 @@ void ReelvaultApp::run()
     };
     m_homePage = new MyHomePage(m_theme, m_router, home, download, pages, services);
     m_window->setContent(m_homePage);
+    if (m_miniVideo)
+        m_homePage->addOverlay(m_miniVideo);
+    attachMusicPlayer();
 
     DesktopIntegrationServices desktop;
     desktop.window = m_window;
@@ -163,6 +185,27 @@ void ReelvaultApp::run()
             box->open();
         });
     }
+}
+
+void ReelvaultApp::attachMusicPlayer()
+{
+    auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>();
+    if (!music)
+        return;
+    // The bar under the page exists while a track is loaded; the panel floats above it.
+    m_nowPlaying = new CurrentTrack(music.get(), m_lastDark);
+    m_homePage->setNowPlayingBar(m_nowPlaying);
+    m_trackList = new ListTrack(music.get(), m_lastDark);
+    m_homePage->addOverlay(m_trackList);
+    QPointer<CurrentTrack> bar = m_nowPlaying;
+    const auto follow = [bar, weak = std::weak_ptr(music)] {
+        const auto m = weak.lock();
+        if (bar)
+            bar->setVisible(m && m->currentFile().has_value());
+    };
+    connect(music.get(), &reelvault::player::MusicPlayerProvider::currentFileChanged,
+            m_nowPlaying, follow);
+    follow();
 }
 
 QWidget *ReelvaultApp::buildStartupErrorPage() const

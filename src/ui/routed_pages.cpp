@@ -3,8 +3,12 @@
 #include "core/library/library_store.h"
 #include "core/settings/storage_services.h"
 #include "core/registry/service_registry.h"
+#include "player/music_player_provider.h"
 #include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/screens/about/about_page.h"
+#include "ui/screens/video_play/mini_size_video.h"
+#include "ui/screens/video_play/video_player_screen.h"
+#include "player/video_player_provider.h"
 #include "ui/screens/setting_page/settings_page.h"
 #include "ui/theme/app_theme.h"
 #include "ui/tray_app/tray_manager_service.h"
@@ -37,6 +41,29 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     services.download = context.download;
     services.home = context.home;
     services.router = context.router;
+    if (context.video) {
+        // A finished video plays in the mini player when it shows, else on the player page.
+        std::weak_ptr<reelvault::player::VideoPlayerProvider> weak = context.video;
+        QPointer<Router> router = context.router;
+        services.playVideo = [weak, router](qint64 fileId, qint64 folderId) {
+            const auto video = weak.lock();
+            if (!video)
+                return;
+            if (video->isMiniSizePlayingVideo())
+                video->playingVideo(fileId, folderId);
+            else if (router)
+                router->push(videoLocation(folderId, fileId));
+        };
+    }
+    if (auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>()) {
+        // A finished audio row plays in the music player with its folder as the track list
+        // (starting music stops the video player).
+        std::weak_ptr<reelvault::player::MusicPlayerProvider> weak = music;
+        services.playAudio = [weak](qint64 fileId, qint64 folderId) {
+            if (const auto m = weak.lock())
+                m->play(fileId, folderId);
+        };
+    }
     ExplorerPage *page = nullptr;
     try {
         page = new ExplorerPage(services, route.id);
@@ -78,8 +105,13 @@ QWidget *buildAboutPage(const PageContext &context)
                          context.destroyWindow);
 }
 
-QWidget *buildVideoPlayerScreen(qint64 folderId, qint64 fileId, const PageContext &)
+QWidget *buildVideoPlayerScreen(qint64 folderId, qint64 fileId, const PageContext &context)
 {
+    auto store = ServiceRegistry::instance().find<LibraryStore>();
+    if (context.video && context.miniVideo && store) {
+        return new VideoPlayerScreen(context.video, store, context.miniVideo, context.router,
+                                     fileId, folderId, context.theme && context.theme->isDark());
+    }
     auto *page = emptyContentArea(QStringLiteral("videoPlayerScreen"));
     page->setProperty("folderId", folderId);
     page->setProperty("fileId", fileId);

@@ -6,12 +6,18 @@
 
 #include "ui/router.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class AppTheme;
+class LibraryStore;
+class MiniSizeVideo;
+namespace reelvault::player {
+class VideoPlayerProvider;
+}
 class DownloadProvider;
 class HomeProvider;
 class StorageService;
@@ -25,6 +31,9 @@ struct PageContext {
     std::shared_ptr<StorageService> storage;
     std::function<bool(const QUrl &)> openUrl;
     std::function<void()> destroyWindow;
+    // The video player and the mini player that owns the one video view (absent: no player).
+    std::shared_ptr<reelvault::player::VideoPlayerProvider> video;
+    QPointer<MiniSizeVideo> miniVideo;
 };
 
 // The page of `route`. `current` is the page shown now: the download page of a root folder is

@@ -1,19 +1,24 @@
 #include "ui/startup.h"
 
+#include "core/download/job_activity.h"
 #include "core/library/legacy/legacy_import.h"
 #include "core/library/library_store.h"
 #include "core/download/queue_download_services.h"
 #include "core/settings/storage_services.h"
+#include "player/music_player_provider.h"
+#include "player/system_media_controls.h"
 #include "core/files/file_service.h"
 #include "core/l10n/localization_service.h"
 #include "core/files/platform.h"
 #include "core/tools/download_provider.h"
 #include "core/state/home_provider.h"
 #include "core/registry/service_registry.h"
+#include "player/video_player_provider.h"
 #include "ui/app_window.h"
 #include "ui/reelvault_app.h"
 #include "ui/tray_app/tray_manager_service.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QDebug>
 #include <QGuiApplication>
@@ -21,6 +26,12 @@
 #include <QTimer>
 
 #include <clocale>
+
+using reelvault::player::MusicPlaybackControl;
+using reelvault::player::MusicPlayerProvider;
+using reelvault::player::SystemMediaControls;
+using reelvault::player::SystemMediaHooks;
+using reelvault::player::VideoPlaybackControl;
 
 ApplicationStartup::ApplicationStartup()
     : ApplicationStartup(Options{})
@@ -71,6 +82,50 @@ void ApplicationStartup::run()
             const auto q = weak.lock();
             return q ? q->activeJobs() : 0;
         };
+    }
+    if (auto video = ServiceRegistry::instance().find<reelvault::player::VideoPlayerProvider>()) {
+        std::weak_ptr<reelvault::player::VideoPlayerProvider> weak = video;
+        services.isPlayingVideo = [weak] {
+            const auto v = weak.lock();
+            return v && v->isPlayingVideo();
+        };
+        services.isMiniSizePlayingVideo = [weak] {
+            const auto v = weak.lock();
+            return v && v->isMiniSizePlayingVideo();
+        };
+        services.stopPlayingVideo = [weak] {
+            if (const auto v = weak.lock())
+                v->stopPlayingVideo();
+        };
+    }
+    if (auto music = ServiceRegistry::instance().find<MusicPlayerProvider>()) {
+        std::weak_ptr<MusicPlayerProvider> weak = music;
+        services.isShowTrackList = [weak] {
+            const auto m = weak.lock();
+            return m && m->isShowTrackList();
+        };
+        services.toggleShowTrackList = [weak] {
+            if (const auto m = weak.lock())
+                m->toggleShowTrackList();
+        };
+        services.hideMusic = [weak] {
+            if (const auto m = weak.lock())
+                m->stopAndHideMusic();
+        };
+        // Media keys and the desktop's player widgets; without a session bus the music simply
+        // plays without them.
+        SystemMediaHooks hooks;
+        QPointer<AppWindow> window = m_window;
+        hooks.raise = [window] {
+            if (!window)
+                return;
+            window->show();
+            window->raise();
+            window->activateWindow();
+        };
+        std::shared_ptr<SystemMediaControls> controls =
+            createSystemMediaControls(*music, std::move(hooks));
+        ServiceRegistry::instance().registerInstance(controls);
     }
     m_app->setHomeServices(services);
     m_app->setNotice(m_notice);
@@ -141,6 +196,8 @@ void ApplicationStartup::firstBlock()
         FileService::resetInstance();
         FileService::instance();
 
+        // What running jobs are doing, for the rows; in memory only.
+        registry.registerInstance(std::make_shared<JobActivity>());
         registry.registerInstance(std::make_shared<QueueDownloadServices>());
         registry.registerInstance(
             std::make_shared<TrayManagerService>(registry.get<StorageService>()));
@@ -157,5 +214,30 @@ void ApplicationStartup::secondBlock()
 
         auto download = std::make_shared<DownloadProvider>(registry.get<StorageService>());
         registry.registerInstance(download);
+
+        // The music player; starting a video stops it through MusicPlaybackControl, and it
+        // stops the video player (made later, so looked up when music starts).
+        auto music = std::make_shared<MusicPlayerProvider>(registry.find<LibraryStore>());
+        music->setVideoControlLookup([]() -> VideoPlaybackControl * {
+            return ServiceRegistry::instance().find<VideoPlaybackControl>().get();
+        });
+        registry.registerInstance(music);
+        registry.registerInstance(std::static_pointer_cast<MusicPlaybackControl>(music));
+
+        // The video player: its libmpv handle is made at the first playback, not here.
+        std::shared_ptr<reelvault::player::MusicPlaybackControl> music =
+            registry.find<reelvault::player::MusicPlaybackControl>();
+        if (!music)
+            music = std::make_shared<reelvault::player::NoMusicPlayback>();
+        auto video = std::make_shared<reelvault::player::VideoPlayerProvider>(
+            registry.get<LibraryStore>(), music);
+        registry.registerInstance(video);
+        registry.registerInstance(
+            std::static_pointer_cast<reelvault::player::VideoPlaybackControl>(video));
+        std::weak_ptr<reelvault::player::VideoPlayerProvider> weakVideo = video;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, video.get(), [weakVideo] {
+            if (auto provider = weakVideo.lock())
+                provider->release();
+        });
     });
 }

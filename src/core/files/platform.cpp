@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <memory>
 
 namespace platform {
 namespace {
@@ -76,6 +79,42 @@ bool openWithDefaultApplication(const QString &pathOrUrl)
     return QProcess::startDetached(QStringLiteral("open"), {url.toString()});
 #else
     return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString()});
+#endif
+}
+
+void openWithDefaultApplicationChecked(const QString &path, QObject *context,
+                                       std::function<void(bool opened)> done)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    const bool opened = openWithDefaultApplication(path);
+    QTimer::singleShot(0, context, [done, opened] { done(opened); });
+#else
+    auto *process = new QProcess(context);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    auto answered = std::make_shared<bool>(false);
+    auto answer = [done, answered](bool opened) {
+        if (*answered)
+            return;
+        *answered = true;
+        done(opened);
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, answer](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             answer(false);
+                             process->deleteLater();
+                         }
+                     });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, answer](int exitCode, QProcess::ExitStatus status) {
+                         answer(status == QProcess::NormalExit && exitCode == 0);
+                         process->deleteLater();
+                     });
+    // Some desktops keep the opener running with the application; that is success.
+    QTimer::singleShot(5000, process, [answer] { answer(true); });
+    process->start(QStringLiteral("xdg-open"), {QUrl::fromLocalFile(path).toString()});
 #endif
 }
 

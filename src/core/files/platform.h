@@ -6,6 +6,10 @@
 #include <QChar>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 #include <QCoro/QCoroTask>
 
 namespace platform {
@@ -46,6 +50,12 @@ bool toolIsPresent(const QString &toolFileName);
 bool revealInFileManager(const QString &path);
 // Opens a file or a web address with the system's default application.
 bool openWithDefaultApplication(const QString &pathOrUrl);
+// Like openWithDefaultApplication, and tells `done` (on the event loop, with `context` alive)
+// whether the system found an application: off Windows and macOS the opener's exit status says
+// so (xdg-open answers 3 or 4 when no application handles the type). An opener still running
+// after a few seconds counts as success.
+void openWithDefaultApplicationChecked(const QString &path, QObject *context,
+                                       std::function<void(bool opened)> done);
 
 // True on Windows, Linux and macOS.
 bool kIsWindowEffectsSupported();

@@ -30,9 +30,10 @@ constexpr auto kDriver = "QSQLITE";
 constexpr auto kFileColumns =
     "f.id, f.title, f.path, f.url, f.format, f.video_quality, f.updated_at, "
     "f.percent_downloaded, f.status, f.error, f.duration, f.command_info, f.command_download, "
-    "f.command_format_and_cut";
-constexpr int kFileColumnCount = 14;
-constexpr auto kListingColumns = ", f.meta_title, f.meta_thumbnail, f.meta_artist";
+    "f.command_format_and_cut, f.error_detail";
+constexpr int kFileColumnCount = 15;
+constexpr auto kListingColumns =
+    ", f.meta_title, f.meta_thumbnail, f.meta_artist, f.play_position, f.play_length";
 
 template <typename Record> void readFileColumns(const QSqlQuery &q, Record &r) {
     r.id = q.value(0).toLongLong();
@@ -49,6 +50,7 @@ template <typename Record> void readFileColumns(const QSqlQuery &q, Record &r) {
     r.commandInfo = q.value(11).toString();
     r.commandDownload = q.value(12).toString();
     r.commandFormatAndCut = q.value(13).toString();
+    r.errorDetail = q.value(14).toString();
 }
 
 QVariant optionalText(const std::optional<QString> &v) {
@@ -215,14 +217,14 @@ struct LibraryStore::Private {
                 ? stmt(insertFile,
                        "INSERT INTO ydl_file(title, path, url, format, video_quality, updated_at, "
                        "percent_downloaded, status, error, duration, command_info, "
-                       "command_download, command_format_and_cut) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                       "command_download, command_format_and_cut, error_detail) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                 : stmt(
                       upsertFile,
                       "INSERT INTO ydl_file(title, path, url, format, video_quality, updated_at, "
                       "percent_downloaded, status, error, duration, command_info, "
-                      "command_download, command_format_and_cut, id) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                      "command_download, command_format_and_cut, error_detail, id) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                       "ON CONFLICT(id) DO UPDATE SET title = excluded.title, path = excluded.path, "
                       "url = excluded.url, format = excluded.format, "
                       "video_quality = excluded.video_quality, updated_at = excluded.updated_at, "
@@ -230,7 +232,8 @@ struct LibraryStore::Private {
                       "status = excluded.status, error = excluded.error, "
                       "duration = excluded.duration, command_info = excluded.command_info, "
                       "command_download = excluded.command_download, "
-                      "command_format_and_cut = excluded.command_format_and_cut");
+                      "command_format_and_cut = excluded.command_format_and_cut, "
+                      "error_detail = excluded.error_detail");
         auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
         q.addBindValue(text(file.title));
         q.addBindValue(text(file.path));
@@ -245,6 +248,7 @@ struct LibraryStore::Private {
         q.addBindValue(text(file.commandInfo));
         q.addBindValue(text(file.commandDownload));
         q.addBindValue(text(file.commandFormatAndCut));
+        q.addBindValue(text(file.errorDetail));
         if (file.id != 0)
             q.addBindValue(file.id);
         run(q, "store a file");
@@ -332,9 +336,12 @@ struct LibraryStore::Private {
             r.commandInfo = st.text(11);
             r.commandDownload = st.text(12);
             r.commandFormatAndCut = st.text(13);
-            r.metaTitle = st.text(14);
-            r.metaThumbnail = st.text(15);
-            r.metaArtist = st.text(16);
+            r.errorDetail = st.text(14);
+            r.metaTitle = st.text(15);
+            r.metaThumbnail = st.text(16);
+            r.metaArtist = st.text(17);
+            r.playPosition = st.real(18);
+            r.playLength = st.real(19);
             out.append(std::move(r));
         }
         return out;
@@ -644,6 +651,30 @@ std::optional<QString> LibraryStore::getFileMetaData(qint64 id) const {
     if (!q.next())
         return std::nullopt;
     return d->unpackMeta(id, q.value(0));
+}
+
+LibraryStore::PlaybackPosition LibraryStore::playbackPosition(qint64 id) const {
+    QSqlQuery q =
+        d->query(QStringLiteral("SELECT play_position, play_length FROM ydl_file WHERE id = ?"));
+    q.addBindValue(id);
+    d->run(q, "read a file's playback position");
+    if (!q.next())
+        return {};
+    return {q.value(0).toDouble(), q.value(1).toDouble()};
+}
+
+void LibraryStore::setPlaybackPosition(qint64 id, double position, double length) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QSqlQuery q = d->query(
+        QStringLiteral("UPDATE ydl_file SET play_position = ?, play_length = ? WHERE id = ?"));
+    q.addBindValue(qMax(0.0, position));
+    q.addBindValue(qMax(0.0, length));
+    q.addBindValue(id);
+    d->run(q, "store a file's playback position");
+    const bool changed = q.numRowsAffected() > 0;
+    transaction.commit();
+    if (changed)
+        Q_EMIT filesChanged(id);
 }
 
 // --- The options row -------------------------------------------------------------------------

@@ -44,11 +44,16 @@ struct YdlFileListing {
     QString commandInfo;
     QString commandDownload;
     QString commandFormatAndCut;
+    // Why a failed download failed and what the tool said (failure_reason::encode); "" otherwise.
+    QString errorDetail;
     // From the info JSON: "title", "thumbnail" and the first entry of "artists"; "" when the JSON
     // lacks them or does not parse.
     QString metaTitle;
     QString metaThumbnail;
     QString metaArtist;
+    // Where playback was left and the length the player measured (seconds; 0 = never played).
+    double playPosition = 0;
+    double playLength = 0;
 
     DownloadStatus downloadStatus() const {
         return downloadStatusFromValue(status).value_or(DownloadStatus::fetching);
@@ -66,7 +71,7 @@ public:
     static constexpr const char *kDirectoryName = "objectbox1";
     static constexpr const char *kFileName = "library.sqlite3";
     // The schema version this build writes; older databases are migrated step by step.
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 4;
 
     // Opens (creating when missing) <resource directory>/objectbox1. Throws LibraryStoreError.
     static std::unique_ptr<LibraryStore> create();
@@ -114,6 +119,15 @@ public:
     QList<YdlFileListing> listFilesInFolder(qint64 folderId) const; // relation order (ascending)
     std::optional<YdlFileListing> getFileListing(qint64 id) const;
     std::optional<QString> getFileMetaData(qint64 id) const; // the full info JSON, on demand
+
+    // Where the player left a file (seconds) and the length it measured; zeros when never
+    // played or when the file is unknown. Writing one emits filesChanged(id).
+    struct PlaybackPosition {
+        double position = 0;
+        double length = 0;
+    };
+    PlaybackPosition playbackPosition(qint64 id) const;
+    void setPlaybackPosition(qint64 id, double position, double length);
 
     // --- The options row ---------------------------------------------------------------------
     std::optional<SettingDownload> getSettingDownload(qint64 id = SettingDownload::kRowId) const;

@@ -254,9 +254,40 @@ void migrateTo2(const QSqlDatabase &db, const QString &path) {
                                          "commnad_format_and_cut TO command_format_and_cut"));
 }
 
+// Migration 3: why a download failed, kept beside the error text (a short JSON text: the reason
+// and the tool's last lines). Existing records have none.
+void migrateTo3(const QSqlDatabase &db, const QString &path) {
+    // A database whose version was set back by hand (or by a test) may have the column already.
+    QSqlQuery present(db);
+    if (present.exec(QStringLiteral("SELECT 1 FROM pragma_table_info('ydl_file') "
+                                    "WHERE name = 'error_detail'")) &&
+        present.next())
+        return;
+    store_sql::execDirect(
+        db, path,
+        QStringLiteral("ALTER TABLE ydl_file ADD COLUMN error_detail TEXT NOT NULL DEFAULT ''"));
+}
+
+// Migration 4: where each video was left and how long the player measured it (seconds), so
+// playback resumes there and the rows show how much was watched. Not part of the object model.
+void migrateTo4(const QSqlDatabase &db, const QString &path) {
+    QSqlQuery existing(db);
+    QStringList columns;
+    if (existing.exec(QStringLiteral("SELECT name FROM pragma_table_info('ydl_file')")))
+        while (existing.next())
+            columns.append(existing.value(0).toString());
+    for (const char *column : {"play_position", "play_length"}) {
+        if (!columns.contains(QLatin1String(column)))
+            store_sql::execDirect(db, path,
+                                  QStringLiteral("ALTER TABLE ydl_file ADD COLUMN %1 REAL NOT NULL "
+                                                 "DEFAULT 0")
+                                      .arg(QLatin1String(column)));
+    }
+}
+
 using Migration = void (*)(const QSqlDatabase &, const QString &);
 // Index i holds the migration from version i to version i + 1.
-constexpr Migration kMigrations[] = {migrateTo1, migrateTo2};
+constexpr Migration kMigrations[] = {migrateTo1, migrateTo2, migrateTo3, migrateTo4};
 static_assert(std::size(kMigrations) == LibraryStore::kSchemaVersion);
 
 } // namespace

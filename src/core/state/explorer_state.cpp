@@ -29,10 +29,12 @@ bool isAudioFormatValue(const QString &format) {
 // Runs one queued job. A free coroutine with its inputs by value: the queue keeps the calling
 // lambda only while the task runs, and a capturing lambda coroutine would read its captures
 // from an object that may already be gone.
-QCoro::Task<> runQueuedJob(std::shared_ptr<DownloadJob> job, DownloadJob::UpdateCallback onUpdate,
+QCoro::Task<> runQueuedJob(std::shared_ptr<DownloadJob> job, quint64 ticket,
+                           DownloadJob::UpdateCallback onUpdate,
                            DownloadJob::ErrorCallback onError) {
     try {
-        auto run = job->run(std::move(onUpdate), std::move(onError));
+        // A pause or delete while the job waited for its slot cancels this start.
+        auto run = job->runQueued(ticket, std::move(onUpdate), std::move(onError));
         co_await run;
     } catch (const std::exception &error) {
         qWarning().noquote() << "Download job" << job->track() << "ended with" << error.what();
@@ -249,8 +251,9 @@ void ExplorerState::downloadVideo(const YdlFile &record) {
             if (guard)
                 guard->showDialogErrorPath();
         };
-        QueueDownloadServices::Job task = [registered, onUpdate, onError] {
-            return runQueuedJob(registered, onUpdate, onError);
+        const quint64 ticket = registered->queueTicket();
+        QueueDownloadServices::Job task = [registered, ticket, onUpdate, onError] {
+            return runQueuedJob(registered, ticket, onUpdate, onError);
         };
         enqueueJob(queue, std::move(task));
     } catch (const std::exception &error) {

@@ -1,5 +1,8 @@
 #include "core/state/library_listing_model.h"
 
+#include "core/download/failure_reason.h"
+#include "core/download/job_activity.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -25,6 +28,19 @@ LibraryListingModel::LibraryListingModel(LibraryStore &store, QObject *parent)
 }
 
 LibraryListingModel::~LibraryListingModel() = default;
+
+void LibraryListingModel::setJobActivity(JobActivity *activity) {
+    if (m_activity)
+        disconnect(m_activity, nullptr, this, nullptr);
+    m_activity = activity;
+    if (!activity)
+        return;
+    connect(activity, &JobActivity::statusChanged, this, [this](qint64 fileId) {
+        const int row = rowOfFile(fileId);
+        if (row >= 0)
+            Q_EMIT dataChanged(index(row), index(row), {LiveStatusRole});
+    });
+}
 
 void LibraryListingModel::setFolderId(qint64 folderId) {
     m_folderId = folderId;
@@ -428,9 +444,27 @@ QVariant LibraryListingModel::data(const QModelIndex &index, int role) const {
         return exists();
     case MissingRole:
         return file.downloadStatus() == DownloadStatus::successful && !exists();
+    case LiveStatusRole:
+        if (m_activity)
+            if (const std::optional<JobLiveStatus> live = m_activity->status(file.id))
+                return QVariant::fromValue(*live);
+        return {};
+    case FailureReasonRole:
+        // Records that failed before reasons were kept tell none.
+        if (file.downloadStatus() != DownloadStatus::failed || file.errorDetail.isEmpty())
+            return {};
+        return int(failure_reason::decode(file.errorDetail).reason);
+    case WatchedRole:
+        return watchedFraction(file);
     default:
         return {};
     }
+}
+
+double LibraryListingModel::watchedFraction(const YdlFileListing &file) {
+    if (file.playLength <= 0 || file.playPosition <= 0)
+        return 0;
+    return std::clamp(file.playPosition / file.playLength, 0.0, 1.0);
 }
 
 QHash<int, QByteArray> LibraryListingModel::roleNames() const {
@@ -453,6 +487,8 @@ QHash<int, QByteArray> LibraryListingModel::roleNames() const {
                   {UrlRole, "url"},
                   {FileExistsRole, "fileExists"},
                   {MissingRole, "missing"},
+                  {LiveStatusRole, "liveStatus"},
+                  {FailureReasonRole, "failureReason"},
                   {FolderImageRole, "folderImage"},
                   {FolderFileCountRole, "folderFileCount"}});
     return names;

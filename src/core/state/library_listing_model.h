@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+class JobActivity;
+
 class LibraryListingModel final : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -38,10 +40,17 @@ public:
         UrlRole,           // the link the record was downloaded from
         FileExistsRole,    // bool: the file at PathRole exists (checked once per record change)
         MissingRole,       // bool: successful, but its file is gone from the disk
+        LiveStatusRole,    // JobLiveStatus of a running job; invalid when no job reports
+        FailureReasonRole, // FailureReason as int of a failed record (unknown when not told)
         // Folders.
         FolderImageRole,     // the folder's image asset
         FolderFileCountRole, // number of files the folder lists
+        // Files again.
+        WatchedRole, // double 0..1: how much of the video was watched (0: never played)
     };
+
+    // How much of a played file was watched, 0..1 (0 when the length is unknown).
+    static double watchedFraction(const YdlFileListing &file);
 
     // The format values that count as video and as audio.
     static const QStringList &videoFormats();
@@ -72,6 +81,10 @@ public:
     // Rereads the whole listing from the store (a reset). The watches call it only when a change
     // cannot be applied row by row.
     void reload();
+
+    // Where running jobs report their stage and live figures; rows of those jobs repaint when
+    // their entry changes. Not owned; none shows the stored state only.
+    void setJobActivity(JobActivity *activity);
 
     // Lets the interface describe a row to screen readers (Qt::AccessibleTextRole) in the
     // language in force; the model itself holds no interface texts.
@@ -131,5 +144,6 @@ private:
     // Whether a record's file exists, asked lazily by painting and dropped when the record
     // changes, so a listing never touches the disk for rows that are not on screen.
     mutable QHash<qint64, bool> m_exists;
+    QPointer<JobActivity> m_activity;
     std::function<QString(const QModelIndex &)> m_accessibleText;
 };

@@ -588,6 +588,62 @@ private Q_SLOTS:
                  0);
     }
 
+    // Version 2 had no place for a failure's reason: its records open with none, and a reason
+    // stored afterwards is read back beside the untouched error text.
+    void aVersionTwoDatabaseGainsTheFailureDetail() {
+        YdlFile file = makeFile(QStringLiteral("https://example.invalid/failed"));
+        file.status = static_cast<qint64>(DownloadStatus::failed);
+        file.error = QStringLiteral("Error! An error occurred. Please try again later");
+        m_box->updateFile(file);
+        const QString dbPath = m_box->databasePath();
+        m_box.reset();
+        {
+            RawConnection raw(dbPath);
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN error_detail"));
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN play_position"));
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN play_length"));
+            raw.exec(QStringLiteral("PRAGMA user_version = 2"));
+        }
+        m_box = LibraryStore::create(boxDir());
+        YdlFile read = *m_box->getFile(file.id);
+        QCOMPARE(read.errorDetail, QString());
+        QCOMPARE(read.error, file.error);
+        read.errorDetail = QStringLiteral(R"({"reason":"network","output":"ERROR: timed out"})");
+        m_box->updateFile(read);
+        QCOMPARE(m_box->getFile(file.id)->errorDetail, read.errorDetail);
+        QCOMPARE(m_box->getFileListing(file.id)->errorDetail, read.errorDetail);
+        QCOMPARE(m_box->getFile(file.id)->error, file.error);
+    }
+
+    void aVersionTwoDatabaseGainsPlaybackPositions() {
+        YdlFile file = makeFile(QStringLiteral("https://example.invalid/watched"), 3);
+        m_box->updateFile(file);
+        const QString dbPath = m_box->databasePath();
+        m_box.reset();
+        {
+            RawConnection raw(dbPath);
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN error_detail"));
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN play_position"));
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN play_length"));
+            raw.exec(QStringLiteral("PRAGMA user_version = 2"));
+        }
+        m_box = LibraryStore::create(boxDir());
+        QCOMPARE(m_box->playbackPosition(file.id).position, 0.0);
+
+        QSignalSpy changed(m_box.get(), &LibraryStore::filesChanged);
+        m_box->setPlaybackPosition(file.id, 42.5, 120);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(m_box->playbackPosition(file.id).position, 42.5);
+        QCOMPARE(m_box->getFileListing(file.id)->playLength, 120.0);
+        // A whole-record write leaves the position alone; an unknown id changes nothing.
+        YdlFile fresh = *m_box->getFile(file.id);
+        m_box->updateFile(fresh.copyWith({.title = QStringLiteral("renamed")}));
+        QCOMPARE(m_box->playbackPosition(file.id).position, 42.5);
+        changed.clear();
+        m_box->setPlaybackPosition(99999, 1, 2);
+        QVERIFY(changed.isEmpty());
+    }
+
     void modelAndSchemaVersionAreRecorded() {
         RawConnection raw(m_box->databasePath());
         QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), LibraryStore::kSchemaVersion);

@@ -1,5 +1,7 @@
 #include "ui/screens/explorer_page/explorer_page.h"
 
+#include "core/download/job_activity.h"
+#include "core/registry/service_registry.h"
 #include "core/library/library_store.h"
 #include "core/tools/download_provider.h"
 #include "core/state/home_provider.h"
@@ -124,6 +126,9 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
     : QWidget(parent)
     , m_store(store)
     , m_model(new LibraryListingModel(store, this)) {
+    // The live stage and figures of running jobs, when start-up made the registry's holder.
+    if (const auto activity = ServiceRegistry::instance().find<JobActivity>())
+        m_model->setJobActivity(activity.get());
     setObjectName(QStringLiteral("explorerPage"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -331,6 +336,10 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
     actionHooks.showSuccessInfoBar = [self](const QString &text) {
         if (self)
             self->showInfoBar(text, int(InfoBar::Severity::success));
+    };
+    actionHooks.showErrorMessage = [self](const QString &text) {
+        if (self)
+            self->showInfoBar(text, int(InfoBar::Severity::error));
     };
     m_actions = new FileActions(services.store, this, actionHooks);
     connect(this, &ExplorerPage::fileActionRequested, m_actions,

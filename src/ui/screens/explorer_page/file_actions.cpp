@@ -1,5 +1,7 @@
 #include "ui/screens/explorer_page/file_actions.h"
 
+#include "core/download/video_info.h"
+#include "ui/widgets/dialogs/failure_details_dialog.h"
 #include "core/library/library_store.h"
 #include "core/settings/storage_services.h"
 #include "core/files/file_service.h"
@@ -16,7 +18,10 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QTimer>
+
+#include "ui/widgets/video/video_texts.h"
 
 namespace {
 
@@ -37,7 +42,6 @@ FileActions::FileActions(std::shared_ptr<LibraryStore> store, QWidget *dialogPar
     , m_store(std::move(store))
     , m_dialogParent(dialogParent)
     , m_hooks(std::move(hooks))
-    , m_open(&platform::openWithDefaultApplication)
     , m_reveal(&FileService::showFinderInDirectory) {}
 
 FileActions::~FileActions() = default;
@@ -59,8 +63,27 @@ void FileActions::showInfoBar(const QString &text) const {
 void FileActions::openWithSystem(const QString &path) const {
     // The plain path goes to the opener as one argument, never through a shell, so names with
     // parentheses, quotes or blanks arrive unchanged.
-    if (!m_open || !m_open(path))
+    QPointer<const FileActions> self = this;
+    auto report = [self, path](bool opened) {
+        if (opened || !self)
+            return;
         qWarning().noquote() << "the system could not open" << path;
+        const QString text = video_texts::noApplication(path);
+        if (self->m_hooks.showErrorMessage) {
+            self->m_hooks.showErrorMessage(text);
+        } else if (self->m_dialogParent) {
+            auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Reelvault"), text,
+                                        QMessageBox::Ok, self->m_dialogParent);
+            box->setObjectName(QStringLiteral("openFailedMessage"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        }
+    };
+    if (m_open) {
+        report(m_open(path));
+        return;
+    }
+    platform::openWithDefaultApplicationChecked(path, const_cast<FileActions *>(this), report);
 }
 
 void FileActions::copyToClipboard(const QString &text) const {
@@ -99,7 +122,28 @@ void FileActions::trigger(FileItemDelegate::Action action, qint64 fileId, qint64
     case Action::showMore:
         handleShowMore(*record, folderId, globalPos);
         return;
+    case Action::showDetails:
+        handleShowFailureDetails(*record);
+        return;
     }
+}
+
+void FileActions::handleShowFailureDetails(const YdlFile &record) {
+    if (record.downloadStatus() != DownloadStatus::failed)
+        return;
+    QString title = record.title;
+    try {
+        if (const std::optional<QString> metaTitle = record.metadata().title)
+            title = *metaTitle;
+    } catch (const std::exception &) {
+        // Damaged metadata: the record's own title will do.
+    }
+    auto *dialog = new FailureDetailsDialog(
+        title, record.error, failure_reason::decode(record.errorDetail), m_dialogParent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+    Q_EMIT failureDetailsOpened(dialog);
 }
 
 void FileActions::handleDownloadSuccess(const YdlFile &record, qint64 folderId) {

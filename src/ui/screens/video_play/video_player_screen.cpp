@@ -1,0 +1,265 @@
+#include "ui/screens/video_play/video_player_screen.h"
+
+#include "core/library/library_store.h"
+#include "player/mpv_player.h"
+#include "player/video_player_provider.h"
+#include "ui/router.h"
+#include "ui/screens/explorer_page/file_actions.h"
+#include "ui/screens/video_play/mini_size_video.h"
+#include "ui/widgets/colored_icon.h"
+#include "ui/widgets/eliding_label.h"
+#include "ui/widgets/file_item/library_list_view.h"
+#include "ui/widgets/video/player_list_model.h"
+#include "ui/widgets/video/video_surface.h"
+#include "ui/widgets/video/video_texts.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using reelvault::player::VideoPlayerProvider;
+
+namespace {
+
+QToolButton *titleButton(const char *icon, bool dark, QWidget *parent) {
+    auto *button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setIcon(
+        QIcon(tintedPixmap(QStringLiteral(":/assets/svg/%1.svg").arg(QLatin1String(icon)),
+                           QSize(24, 24), dark ? Qt::white : Qt::black, 2.0)));
+    button->setIconSize(QSize(24, 24));
+    button->setFixedSize(40, 40);
+    return button;
+}
+
+} // namespace
+
+VideoPlayerScreen::VideoPlayerScreen(std::shared_ptr<VideoPlayerProvider> provider,
+                                     std::shared_ptr<LibraryStore> store, MiniSizeVideo *mini,
+                                     Router *router, qint64 fileId, qint64 folderId, bool dark,
+                                     QWidget *parent)
+    : QWidget(parent)
+    , m_provider(std::move(provider))
+    , m_store(std::move(store))
+    , m_mini(mini)
+    , m_router(router)
+    , m_fileId(fileId)
+    , m_folderId(folderId) {
+    setObjectName(QStringLiteral("videoPlayerScreen"));
+    // A page built again while its playback shows in full (a new theme or language) keeps it.
+    if (s_livePages > 0 ||
+        (m_provider->isPlayingVideo() && !m_provider->isMiniSizePlayingVideo())) {
+        m_fileId = 0;
+        m_folderId = 0;
+    }
+    ++s_livePages;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Title bar: back | logo and name | close.
+    auto *titleBar = new QWidget(this);
+    titleBar->setFixedHeight(55);
+    auto *titleRow = new QHBoxLayout(titleBar);
+    titleRow->setContentsMargins(5, 0, 5, 0);
+    m_back = titleButton("ic_arrow_back", dark, titleBar);
+    m_back->setObjectName(QStringLiteral("videoBackButton"));
+    // Right to left, "back" points the other way.
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
+        m_back->setIcon(QIcon(tintedPixmap(QStringLiteral(":/assets/svg/ic_arrow_back.svg"),
+                                           QSize(24, 24), dark ? Qt::white : Qt::black, 2.0)
+                                  .transformed(QTransform().scale(-1, 1))));
+    auto *backBox = new QWidget(titleBar);
+    backBox->setFixedWidth(50);
+    auto *backLayout = new QHBoxLayout(backBox);
+    backLayout->setContentsMargins(0, 0, 0, 0);
+    backLayout->addWidget(m_back);
+    titleRow->addWidget(backBox);
+    titleRow->addStretch(1);
+    auto *logo = new QLabel(titleBar);
+    QPixmap logoPixmap = QPixmap(QStringLiteral(":/assets/images/logo.png"))
+                             .scaledToHeight(48, Qt::SmoothTransformation);
+    logoPixmap.setDevicePixelRatio(2);
+    logo->setPixmap(logoPixmap);
+    titleRow->addWidget(logo);
+    titleRow->addSpacing(8);
+    auto *name = new QLabel(QStringLiteral("Reelvault"), titleBar);
+    name->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
+    titleRow->addWidget(name);
+    titleRow->addStretch(1);
+    m_close = titleButton("ic_close", dark, titleBar);
+    m_close->setObjectName(QStringLiteral("videoCloseButton"));
+    auto *closeBox = new QWidget(titleBar);
+    closeBox->setFixedWidth(50);
+    auto *closeLayout = new QHBoxLayout(closeBox);
+    closeLayout->setContentsMargins(0, 0, 0, 0);
+    closeLayout->addWidget(m_close);
+    titleRow->addWidget(closeBox);
+    column->addWidget(titleBar);
+
+    // The scrolling part: the video header, the caption, the list.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("videoPageScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget(scroll);
+    auto *contentColumn = new QVBoxLayout(content);
+    contentColumn->setContentsMargins(0, 0, 0, 0);
+    contentColumn->setSpacing(0);
+    m_header = new QWidget(content);
+    m_header->setObjectName(QStringLiteral("videoHeader"));
+    auto *headerLayout = new QVBoxLayout(m_header);
+    headerLayout->setContentsMargins(8, 8, 8, 8);
+    contentColumn->addWidget(m_header);
+    m_caption = new ElidingLabel(content);
+    m_caption->setObjectName(QStringLiteral("videoListCaption"));
+    m_caption->setContentsMargins(12, 8, 12, 8);
+    m_caption->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
+    contentColumn->addWidget(m_caption);
+    m_list = new LibraryListView(content);
+    m_list->setObjectName(QStringLiteral("videoPlayerList"));
+    m_list->fileDelegate()->setInPlayerList(true);
+    m_list->fileDelegate()->setScale(1);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_model = new PlayerListModel(m_provider.get(), m_store, this);
+    m_list->setModel(m_model);
+    contentColumn->addWidget(m_list);
+    contentColumn->addStretch(1);
+    scroll->setWidget(content);
+    column->addWidget(scroll, 1);
+
+    // Rows: a tap plays the row; the menu and the trash chip delete through the actions.
+    FileActionHooks hooks;
+    QPointer<VideoPlayerScreen> self = this;
+    hooks.onRemove = [self](qint64 id) {
+        if (!self)
+            return;
+        const auto &files = self->m_provider->listFile();
+        for (int i = 0; i < files.size(); ++i)
+            if (files[i].id == id) {
+                self->handleRemove(i);
+                return;
+            }
+    };
+    m_actions = new FileActions(m_store, this, hooks);
+    connect(m_list->fileDelegate(), &FileItemDelegate::actionTriggered, this,
+            [this](FileItemDelegate::Action action, const QModelIndex &index, const QPoint &at) {
+                if (action == FileItemDelegate::Action::activate) {
+                    onTapItem(index.row());
+                    return;
+                }
+                const auto &folder = m_provider->folder();
+                m_actions->trigger(action, m_model->fileIdAt(index.row()), folder ? folder->id : 0,
+                                   at);
+            });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &VideoPlayerScreen::fitList);
+
+    connect(m_back, &QToolButton::clicked, this, [this] {
+        m_provider->setIsMiniSizePlayingVideo(true);
+        if (m_router && m_router->canPop())
+            m_router->pop();
+    });
+    connect(m_close, &QToolButton::clicked, this, [this] {
+        m_provider->stopPlayingVideo();
+        if (m_router && m_router->canPop())
+            m_router->pop();
+    });
+    connect(m_provider.get(), &VideoPlayerProvider::changed, this,
+            &VideoPlayerScreen::onProviderChanged);
+
+    if (m_mini)
+        m_mini->surface()->attachTo(m_header);
+    setTabOrder(m_back, m_close);
+    retranslate();
+
+    // Creating the page opens playback (ids 0 and 0: what runs goes on here).
+    m_provider->playingVideo(m_fileId, m_folderId);
+    onProviderChanged();
+    fitList();
+}
+
+VideoPlayerScreen::~VideoPlayerScreen() {
+    qCDebug(lcPlayer) << "Dispose VideoPlayerView";
+    // The surface belongs to the mini player: give it back before our children go.
+    if (m_mini)
+        m_mini->reclaimSurface();
+    --s_livePages;
+    // After the frame: playback goes on in the mini player, unless it was stopped or the page
+    // was only rebuilt (a new theme or language) and shows again.
+    std::weak_ptr<VideoPlayerProvider> weak = m_provider;
+    QTimer::singleShot(0, m_provider.get(), [weak] {
+        if (auto provider = weak.lock(); provider && provider->isPlayingVideo() && s_livePages == 0)
+            provider->setIsMiniSizePlayingVideo(true);
+    });
+}
+
+void VideoPlayerScreen::onTapItem(int index) {
+    qCDebug(lcPlayer) << "onTapItem " << index;
+    m_provider->jumpIndex(index);
+}
+
+void VideoPlayerScreen::handleRemove(int index) {
+    try {
+        onRemoveFile(index);
+    } catch (const std::exception &error) {
+        qCWarning(lcPlayer) << "deleting a row failed:" << error.what();
+    }
+}
+
+void VideoPlayerScreen::onRemoveFile(int index) {
+    m_provider->removeFileAt(index);
+    onProviderChanged();
+}
+
+QString VideoPlayerScreen::captionText() const {
+    return m_caption->fullText();
+}
+
+void VideoPlayerScreen::onProviderChanged() {
+    const auto &folder = m_provider->folder();
+    m_caption->setFullText(folder ? video_texts::videoListInFolder(folder->name) : QString());
+    m_caption->setAccessibleName(m_caption->fullText());
+    const auto &current = m_provider->currentFile();
+    m_list->fileDelegate()->setPlayingFileId(current ? current->id : 0);
+    m_list->fileDelegate()->setPlayerPlaying(m_provider->isPlaying());
+    m_list->viewport()->update();
+    // While the page shows, the video is here (a tap in the mini list may have moved it).
+    if (m_mini && !m_provider->isMiniSizePlayingVideo() && m_mini->surface()->host() != m_header)
+        m_mini->surface()->attachTo(m_header);
+}
+
+void VideoPlayerScreen::fitList() {
+    // The page scrolls as a whole; the list is as tall as its rows.
+    int height = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        height += m_list->sizeHintForRow(row);
+    m_list->setFixedHeight(height + 2 * m_list->frameWidth());
+}
+
+void VideoPlayerScreen::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    const int windowHeight = window() ? window()->height() : height();
+    m_header->setFixedHeight(qMax(180, int(windowHeight * kHeaderShare)));
+}
+
+void VideoPlayerScreen::retranslate() {
+    setAccessibleName(video_texts::videoPlayer());
+    m_back->setAccessibleName(video_texts::back());
+    m_back->setToolTip(video_texts::back());
+    m_close->setAccessibleName(video_texts::close());
+    m_close->setToolTip(video_texts::close());
+    m_list->setAccessibleName(video_texts::videoPlayer());
+    onProviderChanged();
+}
+
+void VideoPlayerScreen::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,145 @@
+#include "ui/widgets/video/video_render_widget.h"
+
+#include "player/mpv_player.h"
+
+#include <mpv/client.h>
+#include <mpv/render_gl.h>
+
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
+using reelvault::player::MpvPlayer;
+
+namespace {
+
+void *getProcAddress(void *, const char *name) {
+    QOpenGLContext *context = QOpenGLContext::currentContext();
+    return context ? reinterpret_cast<void *>(context->getProcAddress(QByteArray(name))) : nullptr;
+}
+
+} // namespace
+
+VideoRenderWidget::VideoRenderWidget(MpvPlayer *player, QWidget *parent)
+    : QOpenGLWidget(parent)
+    , m_player(player) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    // The player's handle may go first (application teardown): free the context while ours
+    // can still be made current.
+    connect(player, &MpvPlayer::aboutToDestroyHandle, this, &VideoRenderWidget::freeRenderContext);
+}
+
+VideoRenderWidget::~VideoRenderWidget() {
+    freeRenderContext();
+}
+
+bool VideoRenderWidget::isOpenGLAvailable() {
+    static const bool available = [] {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
+            QGuiApplication::platformName() == QLatin1String("minimal"))
+            return false;
+        QOpenGLContext probe;
+        if (!probe.create())
+            return false;
+        QOffscreenSurface surface;
+        surface.setFormat(probe.format());
+        surface.create();
+        if (!surface.isValid() || !probe.makeCurrent(&surface))
+            return false;
+        probe.doneCurrent();
+        return true;
+    }();
+    return available;
+}
+
+void VideoRenderWidget::initializeGL() {
+    // Qt replaces the GL context when the widget moves to another top-level window; the render
+    // context must go with the old one, and a new one is made here.
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
+            &VideoRenderWidget::freeRenderContext, Qt::UniqueConnection);
+    if (m_context || !m_player)
+        return;
+    mpv_handle *handle = m_player->handle();
+    if (!handle) {
+        Q_EMIT renderContextReady();
+        return;
+    }
+    mpv_opengl_init_params glInit{&getProcAddress, nullptr};
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_OPENGL)},
+        {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glInit},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    const int rc = mpv_render_context_create(&m_context, handle, params);
+    if (rc < 0) {
+        qCWarning(lcPlayer) << "the video render context could not be made:"
+                            << mpv_error_string(rc);
+        m_context = nullptr;
+        m_player->setVideoEnabled(false);
+        Q_EMIT renderContextReady();
+        return;
+    }
+    mpv_render_context_set_update_callback(m_context, &VideoRenderWidget::onUpdate, this);
+    if (m_hadContext) {
+        // A new GL context (the widget changed windows): the video output starts again on it.
+        m_player->command({QStringLiteral("video-reload")});
+    }
+    m_hadContext = true;
+    Q_EMIT renderContextReady();
+}
+
+void VideoRenderWidget::onUpdate(void *context) {
+    // libmpv's thread: only ask the GUI thread to look.
+    QMetaObject::invokeMethod(static_cast<VideoRenderWidget *>(context),
+                              &VideoRenderWidget::onMpvUpdate, Qt::QueuedConnection);
+}
+
+void VideoRenderWidget::onMpvUpdate() {
+    if (!m_context)
+        return;
+    if (mpv_render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME) {
+        m_framePending = true;
+        update();
+    }
+}
+
+void VideoRenderWidget::paintGL() {
+    if (!m_context) {
+        QOpenGLContext::currentContext()->functions()->glClearColor(0, 0, 0, 1);
+        QOpenGLContext::currentContext()->functions()->glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    mpv_opengl_fbo fbo{int(defaultFramebufferObject()), int(width() * ratio), int(height() * ratio),
+                       0};
+    int flipY = 1;
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
+        {MPV_RENDER_PARAM_FLIP_Y, &flipY},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    mpv_render_context_render(m_context, params);
+    if (m_framePending) {
+        m_framePending = false;
+        ++m_frames;
+        Q_EMIT frameRendered();
+    }
+}
+
+void VideoRenderWidget::freeRenderContext() {
+    if (!m_context)
+        return;
+    // Teardown order: our GL context current, then the render context, then (elsewhere) the
+    // handle.
+    const bool current = context() && context()->isValid();
+    if (current)
+        makeCurrent();
+    mpv_render_context_set_update_callback(m_context, nullptr, nullptr);
+    mpv_render_context_free(m_context);
+    m_context = nullptr;
+    if (current)
+        doneCurrent();
+}

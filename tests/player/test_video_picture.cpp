@@ -1,0 +1,129 @@
+// The real picture: the started application under Xvfb with Mesa's software OpenGL plays a clip
+// of solid red; the video view is red in its centre on the player page, in the mini player, in
+// full screen and back on the page, and moving it never restarts the video.
+#include "core/library/library_store.h"
+#include "core/registry/service_registry.h"
+#include "player/mpv_player.h"
+#include "player/video_player_provider.h"
+#include "support/environment.h"
+#include "support/media_clips.h"
+#include "ui/app_window.h"
+#include "ui/reelvault_app.h"
+#include "ui/router.h"
+#include "ui/screens/home_page/my_home_page.h"
+#include "ui/screens/video_play/mini_size_video.h"
+#include "ui/screens/video_play/video_player_screen.h"
+#include "ui/startup.h"
+#include "ui/widgets/content_area.h"
+#include "ui/widgets/video/video_render_widget.h"
+#include "ui/widgets/video/video_surface.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+
+using reelvault::player::MpvPlayer;
+using reelvault::player::VideoPlayerProvider;
+
+namespace {
+
+constexpr qint64 kAll = 1, kVideo = 3;
+
+bool isRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 70 && qBlue(pixel) < 70; }
+
+} // namespace
+
+class TestVideoPicture : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PLAYER_REQUIRE(QGuiApplication::platformName() == QLatin1String("xcb"),
+                       "the picture test needs an X display (run it under xvfb-run)");
+        PLAYER_REQUIRE(VideoRenderWidget::isOpenGLAvailable(), "no OpenGL context can be made");
+        PLAYER_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
+        QVERIFY(testmedia::makeColorClip(m_media.filePath(QStringLiteral("red.mp4")), Qt::red,
+                                         30.0, 320, 180));
+    }
+
+    void pictureFollowsTheViewAcrossPageMiniAndFullScreen()
+    {
+        TestEnvironment env;
+        qputenv(MpvPlayer::kOptionsVariable, "ao=null");
+        ServiceRegistry::instance().clear();
+        ApplicationStartup startup(ApplicationStartup::Options{false, true});
+        startup.run();
+        qunsetenv(MpvPlayer::kOptionsVariable);
+        QTRY_VERIFY(startup.window()->isVisible());
+        auto store = ServiceRegistry::instance().get<LibraryStore>();
+        auto video = ServiceRegistry::instance().get<VideoPlayerProvider>();
+        YdlFile file;
+        file.path = m_media.filePath(QStringLiteral("red.mp4"));
+        file.format = QStringLiteral("mp4");
+        file.status = static_cast<qint64>(DownloadStatus::successful);
+        const qint64 id =
+            store->addFile(file, {*store->getFolderById(kAll), *store->getFolderById(kVideo)});
+
+        startup.app()->router()->push(videoLocation(kVideo, id));
+        auto *page = qobject_cast<VideoPlayerScreen *>(
+            startup.app()->homePage()->contentArea()->page());
+        QVERIFY(page);
+        auto *mini = startup.window()->findChild<MiniSizeVideo *>();
+        VideoSurface *surface = mini->surface();
+        QVERIFY(surface->hasPicture());
+        expectRed(surface, "player page");
+
+        QTRY_VERIFY(video->player()->timePos() > 0.5);
+        const double before = video->player()->timePos();
+        page->backButton()->click();
+        QTRY_VERIFY(mini->isVisible());
+        expectRed(surface, "mini player");
+        QVERIFY2(video->player()->timePos() >= before,
+                 qPrintable(QString::number(video->player()->timePos())));
+
+        surface->setFullScreen(true);
+        QTRY_VERIFY(surface->window()->isFullScreen());
+        expectRed(surface, "full screen");
+        surface->setFullScreen(false);
+        QCOMPARE(surface->host(), mini->videoHost());
+
+        QTest::mouseMove(mini->videoHost());
+        QTRY_VERIFY(mini->enlargeButton()->isVisible());
+        mini->enlargeButton()->click();
+        QTRY_VERIFY(!mini->isVisible());
+        expectRed(surface, "player page again");
+        QVERIFY(video->player()->timePos() >= before);
+
+        video->stopPlayingVideo();
+        delete startup.window();
+        ServiceRegistry::instance().clear();
+    }
+
+private:
+    // New frames arrive and the centre of the drawn picture is red.
+    void expectRed(VideoSurface *surface, const char *where)
+    {
+        VideoRenderWidget *render = surface->renderWidget();
+        const int frames = render->framesRendered();
+        QTRY_VERIFY2_WITH_TIMEOUT(render->framesRendered() > frames + 2, where, 10000);
+        const QImage image = render->grabFramebuffer();
+        QVERIFY2(!image.isNull(), where);
+        const QRgb centre = image.pixel(image.width() / 2, image.height() / 2);
+        QVERIFY2(isRed(centre), qPrintable(QStringLiteral("%1: centre is %2")
+                                               .arg(QLatin1String(where))
+                                               .arg(QColor(centre).name())));
+    }
+
+    QTemporaryDir m_media;
+};
+
+int main(int argc, char *argv[])
+{
+    // As the application does: the view moves between windows without losing its picture.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestVideoPicture test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_video_picture.moc"

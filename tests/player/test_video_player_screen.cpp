@@ -1,0 +1,241 @@
+// The player page and the mini player in the started application, with libmpv's null outputs
+// (no picture is needed): opening, back to the mini player, enlarge without a restart, close,
+// tapping rows, the mini player's sizes, the file rows' play action and an unplayable file.
+#include "core/library/library_store.h"
+#include "core/registry/service_registry.h"
+#include "player/mpv_player.h"
+#include "player/video_player_provider.h"
+#include "support/environment.h"
+#include "support/media_clips.h"
+#include "ui/app_window.h"
+#include "ui/reelvault_app.h"
+#include "ui/router.h"
+#include "ui/screens/explorer_page/explorer_page.h"
+#include "ui/screens/home_page/my_home_page.h"
+#include "ui/screens/video_play/mini_size_video.h"
+#include "ui/screens/video_play/video_player_screen.h"
+#include "ui/startup.h"
+#include "ui/widgets/content_area.h"
+#include "ui/widgets/file_item/library_list_view.h"
+#include "ui/widgets/video/video_surface.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using reelvault::player::MpvPlayer;
+using reelvault::player::VideoPlayerProvider;
+
+namespace {
+
+constexpr qint64 kAll = 1, kVideo = 3;
+
+struct StartedApp {
+    StartedApp() {
+        qputenv(MpvPlayer::kOptionsVariable, "vo=null,ao=null");
+        ServiceRegistry::instance().clear();
+        startup = std::make_unique<ApplicationStartup>(ApplicationStartup::Options{false, true});
+        startup->run();
+        qunsetenv(MpvPlayer::kOptionsVariable);
+    }
+    ~StartedApp() {
+        delete startup->window();
+        ServiceRegistry::instance().clear();
+    }
+    ReelvaultApp *app() const { return startup->app(); }
+    Router *router() const { return app()->router(); }
+    QWidget *page() const { return app()->homePage()->contentArea()->page(); }
+    std::unique_ptr<ApplicationStartup> startup;
+};
+
+} // namespace
+
+class TestVideoPlayerScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        PLAYER_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
+        for (const char *name : {"a", "b", "c"})
+            QVERIFY(testmedia::makeColorClip(clip(name), Qt::blue, 20.0, 160, 90));
+        QFile broken(m_media.filePath(QStringLiteral("broken.mp4")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a video at all");
+    }
+
+    void init() {
+        m_env = std::make_unique<TestEnvironment>();
+        m_started = std::make_unique<StartedApp>();
+        QTRY_VERIFY(m_started->startup->window()->isVisible());
+        m_store = ServiceRegistry::instance().get<LibraryStore>();
+        m_video = ServiceRegistry::instance().get<VideoPlayerProvider>();
+        m_a = addVideo(clip("a"));
+        m_b = addVideo(clip("b"));
+        m_c = addVideo(clip("c"));
+    }
+
+    void cleanup() {
+        m_video.reset();
+        m_store.reset();
+        m_started.reset();
+        m_env.reset();
+    }
+
+    void pageBackEnlargeAndClose() {
+        m_started->router()->push(videoLocation(kVideo, m_b));
+        auto *page = qobject_cast<VideoPlayerScreen *>(m_started->page());
+        QVERIFY(page);
+        QTRY_VERIFY(m_video->isPlayingVideo());
+        QTRY_COMPARE_WITH_TIMEOUT(currentId(), m_b, 5000);
+        QCOMPARE(page->captionText(), QStringLiteral("Video List in folder Video"));
+        QCOMPARE(page->listView()->model()->rowCount(), 3);
+        MiniSizeVideo *mini = miniPlayer();
+        QVERIFY(!mini->isVisible());
+        QCOMPARE(mini->surface()->host(), page->videoHeader());
+
+        // Back: the mini player shows at the bottom right and the video keeps playing.
+        QTRY_VERIFY(m_video->player()->timePos() > 0.3);
+        QSignalSpy loaded(m_video->player(), &MpvPlayer::fileLoaded);
+        page->backButton()->click();
+        QTRY_VERIFY(mini->isVisible());
+        QVERIFY(m_video->isMiniSizePlayingVideo());
+        QCOMPARE(mini->surface()->host(), mini->videoHost());
+        const QRect panel = mini->panelGeometry();
+        QCOMPARE(panel.width(), MiniSizeVideo::kWidth);
+        QCOMPARE(panel.height(), MiniSizeVideo::kCollapsedHeight);
+        QCOMPARE(mini->width() - panel.right() - 1, MiniSizeVideo::kEdgeMargin);
+        QCOMPARE(mini->height() - panel.bottom() - 1, MiniSizeVideo::kEdgeMargin);
+        QCOMPARE(mini->titleText(), QStringLiteral("Clip b"));
+        const double before = m_video->player()->timePos();
+
+        // Enlarge: the full page again, the same playback, no restart.
+        QTest::mouseMove(mini->videoHost());
+        QTRY_VERIFY(mini->isHovered());
+        QVERIFY(mini->enlargeButton()->isVisible());
+        mini->enlargeButton()->click();
+        page = qobject_cast<VideoPlayerScreen *>(m_started->page());
+        QVERIFY(page);
+        QCOMPARE(page->fileId(), 0);
+        QTRY_VERIFY(!mini->isVisible());
+        QCOMPARE(mini->surface()->host(), page->videoHeader());
+        QTest::qWait(200);
+        QVERIFY(loaded.isEmpty());
+        QVERIFY(m_video->player()->timePos() >= before);
+        QCOMPARE(currentId(), m_b);
+
+        // Tapping the third row plays the third entry of the player's list (C, B, A).
+        page->listView()->setFocus();
+        page->listView()->setCurrentIndex(page->listView()->model()->index(2, 0));
+        QTest::keyClick(page->listView(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(currentId(), m_a, 5000);
+
+        // Close: playback stops and the mini player does not appear.
+        page->closeButton()->click();
+        QVERIFY(!m_video->isPlayingVideo());
+        QTest::qWait(50);
+        QVERIFY(!mini->isVisible());
+        QVERIFY(!qobject_cast<VideoPlayerScreen *>(m_started->page()));
+        QTRY_VERIFY(m_video->player()->isIdle());
+    }
+
+    void miniPlayerListAndSizes() {
+        m_started->router()->push(videoLocation(kVideo, m_c));
+        QTRY_COMPARE_WITH_TIMEOUT(currentId(), m_c, 5000);
+        // Leaving the page another way (a folder of the pane) also hands over to the mini player.
+        m_started->router()->go(sidebarLocation(kAll));
+        MiniSizeVideo *mini = miniPlayer();
+        QTRY_VERIFY(mini->isVisible());
+
+        mini->listButton()->click();
+        QVERIFY(mini->isListExpanded());
+        const int windowHeight = mini->window()->height();
+        QTRY_COMPARE(mini->panelGeometry().height(), windowHeight - MiniSizeVideo::kExpandedMargin);
+        // Tapping a row of the mini list plays that file in the mini player.
+        LibraryListView *list = mini->listView();
+        QCOMPARE(list->model()->rowCount(), 3);
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(1, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(currentId(), m_b, 5000);
+        QVERIFY(mini->isVisible());
+
+        mini->listButton()->click();
+        QTRY_COMPARE(mini->panelGeometry().height(), MiniSizeVideo::kCollapsedHeight);
+
+        // The mini player's close stops playback.
+        QTest::mouseMove(mini->videoHost());
+        QTRY_VERIFY(mini->closeButton()->isVisible());
+        mini->closeButton()->click();
+        QVERIFY(!m_video->isPlayingVideo());
+        QVERIFY(!mini->isVisible());
+    }
+
+    void rowPlayActionOpensPageOrPlaysInMini() {
+        m_started->router()->go(sidebarLocation(kVideo));
+        auto *explorer = qobject_cast<ExplorerPage *>(m_started->page());
+        QVERIFY(explorer);
+        Q_EMIT explorer->fileActionRequested(FileItemDelegate::Action::activate, m_a, {});
+        QTRY_VERIFY(qobject_cast<VideoPlayerScreen *>(m_started->page()));
+        QCOMPARE(m_started->router()->location(), videoLocation(kVideo, m_a));
+        QTRY_COMPARE_WITH_TIMEOUT(currentId(), m_a, 5000);
+
+        // With the mini player showing, the row's play action stays on the page.
+        m_started->router()->pop();
+        QTRY_VERIFY(m_video->isMiniSizePlayingVideo());
+        explorer = qobject_cast<ExplorerPage *>(m_started->page());
+        QVERIFY(explorer);
+        Q_EMIT explorer->fileActionRequested(FileItemDelegate::Action::activate, m_c, {});
+        QTRY_COMPARE_WITH_TIMEOUT(currentId(), m_c, 5000);
+        QCOMPARE(m_started->page(), explorer);
+        QVERIFY(miniPlayer()->isVisible());
+        m_video->stopPlayingVideo();
+    }
+
+    void unplayableFileShowsWhy() {
+        const qint64 broken = addVideo(m_media.filePath(QStringLiteral("broken.mp4")));
+        // Only the broken file in a folder of its own, so nothing else plays after it.
+        YdlFolder own({}, QStringLiteral("Broken"), YdlFolderType::collections);
+        const qint64 folderId = m_store->addFolder(own);
+        YdlFile record = *m_store->getFile(broken);
+        m_store->addFile(record, {*m_store->getFolderById(folderId)});
+
+        m_started->router()->push(videoLocation(folderId, broken));
+        VideoSurface *surface = miniPlayer()->surface();
+        QTRY_VERIFY_WITH_TIMEOUT(!surface->messageText().isEmpty(), 5000);
+        QVERIFY2(surface->messageText().startsWith(QStringLiteral("Cannot play this file: ")),
+                 qPrintable(surface->messageText()));
+        QVERIFY(!m_video->isPlaying());
+    }
+
+private:
+    QString clip(const char *name) const {
+        return m_media.filePath(QStringLiteral("%1.mp4").arg(QLatin1String(name)));
+    }
+
+    qint64 addVideo(const QString &path) {
+        YdlFile file;
+        file.path = path;
+        file.format = QStringLiteral("mp4");
+        file.status = static_cast<qint64>(DownloadStatus::successful);
+        file.url = QStringLiteral("http://127.0.0.1/") + QFileInfo(path).fileName();
+        file.metaData = QStringLiteral("{\"title\": \"Clip %1\"}").arg(QFileInfo(path).baseName());
+        return m_store->addFile(file,
+                                {*m_store->getFolderById(kAll), *m_store->getFolderById(kVideo)});
+    }
+
+    qint64 currentId() const { return m_video->currentFile() ? m_video->currentFile()->id : 0; }
+
+    MiniSizeVideo *miniPlayer() const {
+        return m_started->startup->window()->findChild<MiniSizeVideo *>();
+    }
+
+    QTemporaryDir m_media;
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<StartedApp> m_started;
+    std::shared_ptr<LibraryStore> m_store;
+    std::shared_ptr<VideoPlayerProvider> m_video;
+    qint64 m_a = 0, m_b = 0, m_c = 0;
+};
+
+QTEST_MAIN(TestVideoPlayerScreen)
+#include "test_video_player_screen.moc"

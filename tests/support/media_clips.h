@@ -1,0 +1,32 @@
+#pragma once
+// Short media files made with ffmpeg at test time: a clip of one solid colour with a tone, or a
+// tone alone. Player tests and benchmarks use them instead of stored media.
+
+#include <QColor>
+#include <QString>
+
+namespace testmedia {
+
+// The ffmpeg program to use, or an empty string when none is installed.
+QString ffmpegProgram();
+
+// Writes a clip of `seconds` seconds showing `color` at `width`x`height` with a 440 Hz tone to
+// `path` (container from the extension). Returns false (and logs ffmpeg's output) on failure.
+bool makeColorClip(const QString &path, const QColor &color, double seconds, int width = 320,
+                   int height = 180, bool h264 = true);
+
+// Writes a tone of `seconds` seconds (container from the extension: mp3, m4a...).
+bool makeTone(const QString &path, double seconds);
+
+} // namespace testmedia
+
+// A player test that lacks what it needs skips on a developer's machine and fails under CI
+// (the CI environment variable set), where nothing may be skipped silently.
+#define PLAYER_REQUIRE(condition, reason)                                                          \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            if (qEnvironmentVariableIsSet("CI"))                                                   \
+                QFAIL(reason);                                                                     \
+            QSKIP(reason);                                                                         \
+        }                                                                                          \
+    } while (false)
