@@ -207,7 +207,8 @@ std::optional<YdlFile>
 ExplorerState::onAddListDownloadItem(YdlFile record, std::optional<qint64> playlistFolderId) {
     QList<YdlFolder> folders;
     for (const qint64 id : folderIdsFor(record, playlistFolderId)) {
-        std::optional<YdlFolder> folder = m_store->getFolderById(id);
+        // Only the folder's own fields: a root folder's files list is the whole library.
+        std::optional<YdlFolder> folder = m_store->getFolderById(id, LibraryStore::FolderFiles::skip);
         if (!folder) {
             qWarning().noquote() << "Folder" << id << "does not exist; the download of"
                                  << record.url << "is not stored";
@@ -292,11 +293,7 @@ bool ExplorerState::onRemoveFile(qint64 fileId) {
         return true;
     // Two records may name one file (an import of an older library can do that); the file
     // then stays for the other.
-    const QList<YdlFileListing> remaining = m_store->listAllFiles();
-    const bool inUse =
-        std::any_of(remaining.cbegin(), remaining.cend(),
-                    [&](const YdlFileListing &other) { return other.path == record->path; });
-    if (inUse)
+    if (m_store->isPathUsedByOtherFile(record->path, fileId))
         return true;
     QString error;
     if (!FileService::deleteFile(record->path, &error))
@@ -429,7 +426,7 @@ QList<YdlFile> ExplorerState::onSelectedPlaylist(QList<VideoInfo> entries) {
     try {
         std::optional<qint64> playlistFolderId;
         if (createSubFolder()) {
-            if (!m_store->getFolderById(kPlaylistFolderId)) {
+            if (!m_store->getFolderById(kPlaylistFolderId, LibraryStore::FolderFiles::skip)) {
                 qWarning() << "The Playlist folder does not exist; the playlist is not stored";
                 return made;
             }

@@ -644,6 +644,53 @@ private Q_SLOTS:
         QVERIFY(changed.isEmpty());
     }
 
+    // A library written before the title index existed gets one at its first opening, and from
+    // then on the index follows every write, also an import over stored ids.
+    void theTitleIndexIsBuiltForAnOlderLibraryAndKeptInStep() {
+        YdlFile trip = makeFile(QStringLiteral("https://example.invalid/trip"), 3);
+        trip.title = QStringLiteral("Summer Trip");
+        m_box->updateFile(trip);
+        YdlFile song = makeFile(QStringLiteral("https://example.invalid/song"), 3);
+        song.title = QStringLiteral("東京の歌");
+        m_box->updateFile(song);
+        const QString dbPath = m_box->databasePath();
+        m_box.reset();
+        {
+            // What version 2 had: none of the listing and title indexes.
+            RawConnection raw(dbPath);
+            for (const char *sql :
+                 {"DROP TRIGGER ydl_file_title_insert", "DROP TRIGGER ydl_file_title_delete",
+                  "DROP TRIGGER ydl_file_title_update", "DROP TRIGGER ydl_file_title_filter",
+                  "DROP TABLE ydl_file_search", "DROP TABLE ydl_file_title",
+                  "DROP INDEX ydl_file_newest", "DROP INDEX ydl_file_done",
+                  "DROP INDEX ydl_file_done_video", "DROP INDEX ydl_file_done_audio",
+                  "DROP INDEX ydl_file_path", "PRAGMA user_version = 2"})
+                raw.exec(QString::fromLatin1(sql));
+        }
+        m_box = LibraryStore::create(boxDir());
+        const FileListingQuery every;
+        const auto search = [&](const QString &text) {
+            return m_box->searchListedFiles(every, text);
+        };
+        QCOMPARE(search(QStringLiteral("summer")), QList<qint64>{trip.id});
+        QCOMPARE(search(QStringLiteral("東京")), QList<qint64>{song.id});
+        QCOMPARE(m_box->countListedFiles({FileListingQuery::Kind::successful}), 2);
+
+        trip.title = QStringLiteral("Winter Trip");
+        m_box->updateFile(trip);
+        QCOMPARE(search(QStringLiteral("summer")), QList<qint64>{});
+        QCOMPARE(search(QStringLiteral("winter")), QList<qint64>{trip.id});
+        m_box->deleteFile(song.id);
+        QCOMPARE(search(QStringLiteral("歌")), QList<qint64>{});
+        YdlFile again = trip;
+        again.title = QStringLiteral("Autumn Trip");
+        m_box->importLibrary(std::nullopt, {}, {again}, QStringLiteral("again"));
+        QCOMPARE(search(QStringLiteral("winter")), QList<qint64>{});
+        QCOMPARE(search(QStringLiteral("autumn trip")), QList<qint64>{trip.id});
+        RawConnection raw(dbPath);
+        QCOMPARE(raw.scalar("SELECT count(*) FROM ydl_file_title").toInt(), 1);
+    }
+
     void modelAndSchemaVersionAreRecorded() {
         RawConnection raw(m_box->databasePath());
         QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), LibraryStore::kSchemaVersion);

@@ -199,6 +199,13 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
 
     m_list = new LibraryListView(this);
     m_list->setModel(m_model);
+    // File rows all have one height: a listing without folder rows is laid out from one row
+    // instead of asking each of perhaps a hundred thousand for its size.
+    const auto uniformRows = [this] {
+        m_list->setUniformItemSizes(m_model->folderRowCount() == 0);
+    };
+    uniformRows();
+    connect(m_model, &QAbstractItemModel::modelReset, this, uniformRows);
     m_list->viewport()->installEventFilter(this);
     outer->addWidget(m_list, 1);
 
@@ -513,9 +520,9 @@ QString ExplorerPage::buildTitleName(const LibraryStore &store, qint64 folderId)
     QStringList names;
     QSet<qint64> seen;
     // A damaged library may hold a parent loop; each folder is named once.
-    for (std::optional<YdlFolder> folder = store.getFolderById(folderId);
+    for (std::optional<YdlFolder> folder = store.getFolderById(folderId, LibraryStore::FolderFiles::skip);
          folder && !seen.contains(folder->id);
-         folder = store.getFolderById(folder->parentFolderId)) {
+         folder = store.getFolderById(folder->parentFolderId, LibraryStore::FolderFiles::skip)) {
         seen.insert(folder->id);
         names.prepend(folder->name);
         if (folder->parentFolderId == 0)
