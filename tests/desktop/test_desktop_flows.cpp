@@ -71,6 +71,17 @@ private Q_SLOTS:
         auto *window = new AppWindow;
         std::unique_ptr<AppWindow> owner(window);
         auto *app = new ReelvaultApp(window, {}, window);
+        // A stand-in video player: whether a video plays in the full page, and its stop calls.
+        bool playing = false;
+        int stops = 0;
+        HomeServices services;
+        services.isPlayingVideo = [&playing] { return playing; };
+        services.isMiniSizePlayingVideo = [] { return false; };
+        services.stopPlayingVideo = [&] {
+            playing = false;
+            ++stops;
+        };
+        app->setHomeServices(services);
         app->run();
         window->setPreventClose(true);
         window->resize(1000, 600);
@@ -82,11 +93,14 @@ private Q_SLOTS:
         QTRY_COMPARE(m_desktop.count(QStringLiteral("item")), 1);
         const QString item = m_desktop.last(QStringLiteral("item")).value("service").toString();
 
-        // Closed to the tray: the window goes, the icon stays, the Download folder is shown.
+        // Closed to the tray: the window goes, the icon stays, the video stops, the Download
+        // folder is shown.
         app->router()->go(kSettingsLocation);
+        playing = true;
         window->close();
         QVERIFY(!window->isVisible());
         QCOMPARE(app->router()->location(), sidebarLocation(6));
+        QCOMPARE(stops, 1);
         QTRY_VERIFY(!QApplication::activeWindow());
         QTest::qWait(kQuietMs);
         QCOMPARE(m_desktop.count(QStringLiteral("item-gone")), 0);
@@ -138,12 +152,16 @@ private Q_SLOTS:
 
         // The click: the notification closes, the window comes back on the Download folder
         // with the link in the form's field.
+        // A video open in the full player is left.
         app->router()->go(kSettingsLocation);
+        app->router()->push(videoLocation(6, 1));
+        playing = true;
         m_desktop.send(QStringLiteral("invoke %1").arg(id));
         QTRY_VERIFY(window->isVisible());
         QTRY_COMPARE(m_desktop.count(QStringLiteral("close")), 1);
         QCOMPARE(m_desktop.last(QStringLiteral("close")).value("id").toInt(), id);
         QCOMPARE(app->router()->location(), sidebarLocation(6));
+        QVERIFY(!app->router()->canPop());
         auto *page = qobject_cast<ExplorerPage *>(app->homePage()->contentArea()->page());
         QVERIFY(page);
         auto *field = page->findChild<QLineEdit *>(QStringLiteral("linkEdit"));
