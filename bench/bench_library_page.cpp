@@ -1,11 +1,12 @@
-// The download page's list on a large library: 10,000 records, each with a 200 KB info JSON.
-// Measures populating the Download folder's listing, handling one progress report (the store
-// write of a freshly read record, the model's one-row update and the list's repaint) and one
-// search keystroke, and scrolling a page of rows whose thumbnails come from the disk cache.
-// Prints the figures; never fails on a time.
+// The download page's list on large libraries, side by side: by default 10,000 and 100,000
+// records with a 20 KB info JSON each. For each size: populating the Download folder's page (to
+// its first painted rows), scrolling one page, jumping to the end and to the middle, one search
+// keystroke, one progress report incl. the row's repaint, a new download and a deletion.
+// Prints the figures; never fails on a time. Usage:
+//   bench_library_page [items[,items...]] [kilobytes per JSON] [--rebuild]
 //
-// The library is built once into <build>/bench-data/library-page-v2 and reused by
-// later runs; pass --rebuild to make it again.
+// Each library is built once into <build>/bench-data/library-page-<items>-<kilobytes>k and
+// reused by later runs; --rebuild makes them again.
 
 #include "core/library/library_store.h"
 #include "core/state/library_listing_model.h"
@@ -18,6 +19,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,19 +36,18 @@
 
 namespace {
 
-constexpr int kRecords = 10000;
-constexpr int kJsonBytes = 200 * 1024;
 constexpr qint64 kDownloadFolder = 6;
-const QString kMarker = QStringLiteral("bench-library-page-v2");
 
-// An info JSON of about kJsonBytes: the usual top-level fields and a long "formats" list, which
+// An info JSON of about `bytes`: the usual top-level fields and a long "formats" list, which
 // is what makes real ones large. The list is made once and shared, so building the library is
 // bound by the store, not by making JSON.
-QString bigInfoJson(int n) {
-    static const QString formats = [] {
+QString bigInfoJson(int n, int bytes) {
+    static QHash<int, QString> formatsBySize;
+    QString &formats = formatsBySize[bytes];
+    if (formats.isEmpty()) {
         QJsonArray list;
         int size = 0;
-        for (int i = 0; size < kJsonBytes; ++i) {
+        for (int i = 0; size < bytes; ++i) {
             list.append(
                 QJsonObject{{QStringLiteral("format_id"), QString::number(i)},
                             {QStringLiteral("url"),
@@ -58,8 +60,8 @@ QString bigInfoJson(int n) {
                             {QStringLiteral("protocol"), QStringLiteral("https")}});
             size += 180;
         }
-        return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
-    }();
+        formats = QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+    }
     return QStringLiteral("{\"id\":\"vid%1\",\"title\":\"Holiday clip number %1\","
                           "\"thumbnail\":\"http://127.0.0.1/thumb/%1.jpg\",\"duration\":%2,"
                           "\"artists\":[\"Artist %3\"],\"formats\":")
@@ -69,8 +71,40 @@ QString bigInfoJson(int n) {
            formats + u'}';
 }
 
-void buildLibrary(LibraryStore &box) {
-    std::printf("building the library (%d records of %d KB)...\n", kRecords, kJsonBytes / 1024);
+YdlFile benchRecord(int n, int records, int jsonBytes) {
+    YdlFile f;
+    f.id = n;
+    f.url = QStringLiteral("http://127.0.0.1/watch?v=%1").arg(n);
+    const bool audio = n % 4 == 0;
+    f.format = audio ? QStringLiteral("mp3") : QStringLiteral("mp4");
+    f.videoQuality = QStringLiteral("720");
+    f.updatedAt = QStringLiteral("15/12/2026 11:00");
+    // Mostly finished, some failed, the newest few still running.
+    f.status = n > records - 3 ? int(DownloadStatus::downloading)
+               : n % 10 == 0   ? int(DownloadStatus::failed)
+                               : int(DownloadStatus::successful);
+    f.title = QStringLiteral("Holiday clip number %1").arg(n);
+    f.path = QStringLiteral("/nonexistent/%1.%2").arg(n).arg(f.format);
+    // The command texts a real record carries make its row a kilobyte or so.
+    f.commandInfo = QStringLiteral(" --skip-download --write-info-json -o \"/home/user/Documents/"
+                                   "Reelvault/%1/meta\" -- \"%2\"")
+                        .arg(n)
+                        .arg(f.url);
+    f.commandDownload = QStringLiteral(" --load-info-json \"/home/user/Documents/Reelvault/%1/"
+                                       "meta.info.json\" -f \"bv*[height<=720]+ba/b\" "
+                                       "--merge-output-format mp4 -o \"/home/user/Documents/"
+                                       "Reelvault/%1/media.%%(ext)s\" --newline")
+                            .arg(n);
+    f.commandFormatAndCut = QStringLiteral(" -y -i \"/home/user/Documents/Reelvault/%1/media.mp4\" "
+                                           "-c copy \"/home/user/Documents/Reelvault/%1/out.mp4\"")
+                                .arg(n);
+    f.metaData = bigInfoJson(n, jsonBytes);
+    f.parentFolders = {1, audio ? 2 : 3, kDownloadFolder};
+    return f;
+}
+
+void buildLibrary(LibraryStore &box, int records, int jsonBytes, const QString &marker) {
+    std::printf("building the library (%d records of %d KB)...\n", records, jsonBytes / 1000);
     std::fflush(stdout);
     const QList<std::pair<QString, YdlFolderType>> roots = {
         {QStringLiteral("All"), YdlFolderType::all},
@@ -83,60 +117,221 @@ void buildLibrary(LibraryStore &box) {
     for (int i = 0; i < roots.size(); ++i)
         folders.append(YdlFolder(QStringLiteral("assets/svg/ic_folder.svg"), roots[i].first,
                                  roots[i].second, i + 1));
-    QList<YdlFile> files;
-    files.reserve(kRecords);
-    for (int n = 1; n <= kRecords; ++n) {
-        YdlFile f;
-        f.id = n;
-        f.url = QStringLiteral("http://127.0.0.1/watch?v=%1").arg(n);
+    for (int n = 1; n <= records; ++n) {
         const bool audio = n % 4 == 0;
-        f.format = audio ? QStringLiteral("mp3") : QStringLiteral("mp4");
-        f.videoQuality = QStringLiteral("720");
-        f.updatedAt = QStringLiteral("15/12/2026 11:00");
-        // Mostly finished, some failed, the newest few still running.
-        f.status = n > kRecords - 3 ? int(DownloadStatus::downloading)
-                   : n % 10 == 0    ? int(DownloadStatus::failed)
-                                    : int(DownloadStatus::successful);
-        f.title = QStringLiteral("Holiday clip number %1").arg(n);
-        f.path = QStringLiteral("/nonexistent/%1.%2").arg(n).arg(f.format);
-        f.metaData = bigInfoJson(n);
-        f.parentFolders = {1, audio ? 2 : 3, kDownloadFolder};
-        files.append(std::move(f));
+        folders[0].files.append(n);
+        folders[audio ? 1 : 2].files.append(n);
+        folders[5].files.append(n);
     }
-    for (YdlFolder &folder : folders)
-        for (const YdlFile &f : files)
-            if (f.parentFolders.contains(folder.id))
-                folder.files.append(f.id);
-    box.importLibrary(std::nullopt, folders, files, kMarker);
+    int next = 1;
+    box.importLibrary(
+        std::nullopt, folders, records,
+        [&] {
+            QList<YdlFile> batch;
+            for (; next <= records && batch.size() < 256; ++next)
+                batch.append(benchRecord(next, records, jsonBytes));
+            return batch;
+        },
+        marker);
 }
 
 struct Figures {
     std::vector<double> ms;
     void add(const QElapsedTimer &t) { ms.push_back(t.nsecsElapsed() / 1e6); }
-    void print(const char *what, double goal) {
+    QString summary() {
+        if (ms.empty())
+            return QStringLiteral("-");
         std::sort(ms.begin(), ms.end());
-        std::printf("%-44s median %8.3f ms  min %8.3f  max %8.3f  (n=%zu, goal < %g ms)\n", what,
-                    ms[ms.size() / 2], ms.front(), ms.back(), ms.size(), goal);
+        return QStringLiteral("%1 (%2-%3)")
+            .arg(ms[ms.size() / 2], 0, 'f', 2)
+            .arg(ms.front(), 0, 'f', 2)
+            .arg(ms.back(), 0, 'f', 2);
     }
 };
+
+long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+struct Row {
+    const char *what;
+    double goal;
+};
+constexpr Row kRows[] = {
+    {"populate Download folder incl. first paint", 50},
+    {"  of which the model alone (count, no view)", 50},
+    {"scroll one page incl. repaint", 16},
+    {"jump to the end incl. repaint", 50},
+    {"jump to the middle incl. repaint", 50},
+    {"search keystroke incl. relayout", 50},
+    {"progress report incl. row repaint", 5},
+    {"new download appears (store + row)", 5},
+    {"deletion disappears (store + row)", 5},
+};
+constexpr int kRowCount = int(std::size(kRows));
+
+// Runs every measurement on one library; one summary per row of kRows.
+QStringList measure(QApplication &app, LibraryStore &box, int records, ThumbnailCache &thumbnails) {
+    QStringList out;
+    LibraryListingModel model(box);
+    LibraryListView view;
+    view.setThumbnailCache(&thumbnails);
+    view.setUniformItemSizes(true);
+    view.setModel(&model);
+    view.resize(1000, 800);
+    view.show();
+    app.processEvents();
+    const auto repaint = [&] {
+        app.processEvents(); // the delayed relayout
+        view.viewport()->repaint();
+    };
+
+    Figures populate;
+    for (int i = 0; i < 9; ++i) {
+        model.setFolderId(i % 2 ? 1 : 5); // leave, so each round lists afresh
+        repaint();
+        QElapsedTimer t;
+        t.start();
+        model.setFolderId(kDownloadFolder);
+        repaint();
+        populate.add(t);
+    }
+    Figures bare;
+    {
+        LibraryListingModel alone(box);
+        for (int i = 0; i < 9; ++i) {
+            alone.setFolderId(i % 2 ? 1 : 5);
+            QElapsedTimer t;
+            t.start();
+            alone.setFolderId(kDownloadFolder);
+            bare.add(t);
+        }
+    }
+    // Let the first page's thumbnails arrive before the steady-state figures.
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 1000)
+            app.processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    // Scrolling a page at a time from the top: each page's rows come from the window next to the
+    // one before.
+    Figures scroll;
+    const int pageRows = std::max(1, view.viewport()->height() / view.sizeHintForRow(0));
+    for (int row = 0; row < std::min(records, 40 * pageRows); row += pageRows) {
+        QElapsedTimer t;
+        t.start();
+        view.scrollTo(model.index(row, 0), QAbstractItemView::PositionAtTop);
+        view.viewport()->repaint();
+        scroll.add(t);
+        app.processEvents();
+    }
+
+    // Jumps with nothing held: the folder is listed afresh first (not timed).
+    Figures end, middle;
+    for (int i = 0; i < 9; ++i) {
+        model.setFolderId(1);
+        model.setFolderId(kDownloadFolder);
+        repaint();
+        QElapsedTimer t;
+        t.start();
+        view.scrollToBottom();
+        view.viewport()->repaint();
+        end.add(t);
+        model.setFolderId(1);
+        model.setFolderId(kDownloadFolder);
+        repaint();
+        t.restart();
+        view.scrollTo(model.index(model.rowCount() / 2), QAbstractItemView::PositionAtTop);
+        view.viewport()->repaint();
+        middle.add(t);
+    }
+    view.scrollToTop();
+    repaint();
+
+    // A search keystroke: the text grows by one letter per key, then is cleared.
+    Figures search;
+    const QString typed = QStringLiteral("clip number 12");
+    for (int round = 0; round < 2; ++round) {
+        for (int n = 1; n <= typed.size(); ++n) {
+            QElapsedTimer t;
+            t.start();
+            model.setSearchText(typed.left(n));
+            repaint();
+            search.add(t);
+        }
+        QElapsedTimer t;
+        t.start();
+        model.setSearchText(QString());
+        repaint();
+        search.add(t);
+    }
+
+    // One progress report of a running download: the job's update callback stores a freshly
+    // read record with one change; the store's watch updates one row, which is then repainted.
+    Figures progress;
+    const qint64 running = records;
+    {
+        YdlFile record = *box.getFile(running);
+        record.copyWith({.percentDownloaded = 5});
+        box.updateFile(record); // the first write after opening may fold the log in
+    }
+    for (int i = 0; i < 50; ++i) {
+        QElapsedTimer t;
+        t.start();
+        YdlFile record = *box.getFile(running);
+        record.copyWith({.percentDownloaded = 10 + i * 0.5});
+        box.updateFile(record);
+        view.viewport()->repaint(view.visualRect(model.index(model.rowOfFile(running))));
+        progress.add(t);
+    }
+
+    // A new download on top, and its deletion.
+    Figures added, removed;
+    const QList<YdlFolder> folders = {*box.getFolderById(1), *box.getFolderById(3),
+                                      *box.getFolderById(kDownloadFolder)};
+    for (int i = 0; i < 20; ++i) {
+        YdlFile file;
+        file.url = QStringLiteral("http://127.0.0.1/watch?v=new%1").arg(i);
+        file.format = QStringLiteral("mp4");
+        QElapsedTimer t;
+        t.start();
+        box.addFile(file, folders);
+        view.viewport()->repaint();
+        added.add(t);
+        t.restart();
+        box.deleteFile(file.id);
+        view.viewport()->repaint();
+        removed.add(t);
+    }
+
+    out << populate.summary() << bare.summary() << scroll.summary() << end.summary()
+        << middle.summary() << search.summary() << progress.summary() << added.summary()
+        << removed.summary();
+    return out;
+}
 
 } // namespace
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bool rebuild = app.arguments().contains(QStringLiteral("--rebuild"));
-    const QString dir = QDir(QCoreApplication::applicationDirPath())
-                            .filePath(QStringLiteral("../bench-data/library-page-v2"));
-    if (rebuild)
-        QDir(dir).removeRecursively();
-    std::unique_ptr<LibraryStore> box = LibraryStore::create(dir);
-    if (!box->hasImportMarker(kMarker)) {
-        QElapsedTimer t;
-        t.start();
-        buildLibrary(*box);
-        std::printf("built in %.1f s\n", t.elapsed() / 1000.0);
+    QStringList args = app.arguments().mid(1);
+    const bool rebuild = args.removeAll(QStringLiteral("--rebuild")) > 0;
+    QList<int> sizes = {10000, 100000};
+    if (!args.isEmpty()) {
+        sizes.clear();
+        for (const QString &n : args.first().split(u','))
+            sizes.append(n.toInt());
     }
+    const int kilobytes = args.size() > 1 ? args[1].toInt() : 20;
 
     // The thumbnails of the newest rows wait in a private disk cache, as after an earlier run;
     // the rest point at a port where nothing listens and end as empty boxes.
@@ -153,133 +348,52 @@ int main(int argc, char **argv) {
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "JPG", 85);
-        for (int n = kRecords; n > kRecords - 200; --n) {
-            QSaveFile file(ThumbnailCache::diskPath(
-                cacheDir.path(), QStringLiteral("http://127.0.0.1/thumb/%1.jpg").arg(n)));
-            if (file.open(QIODevice::WriteOnly)) {
-                file.write(jpeg);
-                file.commit();
+        for (int records : sizes)
+            for (int n = records; n > records - 200 && n > 0; --n) {
+                QSaveFile file(ThumbnailCache::diskPath(
+                    cacheDir.path(), QStringLiteral("http://127.0.0.1/thumb/%1.jpg").arg(n)));
+                if (file.open(QIODevice::WriteOnly)) {
+                    file.write(jpeg);
+                    file.commit();
+                }
             }
-        }
     }
     ThumbnailCacheOptions cacheOptions;
     cacheOptions.directory = cacheDir.path();
     ThumbnailCache thumbnails(cacheOptions);
 
-    LibraryListingModel model(*box);
-    LibraryListView view;
-    view.setThumbnailCache(&thumbnails);
-    view.setUniformItemSizes(true);
-    view.setModel(&model);
-    view.resize(1000, 800);
-    view.show();
-
-    // Populating the Download folder's page: every record, newest first.
-    Figures populate;
-    for (int i = 0; i < 7; ++i) {
-        model.setFolderId(i % 2 ? 1 : 5); // leave, so each round lists afresh
-        QElapsedTimer t;
-        t.start();
-        model.setFolderId(kDownloadFolder);
-        populate.add(t);
-    }
-    // The store's share of it: the light listing query alone.
-    Figures query;
-    for (int i = 0; i < 7; ++i) {
-        QElapsedTimer t;
-        t.start();
-        const QList<YdlFileListing> rows = box->listAllFiles();
-        query.add(t);
-    }
-    // The model's share without a view attached.
-    Figures bare;
-    {
-        LibraryListingModel alone(*box);
-        for (int i = 0; i < 7; ++i) {
-            alone.setFolderId(i % 2 ? 1 : 5);
+    QList<QStringList> columns;
+    for (int records : sizes) {
+        const QString marker =
+            QStringLiteral("bench-library-page-v3-%1-%2k").arg(records).arg(kilobytes);
+        const QString dir = QDir(QCoreApplication::applicationDirPath())
+                                .filePath(QStringLiteral("../bench-data/") + marker);
+        if (rebuild)
+            QDir(dir).removeRecursively();
+        std::unique_ptr<LibraryStore> box = LibraryStore::create(dir);
+        if (!box->hasImportMarker(marker)) {
             QElapsedTimer t;
             t.start();
-            alone.setFolderId(kDownloadFolder);
-            bare.add(t);
+            buildLibrary(*box, records, kilobytes * 1000, marker);
+            std::printf("built in %.1f s\n", t.elapsed() / 1000.0);
+            // Measure the library as the next start finds it.
+            box.reset();
+            box = LibraryStore::create(dir);
         }
-    }
-    std::printf("download folder rows: %d\n", model.rowCount());
-    app.processEvents();
-    // Let the first page's thumbnails arrive before the steady-state figures.
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 1500)
-            app.processEvents(QEventLoop::AllEvents, 20);
+        columns.append(measure(app, *box, records, thumbnails));
     }
 
-    // One progress report of a running download: the job's update callback stores a freshly
-    // read record with one change; the store's watch updates one row, which is then repainted.
-    Figures progress;
-    Figures progressPaint;
-    const qint64 running = kRecords;
-    {
-        // The first write after opening may wait for the log of the import to be folded into
-        // the database; measured apart from the steady state.
-        QElapsedTimer t;
-        t.start();
-        YdlFile record = *box->getFile(running);
-        record.copyWith({.percentDownloaded = 5});
-        box->updateFile(record);
-        std::printf("first progress report after opening: %.3f ms\n", t.nsecsElapsed() / 1e6);
+    std::printf("\nmedian (min-max) in ms, %d KB info JSON per record\n", kilobytes);
+    std::printf("%-46s", "");
+    for (int records : sizes)
+        std::printf("%26s", qPrintable(QStringLiteral("%1 items").arg(records)));
+    std::printf("   goal\n");
+    for (int r = 0; r < kRowCount; ++r) {
+        std::printf("%-46s", kRows[r].what);
+        for (const QStringList &column : columns)
+            std::printf("%26s", qPrintable(column[r]));
+        std::printf("   < %g\n", kRows[r].goal);
     }
-    for (int i = 0; i < 50; ++i) {
-        QElapsedTimer t;
-        t.start();
-        YdlFile record = *box->getFile(running);
-        record.copyWith({.percentDownloaded = 10 + i * 0.5});
-        box->updateFile(record);
-        progress.add(t);
-        view.viewport()->repaint(view.visualRect(model.index(model.rowOfFile(running))));
-        progressPaint.add(t);
-    }
-
-    // A search keystroke: the text grows by one letter per key, then is cleared.
-    Figures search;
-    const QString typed = QStringLiteral("clip number 12");
-    for (int round = 0; round < 3; ++round) {
-        for (int n = 1; n <= typed.size(); ++n) {
-            QElapsedTimer t;
-            t.start();
-            model.setSearchText(typed.left(n));
-            app.processEvents();
-            search.add(t);
-        }
-        QElapsedTimer t;
-        t.start();
-        model.setSearchText(QString());
-        app.processEvents();
-        search.add(t);
-    }
-
-    // Scrolling through the first 200 rows a page at a time: every row paints its thumbnail
-    // from memory once it has been decoded from the disk cache.
-    Figures scroll;
-    for (int round = 0; round < 2; ++round) {
-        for (int row = 0; row < 200; row += 8) {
-            QElapsedTimer t;
-            t.start();
-            view.scrollTo(model.index(row, 0), QAbstractItemView::PositionAtTop);
-            view.viewport()->repaint();
-            scroll.add(t);
-            QElapsedTimer settle;
-            settle.start();
-            while (settle.elapsed() < 30)
-                app.processEvents(QEventLoop::AllEvents, 10);
-        }
-    }
-
-    populate.print("populate Download folder (10,000 rows)", 100);
-    query.print("  the store's listing query alone", 100);
-    bare.print("  the model alone, without a view", 100);
-    progress.print("progress report: store write + one-row update", 5);
-    progressPaint.print("progress report incl. row repaint", 5);
-    search.print("search keystroke incl. relayout", 50);
-    scroll.print("scroll one page incl. repaint (thumbnails)", 16);
+    std::printf("resident memory at the end: %ld KB\n", residentKb());
     return 0;
 }

@@ -1,21 +1,27 @@
 // Cold start to the first painted frame: each sample is a fresh process that runs the whole
 // start-up (library store, settings, state holders, root, window) and reports when the window
-// first paints. Measured on an empty library and on one with 10,000 records. Prints figures;
+// first paints and its resident memory then. Measured on an empty library and, side by side, on
+// libraries of the given sizes (by default 10,000 and 100,000 records with a 20 KB info JSON
+// each; a tenth of them left unfinished, so start-up has records to pause). Prints figures;
 // never fails on a time.
 //
-//   bench_startup            runs the samples and prints the medians
-//   bench_startup --child D  (internal) one start-up on resource directory D
-//   bench_startup --fill D N (internal) puts N records into the library in D
-#include "core/library/library_store.h"
+//   bench_startup [items[,items...]] [kilobytes]   runs the samples and prints the figures
+//   bench_startup --child D       (internal) one start-up on resource directory D
+//   bench_startup --fill D N K    (internal) puts N records of K KB into the library in D
 #include "core/files/platform.h"
-#include "core/state/home_provider.h"
+#include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
+#include "core/state/home_provider.h"
 #include "ui/app_window.h"
 #include "ui/startup.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -25,17 +31,29 @@ namespace {
 
 constexpr int kSamples = 7;
 
+long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
 class FirstPaint final : public QObject {
 public:
-    explicit FirstPaint(QElapsedTimer *clock) : m_clock(clock) {}
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+    explicit FirstPaint(QElapsedTimer *clock)
+        : m_clock(clock) {}
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
             // Let the paint finish (the frame is flushed on return), then report.
             QMetaObject::invokeMethod(
-                qApp, [this] {
-                    std::printf("first-frame-ms %.2f\n", m_clock->nsecsElapsed() / 1e6);
+                qApp,
+                [this] {
+                    std::printf("first-frame-ms %.2f\nrss-kb %ld\n", m_clock->nsecsElapsed() / 1e6,
+                                residentKb());
                     std::fflush(stdout);
                     QApplication::exit(0);
                 },
@@ -49,8 +67,7 @@ private:
     bool m_done = false;
 };
 
-int child(int argc, char *argv[], const QString &dir, QElapsedTimer &clock)
-{
+int child(int argc, char *argv[], const QString &dir, QElapsedTimer &clock) {
     QApplication app(argc, argv);
     platform::setResourceDirectory(dir + QStringLiteral("/resource"));
     platform::setDocumentsDirectory(dir + QStringLiteral("/documents"));
@@ -62,33 +79,56 @@ int child(int argc, char *argv[], const QString &dir, QElapsedTimer &clock)
     return QApplication::exec();
 }
 
-int fill(const QString &dir, int count)
-{
+int fill(const QString &dir, int count, int kilobytes) {
     platform::setResourceDirectory(dir + QStringLiteral("/resource"));
     QDir().mkpath(platform::resourceDirectory());
     std::shared_ptr<LibraryStore> store = LibraryStore::create();
     HomeProvider home(store);
     home.init();
-    const auto all = store->getFolderById(1);
-    const auto video = store->getFolderById(3);
-    const auto download = store->getFolderById(6);
-    for (int i = 0; i < count; ++i) {
-        YdlFile file;
-        file.url = QStringLiteral("https://video.example/watch?v=%1").arg(i);
-        file.status = static_cast<qint64>(i % 10 == 0 ? DownloadStatus::downloading
-                                                      : DownloadStatus::successful);
-        store->addFile(file, {*all, *video, *download});
-    }
+    QList<YdlFolder> folders = store->getAllFolders();
+    QJsonArray formats;
+    for (int size = 0; size < kilobytes * 1000; size += 120)
+        formats.append(QJsonObject{
+            {QStringLiteral("format_id"), size},
+            {QStringLiteral("url"), QStringLiteral("http://127.0.0.1/media/%1?sig=%2")
+                                        .arg(size)
+                                        .arg(QString::number(size * 2654435761u, 36))}});
+    const QString tail = QString::fromUtf8(QJsonDocument(formats).toJson(QJsonDocument::Compact));
+    for (YdlFolder &folder : folders)
+        if (folder.id == 1 || folder.id == 3 || folder.id == 6)
+            for (int i = 1; i <= count; ++i)
+                folder.files.append(i);
+    int next = 1;
+    store->importLibrary(
+        std::nullopt, folders, count,
+        [&] {
+            QList<YdlFile> batch;
+            for (; next <= count && batch.size() < 256; ++next) {
+                YdlFile file;
+                file.id = next;
+                file.url = QStringLiteral("https://video.example/watch?v=%1").arg(next);
+                file.format = QStringLiteral("mp4");
+                file.title = QStringLiteral("Clip %1").arg(next);
+                file.status = static_cast<qint64>(next % 10 == 0 ? DownloadStatus::downloading
+                                                                 : DownloadStatus::successful);
+                file.metaData =
+                    QStringLiteral("{\"title\":\"Clip %1\",\"formats\":").arg(next) + tail + u'}';
+                file.parentFolders = {1, 3, 6};
+                batch.append(file);
+            }
+            return batch;
+        },
+        QStringLiteral("bench-startup"));
     return 0;
 }
 
 struct Sample {
     double inProcessMs;
     double wallMs;
+    double rssKb;
 };
 
-std::vector<Sample> measure(const QString &self, const QString &dir)
-{
+std::vector<Sample> measure(const QString &self, const QString &dir) {
     std::vector<Sample> samples;
     for (int i = 0; i < kSamples; ++i) {
         QProcess process;
@@ -109,54 +149,86 @@ std::vector<Sample> measure(const QString &self, const QString &dir)
             continue;
         }
         const double ms = out.mid(at + 15).trimmed().split('\n').first().toDouble();
-        samples.push_back({ms, wallMs});
+        const int rssAt = out.indexOf("rss-kb ");
+        const double rss =
+            rssAt < 0 ? -1 : out.mid(rssAt + 7).trimmed().split('\n').first().toDouble();
+        samples.push_back({ms, wallMs, rss});
     }
     return samples;
 }
 
-void report(const char *name, std::vector<Sample> samples)
-{
+struct Spread {
+    double median, min, max;
+};
+
+Spread spread(const std::vector<Sample> &samples, double Sample::*field) {
+    std::vector<double> v;
+    for (const Sample &s : samples)
+        v.push_back(s.*field);
+    std::sort(v.begin(), v.end());
+    return {v[v.size() / 2], v.front(), v.back()};
+}
+
+void report(const QString &name, const std::vector<Sample> &samples, const Spread &emptyFrame,
+            const Spread &emptyRss) {
     if (samples.empty()) {
-        std::printf("%-22s no samples\n", name);
+        std::printf("%-16s no samples\n", qPrintable(name));
         return;
     }
-    auto median = [&](auto field) {
-        std::vector<double> v;
-        for (const Sample &s : samples)
-            v.push_back(s.*field);
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    std::printf("%-22s first frame (in process) median %7.1f ms | process start to exit median %7.1f ms | %zu samples\n",
-                name, median(&Sample::inProcessMs), median(&Sample::wallMs), samples.size());
+    const Spread frame = spread(samples, &Sample::inProcessMs);
+    const Spread wall = spread(samples, &Sample::wallMs);
+    const Spread rss = spread(samples, &Sample::rssKb);
+    std::printf("%-16s first frame %7.1f ms (%6.1f-%6.1f) %5.2fx empty | resident %7.0f KB "
+                "(%.0f-%.0f) %5.2fx empty | process %7.1f ms | %zu samples\n",
+                qPrintable(name), frame.median, frame.min, frame.max,
+                emptyFrame.median > 0 ? frame.median / emptyFrame.median : 0, rss.median, rss.min,
+                rss.max, emptyRss.median > 0 ? rss.median / emptyRss.median : 0, wall.median,
+                samples.size());
 }
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QElapsedTimer clock;
     clock.start();
     if (argc >= 3 && QByteArray(argv[1]) == "--child")
         return child(argc, argv, QString::fromLocal8Bit(argv[2]), clock);
-    if (argc >= 4 && QByteArray(argv[1]) == "--fill") {
+    if (argc >= 5 && QByteArray(argv[1]) == "--fill") {
         QCoreApplication app(argc, argv);
-        return fill(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+        return fill(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
+                    QByteArray(argv[4]).toInt());
     }
 
     QCoreApplication app(argc, argv);
+    QList<int> sizes = {10000, 100000};
+    if (argc > 1) {
+        sizes.clear();
+        for (const QByteArray &n : QByteArray(argv[1]).split(','))
+            sizes.append(n.toInt());
+    }
+    const int kilobytes = argc > 2 ? std::atoi(argv[2]) : 20;
     const QString self = QCoreApplication::applicationFilePath();
+    std::printf("goals: first frame within 1.2x and resident memory within 1.3x of the empty "
+                "library's\n");
     QTemporaryDir empty;
-    QTemporaryDir full;
-    std::printf("goal: first frame under 400 ms\n");
-    report("empty library", measure(self, empty.path()));
-
-    QElapsedTimer fillClock;
-    fillClock.start();
-    QProcess filler;
-    filler.start(self, {QStringLiteral("--fill"), full.path(), QStringLiteral("10000")});
-    filler.waitForFinished(-1);
-    std::printf("(filled 10,000 records in %.1f s)\n", fillClock.nsecsElapsed() / 1e9);
-    report("10,000 records", measure(self, full.path()));
+    const std::vector<Sample> emptySamples = measure(self, empty.path());
+    if (emptySamples.empty())
+        return 1;
+    const Spread emptyFrame = spread(emptySamples, &Sample::inProcessMs);
+    const Spread emptyRss = spread(emptySamples, &Sample::rssKb);
+    report(QStringLiteral("empty library"), emptySamples, emptyFrame, emptyRss);
+    for (int count : sizes) {
+        QTemporaryDir full;
+        QElapsedTimer fillClock;
+        fillClock.start();
+        QProcess filler;
+        filler.start(self, {QStringLiteral("--fill"), full.path(), QString::number(count),
+                            QString::number(kilobytes)});
+        filler.waitForFinished(-1);
+        std::printf("(filled %d records of %d KB in %.1f s)\n", count, kilobytes,
+                    fillClock.nsecsElapsed() / 1e9);
+        report(QStringLiteral("%1 records").arg(count), measure(self, full.path()), emptyFrame,
+               emptyRss);
+    }
     return 0;
 }

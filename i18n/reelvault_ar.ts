@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>جارٍ جلب المعلومات</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>جارٍ التنزيل</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>جارٍ تنزيل مسار الفيديو</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>جارٍ تنزيل مسار الصوت</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>جارٍ الدمج</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>جارٍ التحويل</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>جارٍ القص والتحويل</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>جارٍ النقل إلى مجلد التنزيلات</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 من نحو %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/ث</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>متبقٍ %1</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>تعذّر الوصول إلى الموقع، أو توقف عن الاستجابة.</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>رفض الموقع الوصول إلى هذا الفيديو (HTTP 403).</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>يحدّ الموقع من الطلبات: تنزيلات كثيرة جدًا في وقت قصير (HTTP 429).</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>يطلب الموقع تسجيل الدخول أو التحقق من العمر أو التأكد من أنك لست روبوتًا.</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>الفيديو خاص أو محذوف أو لم يعد متاحًا.</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>الفيديو غير متاح في بلدك.</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>التنسيق أو الجودة المختاران غير متوفرين لهذا الفيديو.</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>هذا الرابط غير مدعوم: لم يُعثر فيه على أي فيديو.</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>تعذّر على أداة التنزيل قراءة هذا الموقع؛ يبدو أنها قديمة.</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>القرص ممتلئ، أو لا يمكن الكتابة في مجلد التنزيلات.</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>إحدى أدوات التنزيل مفقودة أو لا يمكن تشغيلها.</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>المقطع المختار يقع خارج الفيديو.</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>فشل التنزيل لسبب لا يتعرّف عليه Reelvault.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>تحقّق من اتصالك بالإنترنت، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>افتح الرابط في المتصفح للتأكد من أنه يعمل هناك، ثم أعد المحاولة لاحقًا.</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>انتظر قليلًا قبل أن تعيد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>لا يستطيع Reelvault تسجيل الدخول نيابةً عنك؛ لا يمكن تنزيل هذا الفيديو.</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>تحقّق من الرابط؛ إذا كان الفيديو قد حُذف فلا يمكن تنزيله.</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>لا يمكن تنزيل هذا الفيديو من موقعك الحالي.</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>اختر تنسيقًا أو جودة أخرى، ثم نزّل مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>انسخ رابط الصفحة الخاصة بالفيديو نفسه وأعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>حدّث أدوات التنزيل، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>حرّر بعض المساحة أو اختر مجلد تنزيلات آخر من الإعدادات، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>أعد تشغيل Reelvault ليتمكن من تثبيت الأدوات من جديد.</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>اختر وقت بدء قبل نهاية الفيديو، ثم نزّل مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>أعد المحاولة؛ إذا فشلت مجددًا فقد تساعدك رسائل الأداة أدناه.</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>سبب فشل التنزيل</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>ما يمكنك فعله</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>ما قالته الأداة</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>لم تقل الأداة شيئًا آخر.</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>نسخ التفاصيل</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>تم النسخ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>عرض التفاصيل</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>RTL</translation>
+        <source>Play</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>إلغاء كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>التكرار: متوقف</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>التكرار: هذا المقطع</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>التكرار: الكل</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>غير مفعّل</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>قيد التشغيل الآن: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>الموضع %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>المدة %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>ترتيب عشوائي</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>المقطع السابق</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المقطع التالي</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>شريط التقدم</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>قائمة المقاطع</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>إغلاق المشغل</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>صورة المقطع</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>إخفاء قائمة المقاطع</translation>
     </message>
 </context>
 </TS>

@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>তথ্য আনা হচ্ছে</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>ডাউনলোড হচ্ছে</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>ভিডিও স্ট্রিম ডাউনলোড হচ্ছে</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>অডিও স্ট্রিম ডাউনলোড হচ্ছে</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>একত্র করা হচ্ছে</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>রূপান্তর করা হচ্ছে</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>কাটা ও রূপান্তর করা হচ্ছে</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>ডাউনলোড ফোল্ডারে সরানো হচ্ছে</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>প্রায় %2-এর মধ্যে %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2-এর মধ্যে %1</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/সে.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 বাকি</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>সাইটে পৌঁছানো যায়নি, অথবা সাইটটি সাড়া দেওয়া বন্ধ করেছে।</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>সাইটটি এই ভিডিওতে প্রবেশ প্রত্যাখ্যান করেছে (HTTP 403)।</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>সাইটটি অনুরোধ সীমিত করছে: অল্প সময়ে অনেক বেশি ডাউনলোড (HTTP 429)।</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>সাইটটি সাইন-ইন, বয়স যাচাই বা আপনি বট নন তার প্রমাণ চাইছে।</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>ভিডিওটি ব্যক্তিগত, সরানো হয়েছে বা আর পাওয়া যায় না।</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>ভিডিওটি আপনার দেশে পাওয়া যায় না।</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>বেছে নেওয়া ফরম্যাট বা মান এই ভিডিওর জন্য দেওয়া হয় না।</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>এই লিংক সমর্থিত নয়: এতে কোনো ভিডিও পাওয়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>ডাউনলোডার এই সাইটটি পড়তে পারেনি; এটি পুরোনো হয়ে গেছে বলে মনে হচ্ছে।</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>ডিস্ক ভর্তি, অথবা ডাউনলোড ফোল্ডারে লেখা যাচ্ছে না।</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>একটি ডাউনলোড টুল নেই বা চালানো যাচ্ছে না।</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>বেছে নেওয়া কাটা অংশটি ভিডিওর বাইরে পড়েছে।</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>ডাউনলোড এমন কারণে ব্যর্থ হয়েছে যা Reelvault চেনে না।</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>আপনার ইন্টারনেট সংযোগ পরীক্ষা করুন, তারপর আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>ব্রাউজারে লিংকটি খুলে দেখুন সেখানে চলে কিনা, তারপর পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>আবার চেষ্টা করার আগে কিছুক্ষণ অপেক্ষা করুন।</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault আপনার হয়ে সাইন ইন করতে পারে না; এই ভিডিও ডাউনলোড করা যাবে না।</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>লিংকটি পরীক্ষা করুন; ভিডিওটি মুছে গেলে তা ডাউনলোড করা যাবে না।</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>আপনার অবস্থান থেকে এই ভিডিও ডাউনলোড করা যাবে না।</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>অন্য ফরম্যাট বা মান বেছে নিন, তারপর আবার ডাউনলোড করুন।</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>ভিডিওর নিজস্ব পাতার লিংক কপি করে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>ডাউনলোড টুলগুলো হালনাগাদ করুন, তারপর আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>কিছু জায়গা খালি করুন বা সেটিংসে অন্য ডাউনলোড ফোল্ডার বেছে নিন, তারপর আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>টুলগুলো আবার ইনস্টল করতে Reelvault পুনরায় চালু করুন।</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>ভিডিও শেষ হওয়ার আগের একটি শুরুর সময় বেছে নিন, তারপর আবার ডাউনলোড করুন।</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>আবার চেষ্টা করুন; আবারও ব্যর্থ হলে নিচে টুলের বার্তা সাহায্য করতে পারে।</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>ডাউনলোড কেন ব্যর্থ হলো</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>আপনি যা করতে পারেন</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>টুল যা বলেছে</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>টুল আর কিছু বলেনি।</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>বিস্তারিত কপি করুন</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>বিস্তারিত দেখান</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>চালান</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>বিরতি</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>নিঃশব্দ করুন</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>শব্দ চালু করুন</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>পুনরাবৃত্তি: বন্ধ</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>পুনরাবৃত্তি: এই ট্র্যাক</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>পুনরাবৃত্তি: সব</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>চালু</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>বন্ধ</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>এখন চলছে: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>অবস্থান %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>দৈর্ঘ্য %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>এলোমেলো</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>আগের ট্র্যাক</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>পরের ট্র্যাক</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>অগ্রগতি বার</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>ভলিউম</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>ট্র্যাক তালিকা</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>প্লেয়ার বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>ট্র্যাকের ছবি</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>ট্র্যাক তালিকা লুকান</translation>
     </message>
 </context>
 </TS>

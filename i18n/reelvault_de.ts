@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>Informationen werden abgerufen</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>Videospur wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>Audiospur wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Wird zusammengeführt</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Wird umgewandelt</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>Wird geschnitten und umgewandelt</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>Wird in den Download-Ordner verschoben</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 von etwa %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>Die Website ist nicht erreichbar oder antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>Die Website verweigert den Zugriff auf dieses Video (HTTP 403).</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>Die Website begrenzt Anfragen: zu viele Downloads in kurzer Zeit (HTTP 429).</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>Die Website verlangt eine Anmeldung, eine Altersprüfung oder einen Nachweis, dass Sie kein Bot sind.</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>Das Video ist privat, wurde entfernt oder ist nicht mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>Das Video ist in Ihrem Land nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>Das gewählte Format oder die gewählte Qualität wird für dieses Video nicht angeboten.</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>Dieser Link wird nicht unterstützt: Dort wurde kein Video gefunden.</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>Der Downloader konnte diese Website nicht lesen; er scheint veraltet zu sein.</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>Der Datenträger ist voll, oder in den Download-Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>Ein Download-Werkzeug fehlt oder lässt sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>Der gewählte Schnitt liegt außerhalb des Videos.</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>Der Download ist aus einem Grund fehlgeschlagen, den Reelvault nicht kennt.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Öffnen Sie den Link im Browser, um zu prüfen, ob er dort abgespielt wird, und versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>Warten Sie eine Weile, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault kann sich nicht für Sie anmelden; dieses Video kann nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>Prüfen Sie den Link; wenn das Video entfernt wurde, kann es nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>Dieses Video kann von Ihrem Standort aus nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>Wählen Sie ein anderes Format oder eine andere Qualität und laden Sie erneut herunter.</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>Kopieren Sie den Link der eigenen Seite des Videos und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>Aktualisieren Sie die Download-Werkzeuge und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>Geben Sie Speicherplatz frei oder wählen Sie in den Einstellungen einen anderen Download-Ordner und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>Starten Sie Reelvault neu, damit die Werkzeuge erneut installiert werden können.</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>Wählen Sie eine Startzeit vor dem Ende des Videos und laden Sie erneut herunter.</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>Versuchen Sie es erneut; schlägt es wieder fehl, helfen vielleicht die Worte des Werkzeugs unten.</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>Warum der Download fehlgeschlagen ist</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Was Sie tun können</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>Was das Werkzeug gemeldet hat</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>Das Werkzeug hat nichts weiter gemeldet.</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Details kopieren</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Ton einschalten</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Wiederholen: aus</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Wiederholen: dieser Titel</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Wiederholen: alle</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Wird gespielt: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Position %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Länge %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Zufallswiedergabe</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Fortschrittsleiste</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Titelliste</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Player schließen</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Titelbild</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Titelliste ausblenden</translation>
     </message>
 </context>
 </TS>

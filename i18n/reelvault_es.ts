@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>Obteniendo información</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Descargando</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>Descargando la pista de vídeo</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>Descargando la pista de audio</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Combinando</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Convirtiendo</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>Cortando y convirtiendo</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>Moviendo a la carpeta de descargas</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 de unos %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>No se pudo acceder al sitio o ha dejado de responder.</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>El sitio ha denegado el acceso a este vídeo (HTTP 403).</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>El sitio está limitando las solicitudes: demasiadas descargas en poco tiempo (HTTP 429).</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>El sitio pide iniciar sesión, verificar la edad o comprobar que no eres un bot.</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>El vídeo es privado, se ha eliminado o ya no está disponible.</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>El vídeo no está disponible en tu país.</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>El formato o la calidad elegidos no se ofrecen para este vídeo.</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>Este enlace no es compatible: no se encontró ningún vídeo en él.</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>El descargador no pudo leer este sitio; parece estar desactualizado.</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>El disco está lleno o no se puede escribir en la carpeta de descargas.</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>Falta una herramienta de descarga o no se puede ejecutar.</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>El corte elegido queda fuera del vídeo.</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>La descarga falló por un motivo que Reelvault no reconoce.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>Comprueba tu conexión a internet y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Abre el enlace en el navegador para comprobar que se reproduce allí y vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>Espera un rato antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault no puede iniciar sesión por ti; este vídeo no se puede descargar.</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>Comprueba el enlace; si el vídeo ya no existe, no se puede descargar.</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>Este vídeo no se puede descargar desde tu ubicación.</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>Elige otro formato u otra calidad y vuelve a descargar.</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>Copia el enlace de la página propia del vídeo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>Actualiza las herramientas de descarga y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>Libera espacio o elige otra carpeta de descargas en los ajustes y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>Reinicia Reelvault para que pueda volver a instalar las herramientas.</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>Elige una hora de inicio anterior al final del vídeo y vuelve a descargar.</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>Vuelve a intentarlo; si falla de nuevo, las palabras de la herramienta que aparecen abajo pueden ayudar.</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>Por qué falló la descarga</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Qué puedes hacer</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>Lo que dijo la herramienta</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>La herramienta no dijo nada más.</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Copiar detalles</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Mostrar detalles</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Activar sonido</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Repetir: desactivado</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Repetir: esta pista</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Repetir: todas</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Reproduciendo: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Posición %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Duración %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Aleatorio</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Pista anterior</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Pista siguiente</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Barra de progreso</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Lista de pistas</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Cerrar el reproductor</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Imagen de la pista</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Ocultar la lista de pistas</translation>
     </message>
 </context>
 </TS>

@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>Récupération des informations</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>Téléchargement du flux vidéo</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>Téléchargement du flux audio</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>Découpe et conversion</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>Déplacement vers le dossier de téléchargement</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 sur environ %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 restantes</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>Le site est injoignable ou ne répond plus.</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>Le site a refusé l’accès à cette vidéo (HTTP 403).</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>Le site limite les requêtes : trop de téléchargements en peu de temps (HTTP 429).</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>Le site demande une connexion, une vérification d’âge ou la preuve que vous n’êtes pas un robot.</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>La vidéo est privée, supprimée ou n’est plus disponible.</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>La vidéo n’est pas disponible dans votre pays.</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>Le format ou la qualité choisis ne sont pas proposés pour cette vidéo.</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>Ce lien n’est pas pris en charge : aucune vidéo n’y a été trouvée.</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>Le téléchargeur n’a pas pu lire ce site ; il semble obsolète.</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>Le disque est plein, ou le dossier de téléchargement n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>Un outil de téléchargement est absent ou ne peut pas s’exécuter.</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>La découpe choisie se trouve en dehors de la vidéo.</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>Le téléchargement a échoué pour une raison que Reelvault ne reconnaît pas.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>Vérifiez votre connexion Internet, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Ouvrez le lien dans votre navigateur pour vérifier qu’il y est lu, puis réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>Patientez un moment avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault ne peut pas se connecter à votre place ; cette vidéo ne peut pas être téléchargée.</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>Vérifiez le lien ; si la vidéo a disparu, elle ne peut pas être téléchargée.</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>Cette vidéo ne peut pas être téléchargée depuis votre emplacement.</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>Choisissez un autre format ou une autre qualité, puis relancez le téléchargement.</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>Copiez le lien de la page propre de la vidéo et réessayez.</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>Mettez à jour les outils de téléchargement, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>Libérez de l’espace ou choisissez un autre dossier de téléchargement dans les paramètres, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>Redémarrez Reelvault pour qu’il puisse réinstaller les outils.</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>Choisissez une heure de début avant la fin de la vidéo, puis relancez le téléchargement.</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>Réessayez ; en cas de nouvel échec, les messages de l’outil ci-dessous peuvent aider.</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>Pourquoi le téléchargement a échoué</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Ce que vous pouvez faire</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>Ce que l’outil a indiqué</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>L’outil n’a rien indiqué de plus.</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Copier les détails</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Afficher les détails</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Rétablir le son</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Répéter : désactivé</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Répéter : ce titre</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Répéter : tout</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>En cours de lecture : %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Position %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Durée %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Lecture aléatoire</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Titre précédent</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Titre suivant</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Barre de progression</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Liste des titres</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Fermer le lecteur</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Image du titre</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Masquer la liste des titres</translation>
     </message>
 </context>
 </TS>

@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>जानकारी ली जा रही है</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>डाउनलोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>वीडियो स्ट्रीम डाउनलोड हो रही है</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>ऑडियो स्ट्रीम डाउनलोड हो रही है</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>जोड़ा जा रहा है</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>बदला जा रहा है</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>काटा और बदला जा रहा है</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>डाउनलोड फ़ोल्डर में ले जाया जा रहा है</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>लगभग %2 में से %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 में से %1</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/से.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 बाकी</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>साइट तक नहीं पहुँचा जा सका, या उसने जवाब देना बंद कर दिया।</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>साइट ने इस वीडियो तक पहुँच से मना कर दिया (HTTP 403)।</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>साइट अनुरोध सीमित कर रही है: कम समय में बहुत ज़्यादा डाउनलोड (HTTP 429)।</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>साइट साइन-इन, उम्र की जाँच या यह पुष्टि माँग रही है कि आप बॉट नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>वीडियो निजी है, हटा दिया गया है या अब उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>यह वीडियो आपके देश में उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>चुना गया फ़ॉर्मैट या गुणवत्ता इस वीडियो के लिए उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>यह लिंक समर्थित नहीं है: इसमें कोई वीडियो नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>डाउनलोडर इस साइट को नहीं पढ़ सका; लगता है वह पुराना हो गया है।</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>डिस्क भर गई है, या डाउनलोड फ़ोल्डर में लिखा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>कोई डाउनलोड टूल मौजूद नहीं है या चल नहीं पा रहा।</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>चुना गया कट वीडियो की सीमा से बाहर है।</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>डाउनलोड ऐसे कारण से विफल हुआ जिसे Reelvault नहीं पहचानता।</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>अपना इंटरनेट कनेक्शन जाँचें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>लिंक को ब्राउज़र में खोलकर देखें कि वह वहाँ चलता है, फिर बाद में दोबारा कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>दोबारा कोशिश करने से पहले थोड़ी देर रुकें।</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault आपकी जगह साइन इन नहीं कर सकता; यह वीडियो डाउनलोड नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>लिंक जाँचें; अगर वीडियो हट चुका है, तो उसे डाउनलोड नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>यह वीडियो आपकी जगह से डाउनलोड नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>कोई दूसरा फ़ॉर्मैट या गुणवत्ता चुनें, फिर दोबारा डाउनलोड करें।</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>वीडियो के अपने पेज का लिंक कॉपी करें और दोबारा कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>डाउनलोड टूल अपडेट करें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>कुछ जगह खाली करें या सेटिंग में कोई दूसरा डाउनलोड फ़ोल्डर चुनें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>Reelvault को फिर से शुरू करें ताकि वह टूल दोबारा इंस्टॉल कर सके।</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>वीडियो खत्म होने से पहले का शुरुआती समय चुनें, फिर दोबारा डाउनलोड करें।</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>दोबारा कोशिश करें; फिर विफल हो तो नीचे टूल के संदेश मदद कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>डाउनलोड क्यों विफल हुआ</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>आप क्या कर सकते हैं</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>टूल ने क्या कहा</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>टूल ने और कुछ नहीं कहा।</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>विवरण कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>कॉपी हो गया</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>विवरण दिखाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>चलाएँ</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>म्यूट करें</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>अनम्यूट करें</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>दोहराएँ: बंद</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>दोहराएँ: यह ट्रैक</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>दोहराएँ: सभी</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>चालू</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>अभी चल रहा है: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>स्थिति %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>अवधि %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>शफ़ल</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>पिछला ट्रैक</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>अगला ट्रैक</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>प्रगति पट्टी</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>आवाज़</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>ट्रैक सूची</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>प्लेयर बंद करें</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>ट्रैक का चित्र</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>ट्रैक सूची छिपाएँ</translation>
     </message>
 </context>
 </TS>

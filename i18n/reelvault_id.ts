@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>Mengambil informasi</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Mengunduh</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>Mengunduh aliran video</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>Mengunduh aliran audio</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Menggabungkan</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Mengonversi</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>Memotong dan mengonversi</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>Memindahkan ke folder unduhan</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 dari sekitar %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 dari %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/dtk</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>sisa %1</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>Situs tidak dapat dijangkau, atau berhenti merespons.</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>Situs menolak akses ke video ini (HTTP 403).</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>Situs membatasi permintaan: terlalu banyak unduhan dalam waktu singkat (HTTP 429).</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>Situs meminta masuk akun, pemeriksaan usia, atau bukti bahwa Anda bukan bot.</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>Video ini privat, dihapus, atau tidak tersedia lagi.</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>Video ini tidak tersedia di negara Anda.</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>Format atau kualitas yang dipilih tidak tersedia untuk video ini.</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>Tautan ini tidak didukung: tidak ada video yang ditemukan di sana.</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>Pengunduh tidak dapat membaca situs ini; tampaknya sudah usang.</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>Disk penuh, atau folder unduhan tidak dapat ditulisi.</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>Alat unduhan tidak ada atau tidak dapat dijalankan.</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>Potongan yang dipilih berada di luar video.</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>Unduhan gagal karena alasan yang tidak dikenali Reelvault.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>Periksa koneksi internet Anda, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Buka tautan di peramban untuk memastikan video dapat diputar di sana, lalu coba lagi nanti.</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>Tunggu sebentar sebelum mencoba lagi.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault tidak dapat masuk akun untuk Anda; video ini tidak dapat diunduh.</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>Periksa tautannya; jika video sudah hilang, video tidak dapat diunduh.</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>Video ini tidak dapat diunduh dari lokasi Anda.</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>Pilih format atau kualitas lain, lalu unduh lagi.</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>Salin tautan halaman video itu sendiri dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>Perbarui alat unduhan, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>Kosongkan ruang atau pilih folder unduhan lain di pengaturan, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>Mulai ulang Reelvault agar dapat memasang alat lagi.</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>Pilih waktu mulai sebelum akhir video, lalu unduh lagi.</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>Coba lagi; jika gagal lagi, pesan alat di bawah mungkin membantu.</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>Mengapa unduhan gagal</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Yang dapat Anda lakukan</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>Pesan dari alat</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>Alat tidak memberi pesan lain.</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Salin detail</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Disalin</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Tampilkan detail</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>Putar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Bisukan</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Bunyikan</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Ulangi: nonaktif</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Ulangi: trek ini</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Ulangi: semua</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aktif</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Nonaktif</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Sedang diputar: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Posisi %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Durasi %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Acak</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Trek sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Trek berikutnya</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Bilah kemajuan</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Daftar trek</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Tutup pemutar</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Gambar trek</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Sembunyikan daftar trek</translation>
     </message>
 </context>
 </TS>

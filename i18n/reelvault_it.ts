@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>Recupero delle informazioni</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Download in corso</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>Download della traccia video</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>Download della traccia audio</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Unione in corso</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversione in corso</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>Taglio e conversione</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>Spostamento nella cartella dei download</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 di circa %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 rimanenti</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>Il sito non è raggiungibile oppure ha smesso di rispondere.</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>Il sito ha negato l’accesso a questo video (HTTP 403).</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>Il sito sta limitando le richieste: troppi download in poco tempo (HTTP 429).</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>Il sito richiede un accesso, una verifica dell’età o la prova che non sei un bot.</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>Il video è privato, rimosso o non più disponibile.</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>Il video non è disponibile nel tuo paese.</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>Il formato o la qualità scelti non sono disponibili per questo video.</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>Questo link non è supportato: non è stato trovato alcun video.</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>Il downloader non è riuscito a leggere questo sito; sembra obsoleto.</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>Il disco è pieno oppure non è possibile scrivere nella cartella dei download.</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>Uno strumento di download manca o non può essere avviato.</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>Il taglio scelto è al di fuori del video.</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>Il download non è riuscito per un motivo che Reelvault non riconosce.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>Controlla la connessione a Internet, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Apri il link nel browser per verificare che venga riprodotto, poi riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>Attendi un po’ prima di riprovare.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault non può accedere al posto tuo; questo video non può essere scaricato.</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>Controlla il link; se il video non c’è più, non può essere scaricato.</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>Questo video non può essere scaricato dalla tua posizione.</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>Scegli un altro formato o un’altra qualità, poi scarica di nuovo.</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>Copia il link della pagina del video e riprova.</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>Aggiorna gli strumenti di download, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>Libera spazio o scegli un’altra cartella dei download nelle impostazioni, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>Riavvia Reelvault in modo che possa reinstallare gli strumenti.</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>Scegli un orario di inizio precedente alla fine del video, poi scarica di nuovo.</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>Riprova; se non riesce di nuovo, i messaggi dello strumento qui sotto possono aiutare.</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>Perché il download non è riuscito</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Cosa puoi fare</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>Cosa ha detto lo strumento</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>Lo strumento non ha detto altro.</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Copia dettagli</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Mostra dettagli</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Riattiva audio</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Ripeti: disattivato</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Ripeti: questo brano</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Ripeti: tutti</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>In riproduzione: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Posizione %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Durata %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Riproduzione casuale</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Brano precedente</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Brano successivo</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Barra di avanzamento</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Elenco brani</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Chiudi il lettore</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Immagine del brano</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Nascondi l&apos;elenco dei brani</translation>
     </message>
 </context>
 </TS>

@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>情報を取得中</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>ダウンロード中</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>映像ストリームをダウンロード中</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>音声ストリームをダウンロード中</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>結合中</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>変換中</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>カットと変換中</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>ダウンロードフォルダーへ移動中</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 / 約 %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/秒</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>サイトに接続できないか、応答が止まりました。</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>サイトがこの動画へのアクセスを拒否しました (HTTP 403)。</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>サイトがリクエストを制限しています。短時間にダウンロードが多すぎます (HTTP 429)。</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>サイトがサインイン、年齢確認、またはボットでないことの確認を求めています。</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>動画は非公開、削除済み、または公開が終了しています。</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>この動画はお住まいの国では利用できません。</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>選んだ形式または画質はこの動画では提供されていません。</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>このリンクには対応していません。動画が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>ダウンローダーがこのサイトを読み取れませんでした。古くなっているようです。</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>ディスクがいっぱいか、ダウンロードフォルダーに書き込めません。</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>ダウンロードツールが見つからないか、実行できません。</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>選んだカット範囲が動画の外にあります。</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>Reelvault が認識できない理由でダウンロードに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>インターネット接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>ブラウザーでリンクを開いて再生できるか確認し、しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>しばらく待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault は代わりにサインインできません。この動画はダウンロードできません。</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>リンクを確認してください。動画が削除されている場合はダウンロードできません。</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>この動画はお住まいの地域からはダウンロードできません。</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>別の形式または画質を選んで、もう一度ダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>動画そのもののページのリンクをコピーして、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>ダウンロードツールを更新してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>空き容量を増やすか、設定で別のダウンロードフォルダーを選んでから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>ツールを再インストールできるように Reelvault を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>動画の終わりより前の開始時刻を選んで、もう一度ダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>もう一度お試しください。再び失敗する場合は、下のツールのメッセージが役立つかもしれません。</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>ダウンロードに失敗した理由</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>できること</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>ツールからのメッセージ</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>ツールからのメッセージはありません。</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>詳細をコピー</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>詳細を表示</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>ミュート解除</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>リピート: オフ</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>リピート: この曲</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>リピート: すべて</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>再生中: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>再生位置 %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>長さ %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>前の曲</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次の曲</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>シークバー</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>曲リスト</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>プレーヤーを閉じる</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>曲の画像</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>曲リストを隠す</translation>
     </message>
 </context>
 </TS>

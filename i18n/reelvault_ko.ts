@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>정보를 가져오는 중</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>다운로드 중</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>영상 스트림 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>오디오 스트림 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>병합 중</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>변환 중</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>자르기 및 변환 중</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>다운로드 폴더로 옮기는 중</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 / 약 %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/초</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 남음</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>사이트에 연결할 수 없거나 사이트가 응답을 멈췄습니다.</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>사이트가 이 동영상에 대한 접근을 거부했습니다 (HTTP 403).</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>사이트가 요청을 제한하고 있습니다. 짧은 시간에 다운로드가 너무 많습니다 (HTTP 429).</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>사이트에서 로그인, 연령 확인 또는 로봇이 아님을 확인하도록 요구합니다.</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>동영상이 비공개이거나 삭제되었거나 더 이상 제공되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>이 동영상은 사용자의 국가에서 이용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>선택한 형식 또는 화질은 이 동영상에서 제공되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>지원하지 않는 링크입니다. 동영상을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>다운로더가 이 사이트를 읽지 못했습니다. 오래된 버전인 것 같습니다.</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>디스크가 가득 찼거나 다운로드 폴더에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>다운로드 도구가 없거나 실행할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>선택한 자르기 구간이 동영상 범위를 벗어났습니다.</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>Reelvault가 알 수 없는 이유로 다운로드에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>인터넷 연결을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>브라우저에서 링크를 열어 재생되는지 확인한 후 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>잠시 기다린 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault는 대신 로그인할 수 없습니다. 이 동영상은 다운로드할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>링크를 확인하세요. 동영상이 삭제되었다면 다운로드할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>현재 위치에서는 이 동영상을 다운로드할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>다른 형식이나 화질을 선택한 후 다시 다운로드하세요.</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>동영상 자체 페이지의 링크를 복사해 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>다운로드 도구를 업데이트한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>공간을 확보하거나 설정에서 다른 다운로드 폴더를 선택한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>도구를 다시 설치할 수 있도록 Reelvault를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>동영상이 끝나기 전의 시작 시간을 선택한 후 다시 다운로드하세요.</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>다시 시도하세요. 또 실패하면 아래 도구의 메시지가 도움이 될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>다운로드에 실패한 이유</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>할 수 있는 일</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>도구의 메시지</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>도구가 더 이상 말한 내용이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>세부 정보 복사</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>복사됨</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>세부 정보 보기</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>음소거 해제</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>반복: 끔</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>반복: 이 트랙</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>반복: 전체</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>켜짐</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>꺼짐</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>지금 재생 중: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>위치 %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>길이 %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>셔플</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>탐색 막대</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>볼륨</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>트랙 목록</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>플레이어 닫기</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>트랙 이미지</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>트랙 목록 숨기기</translation>
     </message>
 </context>
 </TS>

@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>Mendapatkan maklumat</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Memuat turun</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>Memuat turun strim video</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>Memuat turun strim audio</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Menggabungkan</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Menukar format</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>Memotong dan menukar format</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>Memindahkan ke folder muat turun</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 daripada kira-kira %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 daripada %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/saat</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>tinggal %1</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>Laman tidak dapat dicapai, atau berhenti menjawab.</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>Laman menolak akses kepada video ini (HTTP 403).</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>Laman mengehadkan permintaan: terlalu banyak muat turun dalam masa singkat (HTTP 429).</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>Laman meminta log masuk, semakan umur atau bukti bahawa anda bukan bot.</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>Video ini peribadi, telah dialih keluar atau tidak lagi tersedia.</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>Video ini tidak tersedia di negara anda.</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>Format atau kualiti yang dipilih tidak ditawarkan untuk video ini.</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>Pautan ini tidak disokong: tiada video ditemui padanya.</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>Pemuat turun tidak dapat membaca laman ini; ia kelihatan sudah lapuk.</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>Cakera penuh, atau folder muat turun tidak boleh ditulis.</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>Alat muat turun tiada atau tidak dapat dijalankan.</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>Potongan yang dipilih berada di luar video.</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>Muat turun gagal kerana sebab yang tidak dikenali oleh Reelvault.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>Semak sambungan internet anda, kemudian cuba lagi.</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Buka pautan dalam pelayar untuk memastikan ia dimainkan di sana, kemudian cuba lagi kemudian.</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>Tunggu sebentar sebelum mencuba lagi.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault tidak boleh log masuk bagi pihak anda; video ini tidak boleh dimuat turun.</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>Semak pautan; jika video sudah tiada, ia tidak boleh dimuat turun.</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>Video ini tidak boleh dimuat turun dari lokasi anda.</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>Pilih format atau kualiti lain, kemudian muat turun semula.</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>Salin pautan halaman video itu sendiri dan cuba lagi.</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>Kemas kini alat muat turun, kemudian cuba lagi.</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>Kosongkan ruang atau pilih folder muat turun lain dalam tetapan, kemudian cuba lagi.</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>Mulakan semula Reelvault supaya ia dapat memasang alat sekali lagi.</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>Pilih masa mula sebelum video tamat, kemudian muat turun semula.</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>Cuba lagi; jika gagal sekali lagi, kata-kata alat di bawah mungkin membantu.</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>Mengapa muat turun gagal</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Perkara yang boleh anda lakukan</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>Kata-kata alat</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>Alat tidak berkata apa-apa lagi.</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Salin butiran</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Disalin</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Tunjukkan butiran</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Senyapkan</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Nyahsenyap</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Ulang: mati</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Ulang: trek ini</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Ulang: semua</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Hidup</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Sedang dimainkan: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Kedudukan %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Tempoh %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Kocok</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Trek sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Trek seterusnya</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Bar kemajuan</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Kelantangan</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Senarai trek</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Tutup pemain</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Gambar trek</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Sembunyikan senarai trek</translation>
     </message>
 </context>
 </TS>

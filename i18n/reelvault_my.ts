@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>အချက်အလက် ရယူနေသည်</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>ဒေါင်းလုဒ်လုပ်နေသည်</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>ဗီဒီယို စထရီးမ် ဒေါင်းလုဒ်လုပ်နေသည်</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>အသံ စထရီးမ် ဒေါင်းလုဒ်လုပ်နေသည်</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>ပေါင်းစပ်နေသည်</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>ပြောင်းလဲနေသည်</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>ဖြတ်ပြီး ပြောင်းလဲနေသည်</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>ဒေါင်းလုဒ်ဖိုင်တွဲသို့ ရွှေ့နေသည်</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>ခန့်မှန်း %2 အနက် %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 အနက် %1</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/စက္ကန့်</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 ကျန်သည်</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>ဆိုက်ကို ဆက်သွယ်၍ မရပါ၊ သို့မဟုတ် တုံ့ပြန်မှု ရပ်သွားသည်။</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>ဆိုက်က ဤဗီဒီယိုကို ဝင်ရောက်ခွင့် ငြင်းပယ်သည် (HTTP 403)။</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>ဆိုက်က တောင်းဆိုမှုများကို ကန့်သတ်နေသည်- အချိန်တိုအတွင်း ဒေါင်းလုဒ် များလွန်းသည် (HTTP 429)။</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>ဆိုက်က အကောင့်ဝင်ရန်၊ အသက်စစ်ဆေးရန် သို့မဟုတ် ဘော့ မဟုတ်ကြောင်း အတည်ပြုရန် တောင်းဆိုသည်။</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>ဗီဒီယိုသည် သီးသန့်ဖြစ်သည်၊ ဖယ်ရှားထားသည် သို့မဟုတ် မရရှိနိုင်တော့ပါ။</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>ဤဗီဒီယိုကို သင့်နိုင်ငံတွင် မရရှိနိုင်ပါ။</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>ရွေးထားသော ဖော်မတ် သို့မဟုတ် အရည်အသွေးကို ဤဗီဒီယိုအတွက် မပေးပါ။</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>ဤလင့်ခ်ကို မပံ့ပိုးပါ- ဗီဒီယို မတွေ့ပါ။</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>ဒေါင်းလုဒ်ကိရိယာက ဤဆိုက်ကို မဖတ်နိုင်ပါ၊ ခေတ်နောက်ကျနေပုံရသည်။</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>ဒစ်ခ် ပြည့်နေသည်၊ သို့မဟုတ် ဒေါင်းလုဒ်ဖိုင်တွဲတွင် ရေး၍ မရပါ။</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>ဒေါင်းလုဒ်ကိရိယာ တစ်ခု မရှိပါ သို့မဟုတ် လည်ပတ်၍ မရပါ။</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>ရွေးထားသော ဖြတ်တောက်မှုသည် ဗီဒီယို၏ အပြင်ဘက်တွင် ရှိသည်။</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>Reelvault မသိသော အကြောင်းရင်းဖြင့် ဒေါင်းလုဒ် မအောင်မြင်ပါ။</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>အင်တာနက်ချိတ်ဆက်မှုကို စစ်ဆေးပြီး ထပ်စမ်းပါ။</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>ဘရောက်ဇာတွင် လင့်ခ်ကိုဖွင့်ပြီး ဖွင့်၍ရမရ စစ်ဆေးကာ နောက်မှ ထပ်စမ်းပါ။</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>ထပ်မစမ်းမီ ခဏစောင့်ပါ။</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault သည် သင့်ကိုယ်စား အကောင့်ဝင်၍ မရပါ၊ ဤဗီဒီယိုကို ဒေါင်းလုဒ်လုပ်၍ မရပါ။</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>လင့်ခ်ကို စစ်ဆေးပါ၊ ဗီဒီယို မရှိတော့လျှင် ဒေါင်းလုဒ်လုပ်၍ မရပါ။</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>သင်ရှိရာနေရာမှ ဤဗီဒီယိုကို ဒေါင်းလုဒ်လုပ်၍ မရပါ။</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>အခြား ဖော်မတ် သို့မဟုတ် အရည်အသွေးကို ရွေးပြီး ထပ်ဒေါင်းလုဒ်လုပ်ပါ။</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>ဗီဒီယို၏ ကိုယ်ပိုင်စာမျက်နှာ လင့်ခ်ကို ကူးယူပြီး ထပ်စမ်းပါ။</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>ဒေါင်းလုဒ်ကိရိယာများကို အပ်ဒိတ်လုပ်ပြီး ထပ်စမ်းပါ။</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>နေရာလွတ် ပြုလုပ်ပါ သို့မဟုတ် ဆက်တင်တွင် အခြားဒေါင်းလုဒ်ဖိုင်တွဲကို ရွေးပြီး ထပ်စမ်းပါ။</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>ကိရိယာများကို ပြန်ထည့်သွင်းနိုင်ရန် Reelvault ကို ပြန်စတင်ပါ။</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>ဗီဒီယို မဆုံးမီ စတင်ချိန်ကို ရွေးပြီး ထပ်ဒေါင်းလုဒ်လုပ်ပါ။</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>ထပ်စမ်းပါ၊ ထပ်မံ မအောင်မြင်ပါက အောက်ပါ ကိရိယာ၏ စာသားများက အထောက်အကူ ဖြစ်နိုင်သည်။</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>ဒေါင်းလုဒ် မအောင်မြင်ရသည့် အကြောင်းရင်း</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>သင်လုပ်နိုင်သည်များ</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>ကိရိယာ ပြောခဲ့သည်များ</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>ကိရိယာက ထပ်မံ ဘာမှ မပြောပါ။</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>အသေးစိတ် ကူးယူရန်</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>ကူးယူပြီး</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ပိတ်ရန်</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>အသေးစိတ် ပြရန်</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>ဖွင့်ရန်</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>ခေတ္တရပ်ရန်</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>အသံပိတ်ရန်</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>အသံပြန်ဖွင့်ရန်</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>ထပ်ဖွင့်ခြင်း- ပိတ်</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>ထပ်ဖွင့်ခြင်း- ဤသီချင်း</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>ထပ်ဖွင့်ခြင်း- အားလုံး</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>ဖွင့်</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ပိတ်</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>ယခုဖွင့်နေသည်- %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>တည်နေရာ %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>ကြာချိန် %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>ရောမွှေဖွင့်ရန်</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>ယခင်သီချင်း</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>နောက်သီချင်း</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>တိုးတက်မှုဘား</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>အသံအတိုးအကျယ်</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>သီချင်းစာရင်း</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>ပလေယာကို ပိတ်ရန်</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>သီချင်းပုံ</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>သီချင်းစာရင်းကို ဝှက်ရန်</translation>
     </message>
 </context>
 </TS>

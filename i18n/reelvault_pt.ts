@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>Obtendo informações</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Baixando</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>Baixando a faixa de vídeo</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>Baixando a faixa de áudio</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Mesclando</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Convertendo</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>Cortando e convertendo</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>Movendo para a pasta de downloads</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 de cerca de %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>faltam %1</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>Não foi possível acessar o site, ou ele parou de responder.</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>O site recusou o acesso a este vídeo (HTTP 403).</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>O site está limitando as solicitações: muitos downloads em pouco tempo (HTTP 429).</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>O site pede login, verificação de idade ou confirmação de que você não é um robô.</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>O vídeo é privado, foi removido ou não está mais disponível.</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>O vídeo não está disponível no seu país.</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>O formato ou a qualidade escolhidos não estão disponíveis para este vídeo.</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>Este link não é compatível: nenhum vídeo foi encontrado nele.</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>O baixador não conseguiu ler este site; parece estar desatualizado.</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>O disco está cheio ou não é possível gravar na pasta de downloads.</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>Uma ferramenta de download está ausente ou não pode ser executada.</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>O corte escolhido fica fora do vídeo.</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>O download falhou por um motivo que o Reelvault não reconhece.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>Verifique sua conexão com a internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Abra o link no navegador para verificar se ele é reproduzido lá e tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>Aguarde um pouco antes de tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>O Reelvault não pode fazer login por você; este vídeo não pode ser baixado.</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>Verifique o link; se o vídeo não existir mais, ele não pode ser baixado.</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>Este vídeo não pode ser baixado de onde você está.</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>Escolha outro formato ou outra qualidade e baixe novamente.</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>Copie o link da própria página do vídeo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>Atualize as ferramentas de download e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>Libere espaço ou escolha outra pasta de downloads nas configurações e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>Reinicie o Reelvault para que ele possa instalar as ferramentas novamente.</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>Escolha um horário de início anterior ao fim do vídeo e baixe novamente.</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>Tente novamente; se falhar de novo, as palavras da ferramenta abaixo podem ajudar.</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>Por que o download falhou</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>O que você pode fazer</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>O que a ferramenta disse</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>A ferramenta não disse mais nada.</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Copiar detalhes</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Mostrar detalhes</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Ativar som</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Repetir: desativado</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Repetir: esta faixa</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Repetir: todas</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Reproduzindo: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Posição %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Duração %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Aleatório</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Faixa anterior</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Próxima faixa</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Barra de progresso</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Lista de faixas</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Fechar o player</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Imagem da faixa</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Ocultar a lista de faixas</translation>
     </message>
 </context>
 </TS>

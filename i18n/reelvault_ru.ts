@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>Получение информации</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>Загрузка видеодорожки</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>Загрузка аудиодорожки</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Объединение</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Преобразование</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>Обрезка и преобразование</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>Перемещение в папку загрузок</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 из примерно %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/с</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>осталось %1</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>Сайт недоступен или перестал отвечать.</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>Сайт запретил доступ к этому видео (HTTP 403).</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>Сайт ограничивает запросы: слишком много загрузок за короткое время (HTTP 429).</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>Сайт требует входа, проверки возраста или подтверждения, что вы не робот.</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>Видео закрыто, удалено или больше недоступно.</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>Видео недоступно в вашей стране.</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>Выбранный формат или качество для этого видео не предлагается.</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>Эта ссылка не поддерживается: видео по ней не найдено.</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>Загрузчику не удалось прочитать этот сайт; похоже, он устарел.</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>Диск заполнен, или в папку загрузок нельзя записывать.</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>Инструмент загрузки отсутствует или не запускается.</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>Выбранный фрагмент находится за пределами видео.</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>Загрузка не удалась по причине, которую Reelvault не распознаёт.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Откройте ссылку в браузере, чтобы убедиться, что видео там воспроизводится, и повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>Подождите немного, прежде чем повторить попытку.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault не может войти за вас; это видео нельзя загрузить.</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>Проверьте ссылку; если видео удалено, его нельзя загрузить.</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>Это видео нельзя загрузить из вашего местоположения.</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>Выберите другой формат или качество и загрузите снова.</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>Скопируйте ссылку на собственную страницу видео и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>Обновите инструменты загрузки и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>Освободите место или выберите другую папку загрузок в настройках и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>Перезапустите Reelvault, чтобы он смог заново установить инструменты.</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>Выберите время начала раньше конца видео и загрузите снова.</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>Повторите попытку; если снова не получится, помогут слова инструмента ниже.</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>Почему загрузка не удалась</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Что можно сделать</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>Что сообщил инструмент</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>Инструмент больше ничего не сообщил.</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Копировать подробности</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Показать подробности</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Выключить звук</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Включить звук</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Повтор: выкл.</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Повтор: этот трек</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Повтор: все</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Сейчас играет: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Позиция %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Длительность %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Перемешать</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Предыдущий трек</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Следующий трек</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Полоса прогресса</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Список треков</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Закрыть плеер</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Обложка трека</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Скрыть список треков</translation>
     </message>
 </context>
 </TS>

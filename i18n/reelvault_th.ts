@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>กำลังดึงข้อมูล</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>กำลังดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>กำลังดาวน์โหลดสตรีมวิดีโอ</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>กำลังดาวน์โหลดสตรีมเสียง</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>กำลังรวมไฟล์</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>กำลังแปลงไฟล์</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>กำลังตัดและแปลงไฟล์</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>กำลังย้ายไปยังโฟลเดอร์ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 จากประมาณ %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 จาก %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/วิ</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>เหลืออีก %1</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>ไม่สามารถเข้าถึงเว็บไซต์ได้ หรือเว็บไซต์หยุดตอบสนอง</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>เว็บไซต์ปฏิเสธการเข้าถึงวิดีโอนี้ (HTTP 403)</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>เว็บไซต์กำลังจำกัดคำขอ: ดาวน์โหลดมากเกินไปในเวลาสั้น ๆ (HTTP 429)</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>เว็บไซต์ต้องการให้ลงชื่อเข้าใช้ ยืนยันอายุ หรือยืนยันว่าคุณไม่ใช่บอต</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>วิดีโอนี้เป็นแบบส่วนตัว ถูกลบ หรือไม่มีให้บริการแล้ว</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>วิดีโอนี้ไม่มีให้บริการในประเทศของคุณ</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>รูปแบบหรือคุณภาพที่เลือกไม่มีให้สำหรับวิดีโอนี้</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>ไม่รองรับลิงก์นี้: ไม่พบวิดีโอในลิงก์</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>ตัวดาวน์โหลดอ่านเว็บไซต์นี้ไม่ได้ ดูเหมือนว่าจะล้าสมัย</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>ดิสก์เต็ม หรือไม่สามารถเขียนลงโฟลเดอร์ดาวน์โหลดได้</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>เครื่องมือดาวน์โหลดหายไปหรือไม่สามารถทำงานได้</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>ช่วงที่เลือกตัดอยู่นอกวิดีโอ</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>การดาวน์โหลดล้มเหลวด้วยสาเหตุที่ Reelvault ไม่รู้จัก</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>ตรวจสอบการเชื่อมต่ออินเทอร์เน็ต แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>เปิดลิงก์ในเบราว์เซอร์เพื่อตรวจสอบว่าเล่นได้ แล้วลองอีกครั้งในภายหลัง</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>รอสักครู่ก่อนลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault ลงชื่อเข้าใช้แทนคุณไม่ได้ จึงดาวน์โหลดวิดีโอนี้ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>ตรวจสอบลิงก์ หากวิดีโอถูกลบไปแล้วจะดาวน์โหลดไม่ได้</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>ไม่สามารถดาวน์โหลดวิดีโอนี้จากตำแหน่งที่คุณอยู่ได้</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>เลือกรูปแบบหรือคุณภาพอื่น แล้วดาวน์โหลดอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>คัดลอกลิงก์ของหน้าวิดีโอโดยตรง แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>อัปเดตเครื่องมือดาวน์โหลด แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>เพิ่มพื้นที่ว่างหรือเลือกโฟลเดอร์ดาวน์โหลดอื่นในการตั้งค่า แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>รีสตาร์ต Reelvault เพื่อให้ติดตั้งเครื่องมือใหม่ได้</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>เลือกเวลาเริ่มต้นก่อนวิดีโอจบ แล้วดาวน์โหลดอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>ลองอีกครั้ง หากยังล้มเหลว ข้อความจากเครื่องมือด้านล่างอาจช่วยได้</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>สาเหตุที่การดาวน์โหลดล้มเหลว</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>สิ่งที่คุณทำได้</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>ข้อความจากเครื่องมือ</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>เครื่องมือไม่ได้แจ้งอะไรเพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>คัดลอกรายละเอียด</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>คัดลอกแล้ว</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>แสดงรายละเอียด</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>เล่น</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>หยุดชั่วคราว</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ปิดเสียง</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>เปิดเสียง</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>เล่นซ้ำ: ปิด</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>เล่นซ้ำ: เพลงนี้</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>เล่นซ้ำ: ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>กำลังเล่น: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>ตำแหน่ง %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>ความยาว %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>สุ่มเพลง</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>เพลงก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>เพลงถัดไป</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>แถบความคืบหน้า</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>ระดับเสียง</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>รายการเพลง</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>ปิดเครื่องเล่น</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>รูปภาพเพลง</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>ซ่อนรายการเพลง</translation>
     </message>
 </context>
 </TS>

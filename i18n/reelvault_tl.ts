@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>Kinukuha ang impormasyon</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Dina-download</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>Dina-download ang video stream</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>Dina-download ang audio stream</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Pinagsasama</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Kino-convert</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>Pinuputol at kino-convert</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>Inililipat sa folder ng mga download</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 sa humigit-kumulang %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sa %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/seg</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 na lang</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>Hindi maabot ang site, o tumigil na itong sumagot.</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>Tinanggihan ng site ang access sa video na ito (HTTP 403).</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>Nililimitahan ng site ang mga kahilingan: sobrang daming download sa maikling oras (HTTP 429).</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>Humihingi ang site ng pag-sign in, pagsusuri ng edad, o patunay na hindi ka bot.</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>Pribado, inalis, o hindi na available ang video.</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>Hindi available ang video sa iyong bansa.</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>Hindi iniaalok para sa video na ito ang napiling format o kalidad.</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>Hindi suportado ang link na ito: walang nakitang video rito.</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>Hindi mabasa ng downloader ang site na ito; mukhang luma na ito.</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>Puno na ang disk, o hindi masulatan ang folder ng mga download.</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>Nawawala o hindi mapatakbo ang isang tool sa pag-download.</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>Nasa labas ng video ang napiling putol.</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>Nabigo ang download dahil sa dahilang hindi kilala ng Reelvault.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>Suriin ang iyong koneksyon sa internet, saka subukang muli.</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Buksan ang link sa iyong browser para tiyaking napapatugtog ito roon, saka subukang muli mamaya.</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>Maghintay muna bago subukang muli.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Hindi makakapag-sign in ang Reelvault para sa iyo; hindi ma-download ang video na ito.</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>Suriin ang link; kung wala na ang video, hindi na ito ma-download.</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>Hindi ma-download ang video na ito mula sa kinaroroonan mo.</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>Pumili ng ibang format o kalidad, saka i-download muli.</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>Kopyahin ang link ng sariling pahina ng video at subukang muli.</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>I-update ang mga tool sa pag-download, saka subukang muli.</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>Magbakante ng espasyo o pumili ng ibang folder ng mga download sa mga setting, saka subukang muli.</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>I-restart ang Reelvault para mai-install nitong muli ang mga tool.</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>Pumili ng oras ng simula bago matapos ang video, saka i-download muli.</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>Subukang muli; kung mabigo ulit, maaaring makatulong ang mga salita ng tool sa ibaba.</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>Bakit nabigo ang download</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Ang maaari mong gawin</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>Ang sinabi ng tool</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>Wala nang ibang sinabi ang tool.</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Kopyahin ang detalye</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Nakopya</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Isara</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Ipakita ang detalye</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>I-play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>I-pause</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>I-mute</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>I-unmute</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Ulitin: naka-off</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Ulitin: ang track na ito</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Ulitin: lahat</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Naka-on</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Naka-off</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Nagpe-play ngayon: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Posisyon %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Haba %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>I-shuffle</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Nakaraang track</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Susunod na track</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Bar ng progreso</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lakas ng tunog</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Listahan ng track</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Isara ang player</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Larawan ng track</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Itago ang listahan ng track</translation>
     </message>
 </context>
 </TS>

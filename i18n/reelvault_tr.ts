@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>Bilgiler alınıyor</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>İndiriliyor</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>Video akışı indiriliyor</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>Ses akışı indiriliyor</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Birleştiriliyor</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Dönüştürülüyor</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>Kesiliyor ve dönüştürülüyor</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>İndirme klasörüne taşınıyor</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 / yaklaşık %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/sn</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 kaldı</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>Siteye ulaşılamadı ya da site yanıt vermeyi bıraktı.</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>Site bu videoya erişimi reddetti (HTTP 403).</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>Site istekleri sınırlıyor: kısa sürede çok fazla indirme (HTTP 429).</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>Site oturum açmanızı, yaş doğrulaması ya da bot olmadığınızı kanıtlamanızı istiyor.</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>Video gizli, kaldırılmış ya da artık mevcut değil.</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>Video ülkenizde kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>Seçilen biçim ya da kalite bu video için sunulmuyor.</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>Bu bağlantı desteklenmiyor: bağlantıda video bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>İndirici bu siteyi okuyamadı; güncel değil gibi görünüyor.</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>Disk dolu ya da indirme klasörüne yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>Bir indirme aracı eksik ya da çalıştırılamıyor.</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>Seçilen kesim videonun dışında kalıyor.</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>İndirme, Reelvault&apos;un tanımadığı bir nedenle başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>İnternet bağlantınızı kontrol edin, sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Bağlantıyı tarayıcınızda açıp orada oynatıldığını kontrol edin, sonra daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>Yeniden denemeden önce bir süre bekleyin.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault sizin yerinize oturum açamaz; bu video indirilemez.</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>Bağlantıyı kontrol edin; video kaldırıldıysa indirilemez.</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>Bu video bulunduğunuz yerden indirilemez.</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>Başka bir biçim ya da kalite seçin, sonra yeniden indirin.</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>Videonun kendi sayfasının bağlantısını kopyalayıp yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>İndirme araçlarını güncelleyin, sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>Yer açın ya da ayarlardan başka bir indirme klasörü seçin, sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>Araçları yeniden kurabilmesi için Reelvault&apos;u yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>Videonun bitişinden önce bir başlangıç zamanı seçin, sonra yeniden indirin.</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>Yeniden deneyin; yine başarısız olursa aşağıdaki araç çıktısı yardımcı olabilir.</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>İndirme neden başarısız oldu</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Neler yapabilirsiniz</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>Aracın söyledikleri</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>Araç başka bir şey söylemedi.</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Ayrıntıları kopyala</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopyalandı</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Ayrıntıları göster</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>Oynat</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sesi kapat</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Sesi aç</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Tekrarla: kapalı</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Tekrarla: bu parça</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Tekrarla: tümü</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Şimdi çalıyor: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Konum %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Süre %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Karıştır</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Önceki parça</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Sonraki parça</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>İlerleme çubuğu</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Ses düzeyi</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Parça listesi</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Oynatıcıyı kapat</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Parça görseli</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Parça listesini gizle</translation>
     </message>
 </context>
 </TS>

@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>Đang lấy thông tin</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Đang tải xuống</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>Đang tải luồng video</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>Đang tải luồng âm thanh</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>Đang ghép</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Đang chuyển đổi</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>Đang cắt và chuyển đổi</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>Đang chuyển vào thư mục tải xuống</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 trên khoảng %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 trên %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/giây</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>còn %1</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>Không thể kết nối tới trang, hoặc trang đã ngừng phản hồi.</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>Trang đã từ chối truy cập video này (HTTP 403).</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>Trang đang giới hạn yêu cầu: quá nhiều lượt tải trong thời gian ngắn (HTTP 429).</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>Trang yêu cầu đăng nhập, xác minh tuổi hoặc xác nhận bạn không phải là bot.</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>Video ở chế độ riêng tư, đã bị gỡ hoặc không còn nữa.</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>Video không có sẵn ở quốc gia của bạn.</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>Định dạng hoặc chất lượng đã chọn không có cho video này.</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>Liên kết này không được hỗ trợ: không tìm thấy video nào.</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>Trình tải không đọc được trang này; có vẻ nó đã lỗi thời.</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>Ổ đĩa đã đầy, hoặc không thể ghi vào thư mục tải xuống.</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>Thiếu một công cụ tải xuống hoặc công cụ không chạy được.</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>Đoạn cắt đã chọn nằm ngoài video.</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>Tải xuống thất bại vì một lý do Reelvault không nhận ra.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>Kiểm tra kết nối internet rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Mở liên kết trong trình duyệt để kiểm tra video có phát được không, rồi thử lại sau.</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>Chờ một lúc rồi hãy thử lại.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault không thể đăng nhập thay bạn; không thể tải video này.</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>Kiểm tra liên kết; nếu video không còn, không thể tải xuống.</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>Không thể tải video này từ nơi bạn đang ở.</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>Chọn định dạng hoặc chất lượng khác rồi tải lại.</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>Sao chép liên kết của chính trang video rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>Cập nhật các công cụ tải xuống rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>Giải phóng dung lượng hoặc chọn thư mục tải xuống khác trong phần cài đặt, rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>Khởi động lại Reelvault để ứng dụng cài lại các công cụ.</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>Chọn thời điểm bắt đầu trước khi video kết thúc, rồi tải lại.</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>Thử lại; nếu vẫn thất bại, lời báo của công cụ bên dưới có thể giúp ích.</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>Vì sao tải xuống thất bại</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Bạn có thể làm gì</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>Công cụ đã báo gì</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>Công cụ không báo gì thêm.</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>Sao chép chi tiết</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Đã sao chép</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Xem chi tiết</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>Phát</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Tạm dừng</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Tắt tiếng</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Bật tiếng</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>Lặp lại: tắt</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>Lặp lại: bài này</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>Lặp lại: tất cả</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Bật</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>Đang phát: %1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Vị trí %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>Thời lượng %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Phát ngẫu nhiên</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Bài trước</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Bài tiếp theo</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Thanh tiến trình</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Âm lượng</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>Danh sách bài</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>Đóng trình phát</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>Ảnh bài hát</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>Ẩn danh sách bài</translation>
     </message>
 </context>
 </TS>

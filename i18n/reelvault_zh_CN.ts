@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>正在获取信息</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>正在下载</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>正在下载视频流</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>正在下载音频流</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>正在合并</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>正在转换</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>正在剪切并转换</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>正在移动到下载文件夹</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 / 约 %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/秒</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>无法访问该网站，或网站已停止响应。</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>网站拒绝访问此视频 (HTTP 403)。</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>网站正在限制请求：短时间内下载次数过多 (HTTP 429)。</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>网站要求登录、年龄验证或确认你不是机器人。</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>该视频为私享、已被删除或已不再提供。</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>该视频在你所在的国家/地区不可用。</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>此视频不提供所选的格式或画质。</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>不支持此链接：未在其中找到视频。</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>下载器无法读取此网站，似乎已过时。</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>磁盘已满，或无法写入下载文件夹。</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>缺少下载工具，或工具无法运行。</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>所选剪切范围超出了视频。</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>下载失败，原因 Reelvault 无法识别。</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>请检查网络连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>请在浏览器中打开链接，确认能否播放，然后稍后重试。</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>请稍等片刻再重试。</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault 无法替你登录；此视频无法下载。</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>请检查链接；如果视频已不存在，则无法下载。</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>无法在你所在的位置下载此视频。</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>请选择其他格式或画质，然后重新下载。</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>请复制视频本身页面的链接，然后重试。</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>请更新下载工具，然后重试。</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>请释放空间，或在设置中选择其他下载文件夹，然后重试。</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>请重新启动 Reelvault，以便重新安装工具。</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>请选择视频结束之前的开始时间，然后重新下载。</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>请重试；如果再次失败，下方工具的原始信息可能有帮助。</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>下载失败的原因</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>你可以怎么做</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>工具的输出</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>工具没有更多输出。</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>复制详情</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>显示详情</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>取消静音</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>重复：关闭</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>重复：单曲</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>重复：全部</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>正在播放：%1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>位置 %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>时长 %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>随机播放</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>进度条</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>曲目列表</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>关闭播放器</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>曲目图片</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>隐藏曲目列表</translation>
     </message>
 </context>
 </TS>

@@ -333,6 +333,200 @@
     </message>
 </context>
 <context>
+    <name>JobTexts</name>
+    <message>
+        <source>Getting information</source>
+        <translation>正在取得資訊</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>正在下載</translation>
+    </message>
+    <message>
+        <source>Downloading video stream</source>
+        <translation>正在下載影像串流</translation>
+    </message>
+    <message>
+        <source>Downloading audio stream</source>
+        <translation>正在下載音訊串流</translation>
+    </message>
+    <message>
+        <source>Merging</source>
+        <translation>正在合併</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>正在轉換</translation>
+    </message>
+    <message>
+        <source>Cutting and converting</source>
+        <translation>正在剪輯並轉換</translation>
+    </message>
+    <message>
+        <source>Moving to the download folder</source>
+        <translation>正在移至下載資料夾</translation>
+    </message>
+    <message>
+        <source>%1 of about %2</source>
+        <translation>%1 / 約 %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/秒</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>剩餘 %1</translation>
+    </message>
+    <message>
+        <source>The site could not be reached, or it stopped answering.</source>
+        <translation>無法連上該網站，或網站已停止回應。</translation>
+    </message>
+    <message>
+        <source>The site refused access to this video (HTTP 403).</source>
+        <translation>網站拒絕存取此影片 (HTTP 403)。</translation>
+    </message>
+    <message>
+        <source>The site is limiting requests: too many downloads in a short time (HTTP 429).</source>
+        <translation>網站正在限制請求：短時間內下載次數過多 (HTTP 429)。</translation>
+    </message>
+    <message>
+        <source>The site asks for a sign-in, an age check or a check that you are not a bot.</source>
+        <translation>網站要求登入、年齡驗證或確認你不是機器人。</translation>
+    </message>
+    <message>
+        <source>The video is private, removed or no longer available.</source>
+        <translation>此影片為私人、已移除或已不再提供。</translation>
+    </message>
+    <message>
+        <source>The video is not available in your country.</source>
+        <translation>此影片在你所在的國家/地區無法觀看。</translation>
+    </message>
+    <message>
+        <source>The chosen format or quality is not offered for this video.</source>
+        <translation>此影片不提供所選的格式或畫質。</translation>
+    </message>
+    <message>
+        <source>This link is not supported: no video was found at it.</source>
+        <translation>不支援此連結：找不到任何影片。</translation>
+    </message>
+    <message>
+        <source>The downloader could not read this site; it looks out of date.</source>
+        <translation>下載器無法讀取此網站，似乎已經過時。</translation>
+    </message>
+    <message>
+        <source>The disk is full, or the download folder cannot be written.</source>
+        <translation>磁碟已滿，或無法寫入下載資料夾。</translation>
+    </message>
+    <message>
+        <source>A download tool is missing or cannot run.</source>
+        <translation>缺少下載工具，或工具無法執行。</translation>
+    </message>
+    <message>
+        <source>The chosen cut lies outside the video.</source>
+        <translation>所選的剪輯範圍超出影片。</translation>
+    </message>
+    <message>
+        <source>The download failed for a reason Reelvault does not recognise.</source>
+        <translation>下載失敗，原因 Reelvault 無法辨識。</translation>
+    </message>
+    <message>
+        <source>Check your internet connection, then retry.</source>
+        <translation>請檢查網路連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>請在瀏覽器中開啟連結，確認能否播放，然後稍後再試。</translation>
+    </message>
+    <message>
+        <source>Wait a while before you retry.</source>
+        <translation>請稍候片刻再試一次。</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault 無法替你登入；此影片無法下載。</translation>
+    </message>
+    <message>
+        <source>Check the link; if the video is gone, it cannot be downloaded.</source>
+        <translation>請檢查連結；如果影片已不存在，就無法下載。</translation>
+    </message>
+    <message>
+        <source>This video cannot be downloaded from where you are.</source>
+        <translation>無法在你所在的位置下載此影片。</translation>
+    </message>
+    <message>
+        <source>Choose another format or quality, then download again.</source>
+        <translation>請選擇其他格式或畫質，然後重新下載。</translation>
+    </message>
+    <message>
+        <source>Copy the link of the video&apos;s own page and try again.</source>
+        <translation>請複製影片本身頁面的連結，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Update the download tools, then retry.</source>
+        <translation>請更新下載工具，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Free some space or choose another download folder in the settings, then retry.</source>
+        <translation>請釋放空間，或在設定中選擇其他下載資料夾，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Restart Reelvault so that it can install the tools again.</source>
+        <translation>請重新啟動 Reelvault，讓它重新安裝工具。</translation>
+    </message>
+    <message>
+        <source>Choose a start time before the end of the video, then download again.</source>
+        <translation>請選擇影片結束之前的開始時間，然後重新下載。</translation>
+    </message>
+    <message>
+        <source>Retry; if it fails again, the tool&apos;s own words below may help.</source>
+        <translation>請再試一次；如果仍然失敗，下方工具的原始訊息可能有幫助。</translation>
+    </message>
+    <message>
+        <source>Why the download failed</source>
+        <translation>下載失敗的原因</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>你可以怎麼做</translation>
+    </message>
+    <message>
+        <source>What the tool said</source>
+        <translation>工具的輸出</translation>
+    </message>
+    <message>
+        <source>The tool said nothing more.</source>
+        <translation>工具沒有其他輸出。</translation>
+    </message>
+    <message>
+        <source>Copy details</source>
+        <translation>複製詳細資料</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已複製</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>顯示詳細資料</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayer</name>
     <message>
         <source>Back</source>
@@ -416,10 +610,93 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
+    <name>CurrentTrack</name>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>取消靜音</translation>
+    </message>
+    <message>
+        <source>Repeat: off</source>
+        <translation>重複：關閉</translation>
+    </message>
+    <message>
+        <source>Repeat: this track</source>
+        <translation>重複：單曲</translation>
+    </message>
+    <message>
+        <source>Repeat: all</source>
+        <translation>重複：全部</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>Now playing: %1</source>
+        <translation>正在播放：%1</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>位置 %1</translation>
+    </message>
+    <message>
+        <source>Length %1</source>
+        <translation>長度 %1</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>隨機播放</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>進度列</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Track list</source>
+        <translation>曲目清單</translation>
+    </message>
+    <message>
+        <source>Close the player</source>
+        <translation>關閉播放器</translation>
+    </message>
+    <message>
+        <source>Track picture</source>
+        <translation>曲目圖片</translation>
+    </message>
+</context>
+<context>
+    <name>ListTrack</name>
+    <message>
+        <source>Hide the track list</source>
+        <translation>隱藏曲目清單</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,9 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Reelvault"));
     QApplication::setOrganizationName(QStringLiteral("Reelvault"));
     QApplication::setApplicationVersion(QStringLiteral(REELVAULT_VERSION));
+    // The application ends only by Exit or a confirmed close; a dialog closed while the window
+    // waits in the tray must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     // A link from the command line: what the desktop entry's "reelvault:" scheme handler passes.
     const QString link = SingleInstance::linkFromArguments(QApplication::arguments().mid(1));

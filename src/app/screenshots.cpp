@@ -19,6 +19,9 @@
 #include "ui/widgets/menus/menu_dialog.h"
 #include "ui/screens/splash/ydl_splash_screen.h"
 #include "ui/startup.h"
+#include "core/download/failure_reason.h"
+#include "core/download/job_activity.h"
+#include "ui/widgets/dialogs/failure_details_dialog.h"
 #include "player/video_player_provider.h"
 #include "ui/screens/video_play/mini_size_video.h"
 #include "ui/screens/video_play/video_player_screen.h"
@@ -28,8 +31,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QToolButton>
+#include "player/music_player_provider.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QDir>
 #include <QDialog>
 #include <QEventLoop>
@@ -115,6 +120,8 @@ void fillLibrary(LibraryStore &store, const QString &mediaDir)
         {"City walk at night", "mp4", DownloadStatus::processing, 100, 0, "", false},
         {"Birdsong in the forest", "m4a", DownloadStatus::downloading, 41.6, 0, "", false},
         {"", "mp4", DownloadStatus::fetching, 0, 0, "", false},
+        {"Morning piano", "mp3", DownloadStatus::successful, 100, 30, "", true},
+        {"Rain on the window", "mp3", DownloadStatus::successful, 100, 30, "", true},
     };
     int n = 0;
     for (const Row &row : rows) {
@@ -128,16 +135,26 @@ void fillLibrary(LibraryStore &store, const QString &mediaDir)
         file.url = QStringLiteral("https://videos.example/watch?v=%1").arg(n);
         const QString title = QString::fromUtf8(row.title);
         if (!title.isEmpty()) {
-            file.metaData = QStringLiteral("{\"title\": \"%1\"}").arg(title);
+            file.metaData = QStringLiteral("{\"title\": \"%1\", \"artists\": [\"Harbour Quartet\"]}")
+                                .arg(title);
             if (row.status == DownloadStatus::successful)
                 file.title = title;
         }
         file.path = QStringLiteral("%1/%2.%3").arg(mediaDir, title, file.format);
+        const bool audio = file.format == QLatin1String("mp3") || file.format == QLatin1String("m4a");
         if (row.fileExists) {
             QFile media(file.path);
             media.open(QIODevice::WriteOnly);
+            media.close();
+            // Finished songs are real tones, so the music player has something to play.
+            if (audio)
+                QProcess::execute(QStringLiteral("ffmpeg"),
+                                  {QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                                   QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                                   QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                   QStringLiteral("sine=frequency=440:duration=%1").arg(row.duration > 600 ? 600 : row.duration),
+                                   QStringLiteral("-q:a"), QStringLiteral("9"), file.path});
         }
-        const bool audio = file.format == QLatin1String("mp3") || file.format == QLatin1String("m4a");
         QList<YdlFolder> folders{folder(1), folder(6), folder(audio ? 2 : 3)};
         if (n == 0)
             folders.append(folder(travelId));
@@ -146,6 +163,121 @@ void fillLibrary(LibraryStore &store, const QString &mediaDir)
         store.addFile(file, folders);
         ++n;
     }
+}
+
+// One widget alone, without the windows around it.
+bool grabOnly(QWidget *widget, const QString &path) {
+    const bool ok = widget->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// Rows of a user folder in every stage a job goes through and every reason a job can fail for,
+// drawn by the library list alone (tall enough to show them all), and the details dialog.
+bool saveRowScreens(LibraryStore &store, JobActivity &activity, const QString &out,
+                    const QString &suffix) {
+    const auto addFolder = [&](const char *name) {
+        YdlFolder f(QStringLiteral("assets/svg/ic_folder.svg"), QString::fromLatin1(name),
+                    YdlFolderType::defaultFolder);
+        f.parentFolderId = 5;
+        return store.addFolder(f);
+    };
+    const auto addRow = [&](qint64 folderId, const QString &title, DownloadStatus status,
+                            double percent, const QString &error = {}, const QString &detail = {}) {
+        YdlFile file;
+        file.format = QStringLiteral("mp4");
+        file.status = int(status);
+        file.percentDownloaded = percent;
+        file.error = error;
+        file.errorDetail = detail;
+        file.updatedAt = QStringLiteral("15-12-2026");
+        file.url = QStringLiteral("https://videos.example/watch?v=rows");
+        file.metaData = QStringLiteral("{\"title\": \"%1\"}").arg(title);
+        store.addFile(file, {*store.getFolderById(folderId)});
+        return store.listAllFiles().first().id;
+    };
+    const auto render = [&](qint64 folderId, const QString &name) {
+        LibraryListingModel model(store);
+        model.setJobActivity(&activity);
+        model.setFolderId(folderId);
+        LibraryListView view;
+        view.setModel(&model);
+        const int rowHeight = view.sizeHintForRow(0);
+        view.resize(1100, rowHeight * model.rowCount() + 8);
+        view.show();
+        settle(150);
+        const bool saved = grabOnly(&view, QStringLiteral("%1/%2_%3.png").arg(out, name, suffix));
+        view.hide();
+        return saved;
+    };
+    bool ok = true;
+
+    const qint64 stages = addFolder("Stages");
+    const auto live = [&](qint64 id, JobStage stage, const QStringList &lines) {
+        activity.setStage(id, stage);
+        for (const QString &line : lines)
+            activity.readDownloaderLine(id, line);
+    };
+    const qint64 info =
+        addRow(stages, QStringLiteral("Reading the page"), DownloadStatus::fetching, 0);
+    live(info, JobStage::information, {});
+    const qint64 one =
+        addRow(stages, QStringLiteral("One file, size known"), DownloadStatus::downloading, 40);
+    live(one, JobStage::information,
+         {QStringLiteral("[download] Destination: 1/input.mp4"),
+          QStringLiteral("[download]  42.5% of   48.00MiB at    2.30MiB/s ETA 00:12")});
+    const qint64 video =
+        addRow(stages, QStringLiteral("Video stream"), DownloadStatus::downloading, 60);
+    live(video, JobStage::information,
+         {QStringLiteral("[download] Destination: 1/input.f137.mp4"),
+          QStringLiteral(
+              "[download]  63.0% of ~ 210.40MiB at    5.10MiB/s ETA 01:05 (frag 40/63)")});
+    const qint64 audio =
+        addRow(stages, QStringLiteral("Audio stream"), DownloadStatus::processing, 100);
+    live(audio, JobStage::information,
+         {QStringLiteral("[download] Destination: 1/input.f137.mp4"),
+          QStringLiteral("[download] Destination: 1/input.f140.m4a"),
+          QStringLiteral("[download]  20.0% of    3.50MiB at  700.00KiB/s ETA 00:04")});
+    const qint64 unknown =
+        addRow(stages, QStringLiteral("Live stream, size unknown"), DownloadStatus::downloading, 0);
+    live(unknown, JobStage::information,
+         {QStringLiteral("[download] Destination: 1/input.mp4"),
+          QStringLiteral("[download]   12.00MiB at    1.20MiB/s (00:00:10)")});
+    const qint64 merge = addRow(stages, QStringLiteral("Merging"), DownloadStatus::processing, 100);
+    live(merge, JobStage::information,
+         {QStringLiteral("[Merger] Merging formats into \"1/input.mp4\"")});
+    const qint64 convert =
+        addRow(stages, QStringLiteral("Converting"), DownloadStatus::processing, 100);
+    live(convert, JobStage::information,
+         {QStringLiteral("[ExtractAudio] Destination: 1/input.mp3")});
+    const qint64 cut =
+        addRow(stages, QStringLiteral("Cutting a long recording"), DownloadStatus::processing, 100);
+    activity.setStage(cut, JobStage::cutting);
+    activity.readTranscoderLine(cut, QStringLiteral("size= 1kB time=00:37:48.00 bitrate=1"), 3600);
+    const qint64 move = addRow(stages, QStringLiteral("Moving"), DownloadStatus::processing, 100);
+    activity.setStage(move, JobStage::moving);
+    ok &= render(stages, QStringLiteral("rows_stages"));
+
+    const qint64 errors = addFolder("Errors");
+    for (const FailureReason reason : failure_reason::all()) {
+        const QString key = failure_reason::key(reason);
+        addRow(errors, QStringLiteral("Failed: %1").arg(key), DownloadStatus::failed, 0,
+               QStringLiteral("Error! An error occurred. Please try again later"),
+               failure_reason::encode({reason, QStringLiteral("ERROR: ") + key}));
+    }
+    ok &= render(errors, QStringLiteral("rows_errors"));
+
+    FailureDetailsDialog dialog(
+        QStringLiteral("Mountain railway, full journey"),
+        QStringLiteral("Error! An error occurred. Please try again later"),
+        {FailureReason::accessDenied,
+         QStringLiteral("[info] a: Downloading 1 format(s): mp4\n"
+                        "ERROR: unable to download video data: HTTP Error 403: Forbidden")});
+    dialog.resize(560, 460);
+    dialog.show();
+    settle(150);
+    ok &= grabOnly(&dialog, QStringLiteral("%1/failure_details_%2.png").arg(out, suffix));
+    return ok;
 }
 
 // The video player's screens: the page, the mini player collapsed and expanded, full screen.
@@ -340,6 +472,43 @@ int main(int argc, char *argv[])
                 ok &= save(window, QStringLiteral("%1/playlist_picker_%2.png").arg(out, suffix));
                 closePopups();
             }
+            if (auto activity = ServiceRegistry::instance().find<JobActivity>())
+                ok &= saveRowScreens(*ServiceRegistry::instance().get<LibraryStore>(), *activity,
+                                     out, suffix);
+            // The now-playing bar on the Audio folder, in each loop state, then with the track list.
+            if (auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>()) {
+                auto store = ServiceRegistry::instance().get<LibraryStore>();
+                qint64 song = 0;
+                for (const YdlFileListing &file : store->listFilesInFolder(2))
+                    if (file.title.startsWith(QLatin1String("Evening")))
+                        song = file.id;
+                router->go(sidebarLocation(2));
+                music->play(song, 2);
+                settle(700);
+                music->player()->seek(187000);
+                music->player()->pause();
+                settle(400);
+                for (int loop = 0; loop < 3; ++loop) {
+                    while (int(music->loopType()) != loop)
+                        music->handleSetLoopType();
+                    if (loop == 2 && !music->isShuffle())
+                        music->toggleShuffle();
+                    settle(100);
+                    ok &= save(window, QStringLiteral("%1/music_bar_loop%2_%3.png").arg(out).arg(loop).arg(suffix));
+                }
+                music->toggleShowTrackList();
+                settle(500); // past the slide
+                ok &= save(window, QStringLiteral("%1/music_track_list_%2.png").arg(out, suffix));
+                music->player()->resume();
+                settle(300);
+                ok &= save(window, QStringLiteral("%1/music_track_list_playing_%2.png").arg(out, suffix));
+                music->closePlayer();
+                while (int(music->loopType()) != 0)
+                    music->handleSetLoopType();
+                music->setShuffle(false);
+                settle(400);
+            }
+
             router->go(kAboutLocation);
             settle(400);
             ok &= save(window, QStringLiteral("%1/about_%2.png").arg(out, suffix));

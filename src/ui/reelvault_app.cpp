@@ -3,6 +3,9 @@
 #include "core/download/queue_download_services.h"
 #include "core/instance/single_instance.h"
 #include "core/settings/storage_services.h"
+#include "player/music_player_provider.h"
+#include "ui/screens/music_player/current_track.h"
+#include "ui/screens/music_player/list_track.h"
 #include "core/l10n/localization_service.h"
 #include "core/files/platform.h"
 #include "core/tools/download_provider.h"
@@ -103,6 +106,10 @@ void ReelvaultApp::onThemeChanged()
         m_miniVideo->setDark(m_lastDark);
     if (m_homePage && (wasDark != m_lastDark || wasLocale != m_lastLocale))
         m_homePage->reloadPage();
+    if (m_nowPlaying)
+        m_nowPlaying->setDark(m_lastDark);
+    if (m_trackList)
+        m_trackList->setDark(m_lastDark);
 }
 
 void ReelvaultApp::run()
@@ -150,6 +157,7 @@ void ReelvaultApp::run()
     m_window->setContent(m_homePage);
     if (m_miniVideo)
         m_homePage->addOverlay(m_miniVideo);
+    attachMusicPlayer();
 
     DesktopIntegrationServices desktop;
     desktop.window = m_window;
@@ -177,6 +185,27 @@ void ReelvaultApp::run()
             box->open();
         });
     }
+}
+
+void ReelvaultApp::attachMusicPlayer()
+{
+    auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>();
+    if (!music)
+        return;
+    // The bar under the page exists while a track is loaded; the panel floats above it.
+    m_nowPlaying = new CurrentTrack(music.get(), m_lastDark);
+    m_homePage->setNowPlayingBar(m_nowPlaying);
+    m_trackList = new ListTrack(music.get(), m_lastDark);
+    m_homePage->addOverlay(m_trackList);
+    QPointer<CurrentTrack> bar = m_nowPlaying;
+    const auto follow = [bar, weak = std::weak_ptr(music)] {
+        const auto m = weak.lock();
+        if (bar)
+            bar->setVisible(m && m->currentFile().has_value());
+    };
+    connect(music.get(), &reelvault::player::MusicPlayerProvider::currentFileChanged,
+            m_nowPlaying, follow);
+    follow();
 }
 
 QWidget *ReelvaultApp::buildStartupErrorPage() const

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+class CurrentTrack;
+class ListTrack;
 class AppTheme;
 class AppWindow;
 class MiniSizeVideo;
@@ -58,6 +60,8 @@ private:
     void applyTheme();
     void onThemeChanged();
     QWidget *buildStartupErrorPage() const;
+    // The now-playing bar and the track-list panel of the music player, when one is registered.
+    void attachMusicPlayer();
 
     QPointer<AppWindow> m_window;
     QString m_startupProblem;
@@ -70,6 +74,8 @@ private:
     QPointer<MyHomePage> m_homePage;
     QPointer<MiniSizeVideo> m_miniVideo;
     QPointer<DesktopIntegration> m_desktop;
+    QPointer<CurrentTrack> m_nowPlaying;
+    QPointer<ListTrack> m_trackList;
     QPointer<SingleInstance> m_links;
     bool m_lastDark = false;
     QString m_lastLocale;

@@ -3,6 +3,7 @@
 #include "core/library/library_store.h"
 #include "core/settings/storage_services.h"
 #include "core/registry/service_registry.h"
+#include "player/music_player_provider.h"
 #include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/screens/about/about_page.h"
 #include "ui/screens/video_play/mini_size_video.h"
@@ -52,6 +53,15 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
                 video->playingVideo(fileId, folderId);
             else if (router)
                 router->push(videoLocation(folderId, fileId));
+        };
+    }
+    if (auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>()) {
+        // A finished audio row plays in the music player with its folder as the track list
+        // (starting music stops the video player).
+        std::weak_ptr<reelvault::player::MusicPlayerProvider> weak = music;
+        services.playAudio = [weak](qint64 fileId, qint64 folderId) {
+            if (const auto m = weak.lock())
+                m->play(fileId, folderId);
         };
     }
     ExplorerPage *page = nullptr;

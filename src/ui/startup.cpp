@@ -1,9 +1,12 @@
 #include "ui/startup.h"
 
+#include "core/download/job_activity.h"
 #include "core/library/legacy/legacy_import.h"
 #include "core/library/library_store.h"
 #include "core/download/queue_download_services.h"
 #include "core/settings/storage_services.h"
+#include "player/music_player_provider.h"
+#include "player/system_media_controls.h"
 #include "core/files/file_service.h"
 #include "core/l10n/localization_service.h"
 #include "core/files/platform.h"
@@ -23,6 +26,12 @@
 #include <QTimer>
 
 #include <clocale>
+
+using reelvault::player::MusicPlaybackControl;
+using reelvault::player::MusicPlayerProvider;
+using reelvault::player::SystemMediaControls;
+using reelvault::player::SystemMediaHooks;
+using reelvault::player::VideoPlaybackControl;
 
 ApplicationStartup::ApplicationStartup()
     : ApplicationStartup(Options{})
@@ -88,6 +97,35 @@ void ApplicationStartup::run()
             if (const auto v = weak.lock())
                 v->stopPlayingVideo();
         };
+    }
+    if (auto music = ServiceRegistry::instance().find<MusicPlayerProvider>()) {
+        std::weak_ptr<MusicPlayerProvider> weak = music;
+        services.isShowTrackList = [weak] {
+            const auto m = weak.lock();
+            return m && m->isShowTrackList();
+        };
+        services.toggleShowTrackList = [weak] {
+            if (const auto m = weak.lock())
+                m->toggleShowTrackList();
+        };
+        services.hideMusic = [weak] {
+            if (const auto m = weak.lock())
+                m->stopAndHideMusic();
+        };
+        // Media keys and the desktop's player widgets; without a session bus the music simply
+        // plays without them.
+        SystemMediaHooks hooks;
+        QPointer<AppWindow> window = m_window;
+        hooks.raise = [window] {
+            if (!window)
+                return;
+            window->show();
+            window->raise();
+            window->activateWindow();
+        };
+        std::shared_ptr<SystemMediaControls> controls =
+            createSystemMediaControls(*music, std::move(hooks));
+        ServiceRegistry::instance().registerInstance(controls);
     }
     m_app->setHomeServices(services);
     m_app->setNotice(m_notice);
@@ -158,6 +196,8 @@ void ApplicationStartup::firstBlock()
         FileService::resetInstance();
         FileService::instance();
 
+        // What running jobs are doing, for the rows; in memory only.
+        registry.registerInstance(std::make_shared<JobActivity>());
         registry.registerInstance(std::make_shared<QueueDownloadServices>());
         registry.registerInstance(
             std::make_shared<TrayManagerService>(registry.get<StorageService>()));
@@ -174,6 +214,15 @@ void ApplicationStartup::secondBlock()
 
         auto download = std::make_shared<DownloadProvider>(registry.get<StorageService>());
         registry.registerInstance(download);
+
+        // The music player; starting a video stops it through MusicPlaybackControl, and it
+        // stops the video player (made later, so looked up when music starts).
+        auto music = std::make_shared<MusicPlayerProvider>(registry.find<LibraryStore>());
+        music->setVideoControlLookup([]() -> VideoPlaybackControl * {
+            return ServiceRegistry::instance().find<VideoPlaybackControl>().get();
+        });
+        registry.registerInstance(music);
+        registry.registerInstance(std::static_pointer_cast<MusicPlaybackControl>(music));
 
         // The video player: its libmpv handle is made at the first playback, not here.
         std::shared_ptr<reelvault::player::MusicPlaybackControl> music =

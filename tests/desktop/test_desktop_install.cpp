@@ -1,7 +1,7 @@
 // The desktop installation: `cmake --install` of the build puts the program, the desktop entry
 // with the "reelvault" link handler, the icon in every hicolor size and as SVG, and the AppStream
 // metadata in place, and the desktop's own validators accept the entry and the metadata.
-#include "support/require.h"
+#include "support/environment.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,8 +81,8 @@ private Q_SLOTS:
     void theDesktopEntryIsValid() {
         const QString validator =
             QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-        REQUIRE_OR_SKIP(!validator.isEmpty(), "desktop-file-validate is not installed "
-                                              "(Debian package desktop-file-utils)");
+        REELVAULT_REQUIRE(!validator.isEmpty(), "desktop-file-validate is not installed "
+                                                "(Debian package desktop-file-utils)");
         const Run check =
             run(validator,
                 {QDir(m_prefix.path())
@@ -92,8 +92,8 @@ private Q_SLOTS:
 
     void theMetadataIsValid() {
         const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
-        REQUIRE_OR_SKIP(!validator.isEmpty(),
-                        "appstreamcli is not installed (Debian package appstream)");
+        REELVAULT_REQUIRE(!validator.isEmpty(),
+                          "appstreamcli is not installed (Debian package appstream)");
         // --no-net: the validator would otherwise try the addresses it finds.
         const Run check =
             run(validator,

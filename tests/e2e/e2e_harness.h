@@ -90,5 +90,5 @@ inline DownloadOptionsMapper cutOptions(DownloadOptionsMapper options, const QSt
 }
 
 #define E2E_REQUIRE_TOOLS()                                                                        \
-    REELVAULT_REQUIRE(realToolsAvailable(),                                                        \
+    REQUIRE_OR_SKIP(realToolsAvailable(),                                                        \
                       "yt-dlp, ffmpeg and ffprobe must be installed for end-to-end tests")

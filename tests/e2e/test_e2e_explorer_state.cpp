@@ -95,7 +95,7 @@ class TestE2eExplorerState : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        REELVAULT_REQUIRE(realToolsAvailable(),
+        REQUIRE_OR_SKIP(realToolsAvailable(),
                           "yt-dlp, ffmpeg and ffprobe must be installed for end-to-end tests");
         QVERIFY(m_site.start());
         m_clip = m_site.addClip(QStringLiteral("tiny.mp4"), {.seconds = 3, .size = {160, 90}});

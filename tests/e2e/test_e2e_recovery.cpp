@@ -81,12 +81,13 @@ private Q_SLOTS:
         const qint64 id = library.addRecord(page);
         const QString jobDir = library.base() + QLatin1Char('/') + QString::number(id);
         QVERIFY(QDir().mkpath(jobDir));
-        // What yt-dlp had fetched (a true first half, which it goes on from) and what ffmpeg
-        // had written.
+        // The job's mark, what yt-dlp had fetched (a true first half, which it goes on from) and
+        // what ffmpeg had written.
         QFile clip(m_site.clipFile(m_clip));
         QVERIFY(clip.open(QIODevice::ReadOnly));
         const QByteArray firstHalf = clip.read(clip.size() / 2);
         const QList<QPair<QString, QByteArray>> leftovers{
+            {QLatin1StringView(DownloadJob::kJobDirectoryMarker), QByteArray()},
             {QStringLiteral("input.mp4.part"), firstHalf},
             {QStringLiteral("output.mp4"), QByteArray("half a file")}};
         for (const auto &[name, bytes] : leftovers) {

@@ -108,6 +108,8 @@ QUrl TestSite::addVideoPage(const QString &slug, const Video &video) {
                        {QStringLiteral("contentUrl"), m_server.url(video.mediaPath).toString()}};
     if (video.seconds)
         object.insert(QStringLiteral("duration"), QStringLiteral("PT%1S").arg(*video.seconds));
+    if (video.contentSize)
+        object.insert(QStringLiteral("contentSize"), QString::number(*video.contentSize));
     if (video.thumbnail) {
         const QString thumb = QStringLiteral("/thumb/%1.png").arg(slug);
         // A 1x1 PNG is enough: nothing decodes it in these tests.

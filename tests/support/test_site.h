@@ -47,6 +47,8 @@ public:
         QString mediaPath;          // a path returned by addClip
         std::optional<int> seconds; // written as ISO 8601 "PT<n>S"; none leaves it out
         bool thumbnail = true;
+        // Written as the VideoObject's "contentSize"; yt-dlp reports it as the "filesize".
+        std::optional<qint64> contentSize;
     };
     // A page at /watch/<slug> with a VideoObject block for `video`; returns its URL.
     QUrl addVideoPage(const QString &slug, const Video &video);

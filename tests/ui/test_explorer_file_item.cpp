@@ -263,8 +263,9 @@ private Q_SLOTS:
                    fileRow(DownloadStatus::successful)});
         QCOMPARE(f.delegate.availableActions(f.model.index(0, 0)),
                  (QList<Action>{Action::pause, Action::showMore}));
-        QCOMPARE(f.delegate.availableActions(f.model.index(1, 0)),
-                 (QList<Action>{Action::retry, Action::remove, Action::showMore}));
+        QCOMPARE(
+            f.delegate.availableActions(f.model.index(1, 0)),
+            (QList<Action>{Action::retry, Action::remove, Action::showDetails, Action::showMore}));
         QCOMPARE(f.delegate.availableActions(f.model.index(2, 0)),
                  (QList<Action>{Action::activate, Action::showMore}));
         QCOMPARE(FileItemDelegate::accessibleText(f.model.index(0, 0)),

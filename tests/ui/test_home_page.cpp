@@ -146,7 +146,12 @@ private Q_SLOTS:
         UiTestApp t;
         int running = 2;
         int videoStops = 0;
+        int musicHides = 0;
+        bool trackListOpen = true;
         HomeServices services;
+        services.isShowTrackList = [&trackListOpen] { return trackListOpen; };
+        services.toggleShowTrackList = [&trackListOpen] { trackListOpen = !trackListOpen; };
+        services.hideMusic = [&musicHides] { ++musicHides; };
         services.runningJobCount = [&running] { return running; };
         services.isPlayingVideo = [] { return true; };
         services.stopPlayingVideo = [&videoStops] { ++videoStops; };
@@ -159,6 +164,9 @@ private Q_SLOTS:
         t.home->setNeedUpdate(true);
         QVERIFY(!r.home()->isShowingSplash()); // two jobs still run
         QVERIFY(videoStops >= 1);
+        // The track list closes (once, not toggled back) and the music stops with its bar.
+        QVERIFY(!trackListOpen);
+        QVERIFY(musicHides >= 1);
 
         running = 0;
         t.home->onTopIndexChanged(std::nullopt); // any rebuild looks again

@@ -1,5 +1,9 @@
 #include "core/download/command_line.h"
 
+#include "core/util/validate_link.h"
+
+#include <QRegularExpression>
+
 namespace command_line {
 
 namespace {
@@ -120,6 +124,116 @@ QStringList programArguments(const QString &commandText) {
                     .toStdString());
         arguments.append(token.value);
     }
+    return arguments;
+}
+
+namespace {
+
+enum class ValueKind { none, path, time, fixed, pattern };
+
+// One option the command builder writes: its name, whether and what value follows.
+struct OptionRule {
+    const char *name;
+    ValueKind kind;
+    // For fixed values, the accepted texts separated by '|'; for patterns, a regular expression.
+    const char *accepted = "";
+};
+
+// "null" stands where the options held no format (the builder writes it so).
+constexpr OptionRule kDownloaderOptions[] = {
+    {"--skip-download", ValueKind::none},
+    {"--write-info-json", ValueKind::none},
+    {"--no-playlist", ValueKind::none},
+    {"-x", ValueKind::none},
+    {"-o", ValueKind::path},
+    {"--load-info-json", ValueKind::path},
+    {"--ffmpeg-location", ValueKind::path},
+    {"-f", ValueKind::fixed, "bv*[ext=mp4]+ba[ext=m4a]/b"},
+    {"-S", ValueKind::pattern, R"(\+res:[0-9]{1,5},ext,proto)"},
+    {"--recode-video", ValueKind::fixed, "mp4|webm|mkv|avi|flv|null"},
+    {"--audio-format", ValueKind::fixed, "mp3|m4a|wav|null"},
+    {"--audio-quality", ValueKind::pattern, R"([0-9]{1,4}k)"},
+};
+
+constexpr OptionRule kTranscoderOptions[] = {
+    {"-ss", ValueKind::time},
+    {"-to", ValueKind::time},
+    {"-i", ValueKind::path},
+    {"-c", ValueKind::fixed, "copy"},
+};
+
+template <std::size_t N>
+const OptionRule *findRule(const OptionRule (&rules)[N], const QString &name) {
+    for (const OptionRule &rule : rules)
+        if (name == QLatin1StringView(rule.name))
+            return &rule;
+    return nullptr;
+}
+
+bool valueFits(const OptionRule &rule, const QString &value) {
+    switch (rule.kind) {
+    case ValueKind::none:
+        return true;
+    case ValueKind::path:
+        return !value.isEmpty() && !value.startsWith(QLatin1Char('-'));
+    case ValueKind::time: {
+        static const QRegularExpression time(
+            QStringLiteral(R"(^[0-9]{1,3}(:[0-9]{1,2}){0,2}(\.[0-9]+)?$)"));
+        return time.match(value).hasMatch();
+    }
+    case ValueKind::fixed:
+        return QString::fromLatin1(rule.accepted).split(QLatin1Char('|')).contains(value);
+    case ValueKind::pattern:
+        return QRegularExpression(
+                   QRegularExpression::anchoredPattern(QString::fromLatin1(rule.accepted)))
+            .match(value)
+            .hasMatch();
+    }
+    return false;
+}
+
+[[noreturn]] void refuse(const QString &why) {
+    throw CommandLineError(
+        QStringLiteral("Refusing to run a stored command: %1").arg(why).toStdString());
+}
+
+} // namespace
+
+QStringList toolArguments(Tool tool, const QString &commandText) {
+    const QStringList arguments = programArguments(commandText);
+    const QList<Token> tokens = tokenize(commandText);
+    int freeArguments = 0;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const Token &token = tokens.at(i);
+        const bool looksLikeOption = !token.quoted && token.value.startsWith(QLatin1Char('-'));
+        if (!looksLikeOption) {
+            // The builder writes every free argument in quotes.
+            if (!token.quoted)
+                refuse(QStringLiteral("unexpected argument %1").arg(token.value));
+            if (tool == Tool::downloader && !isDownloadableLink(token.value))
+                refuse(QStringLiteral("%1 is not a web link").arg(token.value));
+            if (tool == Tool::transcoder && token.value.isEmpty())
+                refuse(QStringLiteral("an empty output path"));
+            if (++freeArguments > 1)
+                refuse(QStringLiteral("unexpected argument %1").arg(token.value));
+            continue;
+        }
+        const OptionRule *rule = tool == Tool::downloader
+                                     ? findRule(kDownloaderOptions, token.value)
+                                     : findRule(kTranscoderOptions, token.value);
+        if (!rule)
+            refuse(QStringLiteral("the option %1 is not one this program writes").arg(token.value));
+        if (rule->kind == ValueKind::none)
+            continue;
+        if (++i >= tokens.size())
+            refuse(QStringLiteral("the option %1 has no value").arg(token.value));
+        if (!valueFits(*rule, tokens.at(i).value))
+            refuse(QStringLiteral("the value %1 of %2 is not one this program writes")
+                       .arg(tokens.at(i).value, token.value));
+    }
+    if (freeArguments != 1)
+        refuse(tool == Tool::downloader ? QStringLiteral("the web link is missing")
+                                        : QStringLiteral("the output path is missing"));
     return arguments;
 }
 

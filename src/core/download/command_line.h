@@ -58,6 +58,16 @@ QStringList split(const QString &text);
 // split, when a quoted argument begins with "-", or when an argument holds a NUL character.
 QStringList programArguments(const QString &commandText);
 
+// The tools stored command texts are run with.
+enum class Tool { downloader, transcoder };
+
+// programArguments(), and then refused (CommandLineError, naming what is wrong) unless the
+// arguments are exactly of the shape the command builder writes for `tool`: only its options,
+// each with a value of the form it writes, and only its free arguments (the downloader's one web
+// link, the transcoder's one output path). A stored or imported text cannot smuggle in another
+// option (--exec, --batch-file, -f lavfi ...), quoted or not.
+QStringList toolArguments(Tool tool, const QString &commandText);
+
 // The complete command line for debug output: the quoted program followed by the text.
 QString commandLineForLog(const QString &program, const QString &commandText);
 

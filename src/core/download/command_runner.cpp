@@ -11,6 +11,14 @@
 #include <sys/types.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <ctime>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 namespace {
 // Enough for the last lines of ffmpeg's or yt-dlp's complaint, small enough to keep per job.
@@ -20,6 +28,56 @@ constexpr qsizetype kStderrTailBytes = 8192;
 constexpr int kShutdownWaitMs = 2000;
 constexpr int kStderrTailLines = 3;
 constexpr char kKilledProperty[] = "reelvaultKilled";
+
+#ifdef Q_OS_LINUX
+// Runs in the child between fork and exec, so it uses raw system calls only (no allocation, no
+// locks: the parent may be multithreaded, and Qt may start children with vfork semantics).
+//
+// The tool itself gets the parent-death signal, so it dies with the application even when it
+// sits silent on a stalled server. What the tool starts in turn (yt-dlp runs ffmpeg) does not
+// inherit that signal; a small watcher forked here, in the tool's process group, waits for the
+// tool to go and then kills the whole group, taking any such grandchild with it.
+void tieToApplication(pid_t application) {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != application)
+        ::kill(::getpid(), SIGKILL); // the application is already gone
+    const pid_t tool = ::getpid();
+    // fork() without the C library's fork handlers, which must not run here.
+    const long watcher = ::syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0);
+    if (watcher != 0)
+        return; // the tool (or the failed fork: the tool then runs unwatched)
+    // The watcher holds none of the tool's pipes, or the application would wait for it to see
+    // the tool's output end.
+    if (::syscall(SYS_close_range, 0U, ~0U, 0U) != 0)
+        for (int fd = 0; fd < 4096; ++fd)
+            ::syscall(SYS_close, fd);
+    const struct timespec pause { 0, 100 * 1000 * 1000 };
+    while (::syscall(SYS_getppid) == tool)
+        ::syscall(SYS_nanosleep, &pause, nullptr);
+    ::syscall(SYS_kill, 0, SIGKILL); // the group, this watcher included
+    ::syscall(SYS_exit_group, 0);
+}
+#endif
+
+#ifdef Q_OS_WIN
+// One job object for the application's life: every tool is put in it, the tools' own children
+// join it by themselves, and closing its last handle (the application ending in any way) kills
+// them all.
+HANDLE applicationJobObject() {
+    static const HANDLE job = [] {
+        HANDLE handle = ::CreateJobObjectW(nullptr, nullptr);
+        if (!handle)
+            return handle;
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        ::SetInformationJobObject(handle, JobObjectExtendedLimitInformation, &limits,
+                                  sizeof(limits));
+        return handle;
+    }();
+    return job;
+}
+#endif
 } // namespace
 
 OutputLineSource::OutputLineSource(QObject *parent)
@@ -100,9 +158,25 @@ QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
     // once instead of hanging the job.
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::SeparateChannels);
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_LINUX)
+    // Its own process group, so that a kill also reaches the ffmpeg that yt-dlp starts, and
+    // tied to this application so that nothing of it outlives a crash.
+    const pid_t application = ::getpid();
+    process->setChildProcessModifier([application] { tieToApplication(application); });
+#elif defined(Q_OS_UNIX)
     // Its own process group, so that a kill also reaches the ffmpeg that yt-dlp starts.
     process->setChildProcessModifier([] { ::setpgid(0, 0); });
+#endif
+#ifdef Q_OS_WIN
+    connect(process, &QProcess::started, this, [process] {
+        const HANDLE job = applicationJobObject();
+        const HANDLE child = ::OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE,
+                                           static_cast<DWORD>(process->processId()));
+        if (job && child)
+            ::AssignProcessToJobObject(job, child);
+        if (child)
+            ::CloseHandle(child);
+    });
 #endif
 
     // Per command, not per runner: the next command may start before this coroutine resumes.
@@ -117,10 +191,13 @@ QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
         if (m_output)
             m_output->feed(bytes);
     });
-    connect(process, &QProcess::readyReadStandardError, this, [&stderrTail, process] {
-        stderrTail.append(process->readAllStandardError());
+    connect(process, &QProcess::readyReadStandardError, this, [this, &stderrTail, process] {
+        const QByteArray bytes = process->readAllStandardError();
+        stderrTail.append(bytes);
         if (stderrTail.size() > kStderrTailBytes)
             stderrTail.remove(0, stderrTail.size() - kStderrTailBytes);
+        if (m_errors)
+            m_errors->feed(bytes);
     });
     connect(process, &QProcess::finished, this,
             [&, this, process](int code, QProcess::ExitStatus status) {
@@ -131,7 +208,12 @@ QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
                     m_output->feed(rest);
                     m_output->flush();
                 }
-                stderrTail.append(process->readAllStandardError());
+                const QByteArray errorRest = process->readAllStandardError();
+                stderrTail.append(errorRest);
+                if (m_errors) {
+                    m_errors->feed(errorRest);
+                    m_errors->flush();
+                }
                 ended = true;
                 exitCode = code;
                 crashed = status == QProcess::CrashExit;
@@ -189,6 +271,8 @@ void CommandRunner::endForShutdown() {
     m_process->disconnect(this);
     kill();
     m_process->waitForFinished(kShutdownWaitMs);
+    // Nothing runs any more; the process object goes with the runner.
+    m_process = nullptr;
 }
 
 QString CommandRunner::standardErrorTail() const {

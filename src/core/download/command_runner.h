@@ -75,6 +75,9 @@ public:
     ~CommandRunner() override;
 
     QString workingDirectory() const { return m_workingDirectory; }
+    // Standard error of the commands also goes, as lines, to `errors` (may be null). The last
+    // few KB are kept for the failure message either way.
+    void setErrorOutput(OutputLineSource *errors) { m_errors = errors; }
 
     // Runs `program` with `arguments` and completes when it has ended. Standard input is closed.
     // Throws CommandError when the program cannot start, exits with a non-zero code, crashes or
@@ -103,6 +106,7 @@ Q_SIGNALS:
 private:
     QString m_workingDirectory;
     QPointer<OutputLineSource> m_output;
+    QPointer<OutputLineSource> m_errors;
     QProcess *m_process = nullptr;
     QByteArray m_stderrTail;
 };

@@ -1,41 +1,52 @@
 #include "core/download/download_job.h"
 
-#include "core/library/library_store.h"
-#include "core/download/video_info.h"
-#include "core/files/platform.h"
-#include "core/registry/service_registry.h"
 #include "core/download/command_builder.h"
 #include "core/download/command_line.h"
+#include "core/download/failure_reason.h"
+#include "core/download/free_space.h"
+#include "core/download/job_activity.h"
+#include "core/download/video_info.h"
+#include "core/files/platform.h"
+#include "core/library/library_store.h"
+#include "core/registry/service_registry.h"
 #include "core/util/sanitize_filename.h"
 #include "core/util/time_utils.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QDate>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTime>
+
+Q_LOGGING_CATEGORY(lcJob, "reelvault.job")
 
 namespace {
 const QString kGenericDownloadError =
     QStringLiteral("Error! An error occurred. Please try again later");
 const QString kStartTimeError = QStringLiteral("Download config start time >= duration!");
 const QString kWholeMedia = QStringLiteral("00:00:00");
+const QString kNoRoomError = QStringLiteral("Not enough free space in the download folder");
 
 // Most file systems limit one name to 255 bytes (ext4) or 255 UTF-16 units (NTFS); counting
 // UTF-8 bytes satisfies both.
 constexpr int kMaxFileNameBytes = 255;
 
-// yt-dlp reports a transient failure it is about to retry on its own ("[download] Got error:
-// HTTP Error 503. Retrying (1/10)..."); the download goes on, and a final failure still comes
-// as a non-zero exit code.
-const QRegularExpression
-    kRetryLine(QStringLiteral(R"(^\[download\] Got (?:server HTTP )?error: .*\bRetrying\b)"));
+// The downloader's own error lines: it writes them to standard error and starts them so. A word
+// "error" anywhere else (a title, a link, a folder name) says nothing about the download; its
+// transient "[download] Got error ... Retrying" notices go to standard output.
+const QLatin1StringView kErrorLinePrefix("ERROR:");
+
 const QRegularExpression kProgress(QStringLiteral(R"(\[download\]\s+(\d+\.\d+)%)"));
+
+// Alternative job directories are tried as "<id>_1", "<id>_2", ... up to this many.
+constexpr int kMaxJobDirectoryAttempts = 100;
 
 struct MediaFacts {
     qint64 duration = 0;
@@ -53,7 +64,7 @@ MediaFacts mediaFacts(const YdlFile &record) {
         facts.title = info.title.value_or(QStringLiteral("null"));
         return facts;
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Metadata of" << record.id << "read leniently:" << error.what();
+        qCDebug(lcJob).noquote() << "Metadata of" << record.id << "read leniently:" << error.what();
     }
     const QJsonObject json = QJsonDocument::fromJson(record.metaData.toUtf8()).object();
     facts.duration = static_cast<qint64>(json.value(QStringLiteral("duration")).toDouble());
@@ -80,7 +91,65 @@ QString nameWithoutExtension(const QString &fileName) {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? fileName : fileName.left(dot);
 }
+
+// Whether the volume holding `directory` tells names apart by case. A probe file written in
+// lower case is looked up in upper case; anything that prevents the probe counts as "no", so
+// in doubt names are treated as equal.
+bool isCaseSensitiveVolume(const QString &directory) {
+    const QString name =
+        QStringLiteral(".reelvault-case-probe-%1").arg(QCoreApplication::applicationPid());
+    const QString lower = QDir(directory).filePath(name);
+    QFile probe(lower);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    probe.close();
+    const bool sensitive = !QFileInfo::exists(QDir(directory).filePath(name.toUpper()));
+    QFile::remove(lower);
+    return sensitive;
+}
+
+// A directory a job made: a real directory (not a link) holding the job's marker file.
+bool isOwnJobDirectory(const QString &path) {
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink() &&
+           QFileInfo(QDir(path).filePath(QLatin1StringView(DownloadJob::kJobDirectoryMarker)))
+               .isFile();
+}
+
+// A failure of one tool step. A command refused before it started says nothing about the link
+// or the site, so it never costs the user the record.
+struct StepFailure {
+    QString text;
+    bool refused = false;
+};
 } // namespace
+
+// What one start of the job owns: its callbacks, its working directory, the line sources and
+// the command runner of its tools. A later start gets a new one, so nothing of an earlier start
+// (a late output line, a handler) can report through it.
+struct DownloadJob::Run {
+    UpdateCallback onUpdate;
+    ErrorCallback onError;
+    // Resume and retry: the record is the user's already and is never removed by this run.
+    bool existingItem = false;
+    QString ytDlp;
+    QString ffmpeg;
+    QString directory;
+    OutputLineSource output;
+    OutputLineSource errors;
+    std::shared_ptr<CommandRunner> runner;
+    DownloadStep step = DownloadStep::information;
+    // A pause, a delete or an error line stopped this run: no further command starts.
+    bool stopped = false;
+    bool stoppedByErrorLine = false;
+    // What the tools of the current step wrote last on standard error, and the failure text of
+    // a step whose stored error is the generic one: what a failure is classified from.
+    QStringList recentErrors;
+    QString failureText;
+    MediaFacts facts;
+    bool unknownLength = false;
+    bool cleanedUp = false;
+};
 
 DownloadJob::DownloadJob(qint64 track, DownloadOptionsMapper config, QString url, QString baseDir,
                          Environment environment)
@@ -88,12 +157,19 @@ DownloadJob::DownloadJob(qint64 track, DownloadOptionsMapper config, QString url
     , m_config(std::move(config))
     , m_url(std::move(url))
     , m_baseDir(std::move(baseDir))
-    , m_env(std::move(environment))
-    , m_lines(std::make_unique<OutputLineSource>()) {
+    , m_env(std::move(environment)) {
     if (!m_env.registry)
         m_env.registry = &ServiceRegistry::instance();
     if (!m_env.store)
         m_env.store = m_env.registry->find<LibraryStore>();
+    if (!m_env.activity)
+        if (const auto activity = m_env.registry->find<JobActivity>())
+            m_env.activity = activity.get();
+    if (m_env.activity)
+        m_env.activity->follow(m_track, m_events.get(), [this] {
+            const std::optional<YdlFile> record = item();
+            return record ? double(record->duration) : 0.0;
+        });
 }
 
 DownloadJob::~DownloadJob() = default;
@@ -111,10 +187,18 @@ CommandInputs DownloadJob::commandInputs() const {
 
 void DownloadJob::initShell() {
     const QString tag = QString::number(m_track);
+    if (m_run) {
+        // The run's own runner feeds the run's own line sources; whatever an earlier start
+        // left registered gives way to it.
+        m_run->runner = std::make_shared<CommandRunner>(m_baseDir, &m_run->output);
+        m_run->runner->setErrorOutput(&m_run->errors);
+        m_env.registry->remove<CommandRunner>(tag);
+        m_env.registry->registerInstance(m_run->runner, tag);
+        return;
+    }
     if (m_env.registry->isRegistered<CommandRunner>(tag))
         return;
-    m_env.registry->registerInstance(std::make_shared<CommandRunner>(m_baseDir, m_lines.get()),
-                                     tag);
+    m_env.registry->registerInstance(std::make_shared<CommandRunner>(m_baseDir), tag);
 }
 
 std::shared_ptr<CommandRunner> DownloadJob::shell() const {
@@ -127,25 +211,63 @@ std::optional<YdlFile> DownloadJob::item() const {
     return m_env.store->getFile(m_track);
 }
 
-bool DownloadJob::report(const YdlFile::Changes &changes) {
+bool DownloadJob::report(const Run &run, const YdlFile::Changes &changes) {
     std::optional<YdlFile> record = item();
     if (!record)
         return false;
     record->copyWith(changes);
-    if (m_onUpdate)
-        m_onUpdate(*record);
+    if (run.onUpdate)
+        run.onUpdate(*record);
     return true;
 }
 
+bool DownloadJob::reportStatus(const Run &run, DownloadStatus status,
+                               std::optional<QString> error) {
+    YdlFile::Changes changes{.status = storedValue(status), .error = error};
+    // A failure says why beside its error text; a new start forgets the last failure.
+    if (status == DownloadStatus::failed)
+        changes.errorDetail = failureDetail(run, error.value_or(QString()));
+    else if (status == DownloadStatus::fetching)
+        changes.errorDetail = QString();
+    return report(run, changes);
+}
+
+QString DownloadJob::failureDetail(const Run &run, const QString &error) const {
+    QStringList lines = run.recentErrors;
+    for (const QString &text : {run.failureText, error})
+        if (!text.isEmpty() && !lines.contains(text))
+            lines.append(text);
+    return failure_reason::encode(
+        {failure_reason::classify(lines), failure_reason::keepLastLines(lines)});
+}
+
+bool DownloadJob::hasRoomForDownload(const YdlFile &record) const {
+    const QJsonObject info = QJsonDocument::fromJson(record.metaData.toUtf8()).object();
+    return FreeSpaceProbe(m_env.freeSpaceReading)
+        .hasRoomFor(m_baseDir, FreeSpaceProbe::announcedSize(info));
+}
+
 void DownloadJob::close() {
+    ++m_stopCount;
+    if (m_run) {
+        m_run->stopped = true;
+        if (m_run->runner)
+            m_run->runner->kill();
+    }
     if (const auto runner = shell())
         runner->kill();
 }
 
-void DownloadJob::cleanUp() {
-    QDir(jobDirectory()).removeRecursively();
-    close();
-    m_env.registry->remove<CommandRunner>(QString::number(m_track));
+void DownloadJob::cleanUp(Run &run) {
+    if (std::exchange(run.cleanedUp, true))
+        return;
+    if (!run.directory.isEmpty() && isOwnJobDirectory(run.directory))
+        QDir(run.directory).removeRecursively();
+    if (run.runner)
+        run.runner->kill();
+    const QString tag = QString::number(m_track);
+    if (m_env.registry->find<CommandRunner>(tag) == run.runner)
+        m_env.registry->remove<CommandRunner>(tag);
 }
 
 void DownloadJob::pause(const UpdateCallback &onUpdate) {
@@ -153,292 +275,437 @@ void DownloadJob::pause(const UpdateCallback &onUpdate) {
     std::optional<YdlFile> record = item();
     if (!record)
         return;
-    record->copyWith({.status = static_cast<qint64>(DownloadStatus::paused)});
+    record->copyWith({.status = storedValue(DownloadStatus::paused)});
     if (onUpdate)
         onUpdate(*record);
 }
 
-QCoro::Task<> DownloadJob::resume(UpdateCallback onUpdate) {
-    co_await run(std::move(onUpdate));
-}
-
-QCoro::Task<> DownloadJob::runStep(const QString &program, const QString &commandText) {
-    // A stopped job (an error line, a delete) has no command runner any more; its step fails
-    // the way a killed command does.
-    const std::shared_ptr<CommandRunner> runner = shell();
-    if (!runner || m_stoppedByErrorLine)
-        throw CommandError(QStringLiteral("%1: the job was stopped").arg(kKilledByFramework), true,
-                           -1);
-    QStringList arguments = command_line::programArguments(commandText);
-    co_await runner->run(program, arguments);
-    if (m_stoppedByErrorLine)
-        throw CommandError(
-            QStringLiteral("%1: stopped after an error line").arg(kKilledByFramework), true, 0);
-}
-
-void DownloadJob::handleOutputLine(const QString &line) {
-    qDebug().noquote() << "Download event: " + line;
-    if (line.startsWith(QLatin1String("[download]"))) {
-        const QRegularExpressionMatch match = kProgress.match(line);
-        if (match.hasMatch()) {
-            const double percent = match.captured(1).toDouble();
-            if (percent != 100.0) {
-                const std::optional<YdlFile> record = item();
-                const double stored = record ? record->percentDownloaded : 0;
-                if (percent > stored + 10)
-                    report({.percentDownloaded = percent,
-                            .status = static_cast<qint64>(DownloadStatus::downloading)});
-            } else {
-                report({.percentDownloaded = 100.0,
-                        .status = static_cast<qint64>(DownloadStatus::processing)});
-            }
-        }
-    }
-    if (!line.contains(QLatin1String("error")) && !line.contains(QLatin1String("ERROR")))
-        return;
-    if (kRetryLine.match(line).hasMatch())
-        return;
-    qDebug().noquote() << "Error: " + line;
-    // Not waited for: the handler runs while the step's command is still running.
-    logToErrorFile(QStringLiteral("Error executing download command:: ") + line);
-    m_stoppedByErrorLine = true;
-    report({.status = static_cast<qint64>(DownloadStatus::failed), .error = line});
-    cleanUp();
-}
-
 QCoro::Task<> DownloadJob::run(UpdateCallback onUpdate, ErrorCallback onError) {
+    auto run = std::make_shared<Run>();
+    run->onUpdate = std::move(onUpdate);
+    run->onError = std::move(onError);
+    co_await runSteps(std::move(run));
+}
+
+QCoro::Task<> DownloadJob::runQueued(quint64 ticket, UpdateCallback onUpdate,
+                                     ErrorCallback onError) {
+    if (ticket != m_stopCount) {
+        qCDebug(lcJob) << "Job" << m_track << "was stopped while it waited; it does not start";
+        co_return;
+    }
+    co_await run(std::move(onUpdate), std::move(onError));
+}
+
+QCoro::Task<> DownloadJob::resume(UpdateCallback onUpdate) {
+    auto run = std::make_shared<Run>();
+    run->onUpdate = std::move(onUpdate);
+    run->existingItem = true;
+    co_await runSteps(std::move(run));
+}
+
+QCoro::Task<> DownloadJob::runSteps(std::shared_ptr<Run> run) {
     // The registry may drop this job (resume unregisters it) while a step is still running.
     const std::shared_ptr<DownloadJob> keepAlive = weak_from_this().lock();
     while (m_runInProgress)
         co_await qCoro(m_events.get(), &DownloadJobEvents::runEnded);
     m_runInProgress = true;
-    co_await runSteps(std::move(onUpdate), std::move(onError));
-    m_runInProgress = false;
-    Q_EMIT m_events->runEnded();
-}
+    m_run = run;
+    const auto runEnded = qScopeGuard([this, run] {
+        cleanUp(*run);
+        if (m_run == run)
+            m_run.reset();
+        m_runInProgress = false;
+        Q_EMIT m_events->runEnded();
+    });
 
-QCoro::Task<> DownloadJob::runSteps(UpdateCallback onUpdate, ErrorCallback onError) {
-    m_onUpdate = std::move(onUpdate);
-    m_stoppedByErrorLine = false;
-    const QString tag = QString::number(m_track);
-    const QString ytDlp = m_env.ytDlpPath.isEmpty() ? platform::ytDlpPath() : m_env.ytDlpPath;
-    const QString ffmpeg = m_env.ffmpegPath.isEmpty() ? platform::ffmpegPath() : m_env.ffmpegPath;
-    const QString jobDir = jobDirectory();
-
-    initShell();
-    if (!report({.status = static_cast<qint64>(DownloadStatus::fetching)})) {
-        m_env.registry->remove<CommandRunner>(tag);
-        co_return;
-    }
+    run->ytDlp = m_env.ytDlpPath.isEmpty() ? platform::ytDlpPath() : m_env.ytDlpPath;
+    run->ffmpeg = m_env.ffmpegPath.isEmpty() ? platform::ffmpegPath() : m_env.ffmpegPath;
+    Run *r = run.get();
+    run->output.subscribe([this, r](const QString &line) {
+        handleOutputLine(*r, OutputChannel::standardOutput, line);
+    });
+    run->errors.subscribe([this, r](const QString &line) {
+        handleOutputLine(*r, OutputChannel::standardError, line);
+    });
 
     std::optional<QString> unexpected;
     try {
-        if (!QDir(jobDir).exists()) {
-            QDir().mkpath(jobDir);
-            qDebug().noquote()
-                << QStringLiteral("Created job directory for %1: %2").arg(m_track).arg(jobDir);
-        }
-
-        // --- Metadata -------------------------------------------------------------------------
-        std::optional<YdlFile> record = item();
-        if (!record) {
-            cleanUp();
+        initShell();
+        if (!reportStatus(*run, DownloadStatus::fetching))
             co_return;
-        }
-        QString infoCommand = record->commandInfo;
-        if (infoCommand.isEmpty()) {
-            infoCommand = command_builder::buildCommandInfo(commandInputs());
-            if (!report({.commandInfo = infoCommand})) {
-                cleanUp();
-                co_return;
-            }
-        }
-
-        std::optional<QString> metadataFailure;
-        bool recordGone = false;
-        try {
-            qDebug().noquote() << "Executing info command: " +
-                                      command_line::commandLineForLog(ytDlp, infoCommand);
-            co_await runStep(ytDlp, infoCommand);
-            QFile meta(jobDir + QStringLiteral("/meta.info.json"));
-            if (meta.exists()) {
-                if (!meta.open(QIODevice::ReadOnly))
-                    throw std::runtime_error(QStringLiteral("Cannot read %1: %2")
-                                                 .arg(meta.fileName(), meta.errorString())
-                                                 .toStdString());
-                recordGone = !report({.metaData = QString::fromUtf8(meta.readAll())});
-            }
-        } catch (const std::exception &error) {
-            metadataFailure = errorText(error);
-        }
-        if (metadataFailure) {
-            qDebug().noquote() << "Error info shell command: " + *metadataFailure;
-            if (!metadataFailure->contains(QLatin1String(kKilledByFramework))) {
-                co_await logToErrorFile(*metadataFailure);
-                if (onError)
-                    onError();
-            }
-            if (m_env.store)
-                m_env.store->deleteFile(m_track);
-            cleanUp();
+        run->directory = prepareJobDirectory();
+        if (run->directory.isEmpty())
+            throw std::runtime_error(
+                QStringLiteral("Cannot make a job directory in %1").arg(m_baseDir).toStdString());
+        if (co_await informationStep(*run) == StepOutcome::ended)
             co_return;
-        }
-        if (recordGone || !(record = item())) {
-            cleanUp();
+        if (co_await cutRangeCheck(*run) == StepOutcome::ended)
             co_return;
-        }
-
-        // --- Cut range ------------------------------------------------------------------------
-        const DownloadOptionsMapper options =
-            settingMapperFor(m_env.store->getSettingDownload(SettingDownload::kRowId));
-        const MediaFacts facts = mediaFacts(*record);
-        const qint64 duration = facts.duration;
-        const QString start = options.useStartTime ? kWholeMedia : options.startTime;
-        const qint64 endSetting = timeToSeconds(options.endTime);
-        const QString end = (options.useEndTime || endSetting >= duration || endSetting == 0)
-                                ? secondsToHMS(duration)
-                                : options.endTime;
-        const qint64 startSeconds = timeToSeconds(start);
-        const qint64 endSeconds = timeToSeconds(end);
-        // Plain media links and some live sites give no duration. Without a cut that is no
-        // reason to fail: the whole media is taken and its length measured afterwards.
-        const bool wholeMedia = startSeconds == 0 && (options.useEndTime || endSetting == 0);
-        const bool unknownLength = duration <= 0 && wholeMedia;
-        if (startSeconds >= endSeconds && !unknownLength) {
-            co_await logToErrorFile(kStartTimeError);
-            report(
-                {.status = static_cast<qint64>(DownloadStatus::failed), .error = kStartTimeError});
-            cleanUp();
+        if (co_await downloadStep(*run) == StepOutcome::ended)
             co_return;
-        }
-        if (!report({.duration = unknownLength ? 0 : endSeconds - startSeconds})) {
-            cleanUp();
+        if (co_await cutStep(*run) == StepOutcome::ended)
             co_return;
-        }
-
-        // --- Download -------------------------------------------------------------------------
-        record = item();
-        if (!record) {
-            cleanUp();
-            co_return;
-        }
-        QString downloadCommand = record->commandDownload;
-        if (downloadCommand.isEmpty()) {
-            downloadCommand = command_builder::buildCommandDownload(commandInputs());
-            if (!report({.commandDownload = downloadCommand})) {
-                cleanUp();
-                co_return;
-            }
-        }
-        if (!m_subscribed) {
-            m_subscribed = true;
-            m_lines->subscribe([this](const QString &line) {
-                // Lines arrive from a process signal; nothing may be thrown back into Qt.
-                try {
-                    handleOutputLine(line);
-                } catch (const std::exception &error) {
-                    qWarning().noquote() << "Download job" << m_track
-                                         << "could not handle an output line:" << error.what();
-                }
-            });
-        }
-
-        std::optional<QString> downloadFailure;
-        try {
-            qDebug().noquote() << "Executing download command: " +
-                                      command_line::commandLineForLog(ytDlp, downloadCommand);
-            co_await runStep(ytDlp, downloadCommand);
-        } catch (const std::exception &error) {
-            downloadFailure = errorText(error);
-        }
-        if (downloadFailure) {
-            const QString message =
-                QStringLiteral("Error executing shell command: ") + *downloadFailure;
-            qDebug().noquote() << message;
-            co_await logToErrorFile(message);
-            report({.status = static_cast<qint64>(DownloadStatus::failed),
-                    .error = kGenericDownloadError});
-            cleanUp();
-            co_return;
-        }
-
-        // --- Cut and repackage ----------------------------------------------------------------
-        record = item();
-        if (!record) {
-            cleanUp();
-            co_return;
-        }
-        QString cutCommand = record->commandFormatAndCut;
-        if (cutCommand.isEmpty()) {
-            cutCommand = command_builder::buildCommandFormatAndCut(commandInputs());
-            if (!report({.commandFormatAndCut = cutCommand})) {
-                cleanUp();
-                co_return;
-            }
-        }
-        // A run cut short by the end of the program leaves its result behind, and ffmpeg
-        // refuses to overwrite it (standard input is closed, so it cannot ask).
-        for (const QFileInfo &stale :
-             QDir(jobDir).entryInfoList({QStringLiteral("output.*")}, QDir::Files))
-            QFile::remove(stale.absoluteFilePath());
-
-        std::optional<QString> cutFailure;
-        try {
-            qDebug().noquote() << "Executing format and cut command: " +
-                                      command_line::commandLineForLog(ffmpeg, cutCommand);
-            co_await runStep(ffmpeg, cutCommand);
-        } catch (const std::exception &error) {
-            cutFailure = errorText(error);
-        }
-        if (cutFailure) {
-            qDebug().noquote() << "Error cut shell command: " + *cutFailure;
-            co_await logToErrorFile(QStringLiteral("Error cut shell command: ") + *cutFailure);
-            report({.status = static_cast<qint64>(DownloadStatus::failed), .error = *cutFailure});
-            cleanUp();
-            co_return;
-        }
-
-        // --- Move the result ------------------------------------------------------------------
-        const QFileInfoList produced =
-            QDir(jobDir).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-        const auto output =
-            std::find_if(produced.cbegin(), produced.cend(), [](const QFileInfo &f) {
-                return f.fileName().contains(QLatin1String("output"));
-            });
-        if (output != produced.cend()) {
-            QString moveError;
-            const QString moved = moveResult(output->absoluteFilePath(), facts.title, &moveError);
-            if (moved.isEmpty()) {
-                co_await logToErrorFile(moveError);
-                report({.status = static_cast<qint64>(DownloadStatus::failed), .error = moveError});
-                cleanUp();
-                co_return;
-            }
-            if (!report(
-                    {.path = moved, .title = nameWithoutExtension(QFileInfo(moved).fileName())})) {
-                cleanUp();
-                co_return;
-            }
-            qDebug().noquote() << "Moved the result to " + moved;
-            if (unknownLength)
-                co_await measureDuration(moved);
-        }
-        report({.status = static_cast<qint64>(DownloadStatus::successful)});
+        co_await moveStep(*run);
     } catch (const std::exception &error) {
-        // Something outside the described failures: a stored command text that cannot be
-        // split, a time text that cannot be read, the store failing. The record says what.
+        // Something outside the described failures: a time text that cannot be read, the
+        // store failing. The record says what.
         unexpected = errorText(error);
     }
     if (unexpected) {
-        qWarning().noquote() << "Download job" << m_track << "failed:" << *unexpected;
+        qCWarning(lcJob).noquote() << "Download job" << m_track << "failed:" << *unexpected;
         co_await logToErrorFile(*unexpected);
         try {
-            report({.status = static_cast<qint64>(DownloadStatus::failed), .error = *unexpected});
+            reportStatus(*run, DownloadStatus::failed, *unexpected);
         } catch (const std::exception &error) {
-            qWarning().noquote() << "Could not store the failure of" << m_track << error.what();
+            qCWarning(lcJob).noquote()
+                << "Could not store the failure of" << m_track << error.what();
         }
     }
-    cleanUp();
+}
+
+void DownloadJob::beginStep(Run &run, DownloadStep step) {
+    run.step = step;
+    run.recentErrors.clear();
+    Q_EMIT m_events->stepStarted(step);
+}
+
+QString DownloadJob::prepareJobDirectory() {
+    const QString nominal = jobDirectory();
+    QDir().mkpath(m_baseDir);
+    for (int attempt = 0; attempt < kMaxJobDirectoryAttempts; ++attempt) {
+        const QString candidate =
+            attempt == 0 ? nominal : nominal + QLatin1Char('_') + QString::number(attempt);
+        const QFileInfo info(candidate);
+        // An earlier run of this job (ended by a crash) left it: its partial files are reused.
+        if (isOwnJobDirectory(candidate))
+            return candidate;
+        // Whatever else stands there (the user's folder or file, a link) is not the job's.
+        if (info.exists() || info.isSymLink())
+            continue;
+        if (!QDir().mkdir(candidate))
+            continue;
+        QFile marker(QDir(candidate).filePath(QLatin1StringView(kJobDirectoryMarker)));
+        if (!marker.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            QDir().rmdir(candidate);
+            continue;
+        }
+        marker.close();
+        qCDebug(lcJob).noquote()
+            << QStringLiteral("Created job directory for %1: %2").arg(m_track).arg(candidate);
+        return candidate;
+    }
+    return {};
+}
+
+QStringList DownloadJob::argumentsFor(const Run &run, command_line::Tool tool,
+                                      const QString &commandText) const {
+    QStringList arguments = command_line::toolArguments(tool, commandText);
+    if (run.directory == jobDirectory())
+        return arguments;
+    // The stored texts name "<download folder>/<id>"; this run works elsewhere because that
+    // name was taken. Paths into the job directory follow, in the three forms the texts use:
+    // absolute, absolute as an output template (per cent signs doubled), relative.
+    const QString separator = platform::pathSeparator();
+    const QString id = QString::number(m_track);
+    const QString actualName = QFileInfo(run.directory).fileName();
+    const QString base = QDir::toNativeSeparators(m_baseDir);
+    QString baseTemplate = base;
+    baseTemplate.replace(QLatin1Char('%'), QLatin1StringView("%%"));
+    const QList<std::pair<QString, QString>> prefixes{
+        {base + separator + id + separator, base + separator + actualName + separator},
+        {baseTemplate + separator + id + separator,
+         baseTemplate + separator + actualName + separator},
+        {id + separator, actualName + separator},
+    };
+    for (QString &argument : arguments) {
+        for (const auto &[from, to] : prefixes) {
+            if (argument.startsWith(from)) {
+                argument = to + argument.mid(from.size());
+                break;
+            }
+        }
+    }
+    return arguments;
+}
+
+QCoro::Task<> DownloadJob::runTool(Run &run, command_line::Tool tool, const QString &program,
+                                   const QString &commandText) {
+    // Refused texts throw CommandLineError here, before anything starts.
+    const QStringList arguments = argumentsFor(run, tool, commandText);
+    if (run.stopped || !run.runner)
+        throw CommandError(QStringLiteral("%1: the job was stopped").arg(kKilledByFramework), true,
+                           -1);
+    co_await run.runner->run(program, arguments);
+    if (run.stoppedByErrorLine)
+        throw CommandError(
+            QStringLiteral("%1: stopped after an error line").arg(kKilledByFramework), true, 0);
+}
+
+void DownloadJob::handleOutputLine(Run &run, OutputChannel channel, const QString &line) {
+    // Lines arrive from a process signal; nothing may be thrown back into Qt.
+    try {
+        qCDebug(lcJob).noquote() << "Download event: " + line;
+        Q_EMIT m_events->outputLine(run.step, channel, line);
+        if (channel == OutputChannel::standardError) {
+            run.recentErrors.append(line);
+            if (run.recentErrors.size() > failure_reason::kMaxOutputLines)
+                run.recentErrors.removeFirst();
+        }
+        if (run.step != DownloadStep::download)
+            return;
+        if (channel == OutputChannel::standardOutput) {
+            handleProgressLine(run, line);
+            return;
+        }
+        if (!line.startsWith(kErrorLinePrefix) || run.stopped)
+            return;
+        qCDebug(lcJob).noquote() << "Error: " + line;
+        // Not waited for: the handler runs while the step's command is still running.
+        logToErrorFile(QStringLiteral("Error executing download command:: ") + line);
+        run.stopped = true;
+        run.stoppedByErrorLine = true;
+        reportStatus(run, DownloadStatus::failed, line);
+        if (run.runner)
+            run.runner->kill();
+    } catch (const std::exception &error) {
+        qCWarning(lcJob).noquote()
+            << "Download job" << m_track << "could not handle an output line:" << error.what();
+    }
+}
+
+void DownloadJob::handleProgressLine(Run &run, const QString &line) {
+    if (!line.startsWith(QLatin1String("[download]")))
+        return;
+    const QRegularExpressionMatch match = kProgress.match(line);
+    if (!match.hasMatch())
+        return;
+    const double percent = match.captured(1).toDouble();
+    if (percent == 100.0) {
+        report(run,
+               {.percentDownloaded = 100.0, .status = storedValue(DownloadStatus::processing)});
+        return;
+    }
+    const std::optional<YdlFile> record = item();
+    const double stored = record ? record->percentDownloaded : 0;
+    if (percent > stored + 10)
+        report(run,
+               {.percentDownloaded = percent, .status = storedValue(DownloadStatus::downloading)});
+}
+
+namespace {
+// Runs one tool step and turns its failure into text; a refused command stays apart.
+template <class Runner> QCoro::Task<std::optional<StepFailure>> failureOf(Runner task) {
+    try {
+        co_await task();
+    } catch (const CommandLineError &error) {
+        co_return StepFailure{QString::fromUtf8(error.what()), true};
+    } catch (const std::exception &error) {
+        co_return StepFailure{errorText(error), false};
+    }
+    co_return std::nullopt;
+}
+} // namespace
+
+QCoro::Task<DownloadJob::StepOutcome> DownloadJob::informationStep(Run &run) {
+    beginStep(run, DownloadStep::information);
+    std::optional<YdlFile> record = item();
+    if (!record)
+        co_return StepOutcome::ended;
+    QString command = record->commandInfo;
+    if (command.isEmpty()) {
+        command = command_builder::buildCommandInfo(commandInputs());
+        if (!report(run, {.commandInfo = command}))
+            co_return StepOutcome::ended;
+    }
+
+    bool recordGone = false;
+    std::optional<StepFailure> failure;
+    try {
+        qCDebug(lcJob).noquote() << "Executing info command: " +
+                                        command_line::commandLineForLog(run.ytDlp, command);
+        co_await runTool(run, command_line::Tool::downloader, run.ytDlp, command);
+        QFile meta(QDir(run.directory).filePath(QStringLiteral("meta.info.json")));
+        if (meta.exists()) {
+            if (!meta.open(QIODevice::ReadOnly))
+                throw std::runtime_error(QStringLiteral("Cannot read %1: %2")
+                                             .arg(meta.fileName(), meta.errorString())
+                                             .toStdString());
+            recordGone = !report(run, {.metaData = QString::fromUtf8(meta.readAll())});
+        }
+    } catch (const CommandLineError &error) {
+        failure = StepFailure{QString::fromUtf8(error.what()), true};
+    } catch (const std::exception &error) {
+        failure = StepFailure{errorText(error), false};
+    }
+    if (!failure)
+        co_return recordGone ? StepOutcome::ended : StepOutcome::goOn;
+
+    qCDebug(lcJob).noquote() << "Error info shell command: " + failure->text;
+    const bool killed = failure->text.contains(QLatin1String(kKilledByFramework));
+    if (!killed)
+        co_await logToErrorFile(failure->text);
+    if (failure->refused || run.existingItem) {
+        // The user's item stays, failed, saying why; a pause or delete has said its own word.
+        if (!killed)
+            reportStatus(run, DownloadStatus::failed, failure->text);
+        co_return StepOutcome::ended;
+    }
+    if (!killed && run.onError)
+        run.onError();
+    if (m_env.store)
+        m_env.store->deleteFile(m_track);
+    co_return StepOutcome::ended;
+}
+
+QCoro::Task<DownloadJob::StepOutcome> DownloadJob::cutRangeCheck(Run &run) {
+    const std::optional<YdlFile> record = item();
+    if (!record)
+        co_return StepOutcome::ended;
+    const DownloadOptionsMapper options =
+        settingMapperFor(m_env.store->getSettingDownload(SettingDownload::kRowId));
+    run.facts = mediaFacts(*record);
+    const qint64 duration = run.facts.duration;
+    const QString start = options.useStartTime ? kWholeMedia : options.startTime;
+    const qint64 endSetting = timeToSeconds(options.endTime);
+    const QString end = (options.useEndTime || endSetting >= duration || endSetting == 0)
+                            ? secondsToHMS(duration)
+                            : options.endTime;
+    const qint64 startSeconds = timeToSeconds(start);
+    const qint64 endSeconds = timeToSeconds(end);
+    // Plain media links and some live sites give no duration. Without a cut that is no reason
+    // to fail: the whole media is taken and its length measured afterwards.
+    const bool wholeMedia = startSeconds == 0 && (options.useEndTime || endSetting == 0);
+    run.unknownLength = duration <= 0 && wholeMedia;
+    if (startSeconds >= endSeconds && !run.unknownLength) {
+        co_await logToErrorFile(kStartTimeError);
+        reportStatus(run, DownloadStatus::failed, kStartTimeError);
+        co_return StepOutcome::ended;
+    }
+    if (!report(run, {.duration = run.unknownLength ? 0 : endSeconds - startSeconds}))
+        co_return StepOutcome::ended;
+    co_return StepOutcome::goOn;
+}
+
+QCoro::Task<DownloadJob::StepOutcome> DownloadJob::downloadStep(Run &run) {
+    beginStep(run, DownloadStep::download);
+    const std::optional<YdlFile> record = item();
+    if (!record)
+        co_return StepOutcome::ended;
+    if (!hasRoomForDownload(*record)) {
+        co_await logToErrorFile(kNoRoomError);
+        reportStatus(run, DownloadStatus::failed, kNoRoomError);
+        co_return StepOutcome::ended;
+    }
+    QString command = record->commandDownload;
+    if (command.isEmpty()) {
+        command = command_builder::buildCommandDownload(commandInputs());
+        if (!report(run, {.commandDownload = command}))
+            co_return StepOutcome::ended;
+    }
+
+    qCDebug(lcJob).noquote() << "Executing download command: " +
+                                    command_line::commandLineForLog(run.ytDlp, command);
+    const std::optional<StepFailure> failure = co_await failureOf([&]() -> QCoro::Task<> {
+        return runTool(run, command_line::Tool::downloader, run.ytDlp, command);
+    });
+    if (!failure)
+        co_return StepOutcome::goOn;
+    if (failure->refused) {
+        co_await logToErrorFile(failure->text);
+        reportStatus(run, DownloadStatus::failed, failure->text);
+        co_return StepOutcome::ended;
+    }
+    const QString message = QStringLiteral("Error executing shell command: ") + failure->text;
+    qCDebug(lcJob).noquote() << message;
+    co_await logToErrorFile(message);
+    run.failureText = failure->text;
+    reportStatus(run, DownloadStatus::failed, kGenericDownloadError);
+    co_return StepOutcome::ended;
+}
+
+QCoro::Task<DownloadJob::StepOutcome> DownloadJob::cutStep(Run &run) {
+    beginStep(run, DownloadStep::cut);
+    const std::optional<YdlFile> record = item();
+    if (!record)
+        co_return StepOutcome::ended;
+    QString command = record->commandFormatAndCut;
+    if (command.isEmpty()) {
+        command = command_builder::buildCommandFormatAndCut(commandInputs());
+        if (!report(run, {.commandFormatAndCut = command}))
+            co_return StepOutcome::ended;
+    }
+    // A run cut short by the end of the program leaves its result behind, and ffmpeg refuses to
+    // overwrite it (standard input is closed, so it cannot ask).
+    for (const QFileInfo &stale :
+         QDir(run.directory).entryInfoList({QStringLiteral("output.*")}, QDir::Files))
+        QFile::remove(stale.absoluteFilePath());
+
+    qCDebug(lcJob).noquote() << "Executing format and cut command: " +
+                                    command_line::commandLineForLog(run.ffmpeg, command);
+    const std::optional<StepFailure> failure = co_await failureOf([&]() -> QCoro::Task<> {
+        return runTool(run, command_line::Tool::transcoder, run.ffmpeg, command);
+    });
+    if (!failure)
+        co_return StepOutcome::goOn;
+    const QString message = failure->refused
+                                ? failure->text
+                                : QStringLiteral("Error cut shell command: ") + failure->text;
+    qCDebug(lcJob).noquote() << message;
+    co_await logToErrorFile(message);
+    reportStatus(run, DownloadStatus::failed, failure->text);
+    co_return StepOutcome::ended;
+}
+
+QCoro::Task<> DownloadJob::moveStep(Run &run) {
+    beginStep(run, DownloadStep::move);
+    const QFileInfoList produced =
+        QDir(run.directory).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    const auto output = std::find_if(produced.cbegin(), produced.cend(), [](const QFileInfo &f) {
+        return f.fileName().contains(QLatin1String("output"));
+    });
+    if (output != produced.cend()) {
+        QString moveError;
+        const QString moved = moveResult(output->absoluteFilePath(), run.facts.title, &moveError);
+        if (moved.isEmpty()) {
+            co_await logToErrorFile(moveError);
+            reportStatus(run, DownloadStatus::failed, moveError);
+            co_return;
+        }
+        if (!report(run,
+                    {.path = moved, .title = nameWithoutExtension(QFileInfo(moved).fileName())}))
+            co_return;
+        qCDebug(lcJob).noquote() << "Moved the result to " + moved;
+        if (run.unknownLength)
+            co_await measureDuration(run, moved);
+    }
+    reportStatus(run, DownloadStatus::successful);
+}
+
+QString DownloadJob::freeStem(const QStringList &files, const QStringList &otherEntries,
+                              const QString &stem, const QString &extension, qint64 id,
+                              bool caseSensitive) {
+    const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const auto taken = [&](const QString &candidate) {
+        const QString fileName = candidate + QLatin1Char('.') + extension;
+        const bool fileClash = std::any_of(files.cbegin(), files.cend(), [&](const QString &name) {
+            return nameWithoutExtension(name).compare(candidate, cs) == 0;
+        });
+        return fileClash ||
+               std::any_of(otherEntries.cbegin(), otherEntries.cend(),
+                           [&](const QString &name) { return name.compare(fileName, cs) == 0; });
+    };
+    if (!taken(stem))
+        return stem;
+    const QString suffix = QLatin1Char('_') + QString::number(id);
+    if (!taken(stem + suffix))
+        return stem + suffix;
+    for (int n = 2;; ++n) {
+        const QString tail = suffix + QLatin1Char('_') + QString::number(n);
+        const QString candidate =
+            fitFileNameStem(stem, extension, tail.toUtf8().size(), platform::isWindows()) + tail;
+        if (!taken(candidate))
+            return candidate;
+    }
 }
 
 QString DownloadJob::moveResult(const QString &resultFile, const QString &title, QString *error) {
@@ -451,27 +718,31 @@ QString DownloadJob::moveResult(const QString &resultFile, const QString &title,
         stem = QString::number(m_track);
     stem = fitFileNameStem(stem, extension, suffix.toUtf8().size(), platform::isWindows());
 
-    const Qt::CaseSensitivity cs = platform::isWindows() ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    const QFileInfoList present = QDir(m_baseDir).entryInfoList(
-        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    const bool taken = std::any_of(present.cbegin(), present.cend(), [&](const QFileInfo &f) {
-        return f.isFile() && nameWithoutExtension(f.fileName()).compare(stem, cs) == 0;
-    });
-    if (taken)
-        stem += suffix;
-
-    const QString target =
-        m_baseDir + platform::pathSeparator() + stem + QLatin1Char('.') + extension;
-    QFile::remove(target); // a directory of that name, or nothing: only a stale file goes
-    if (QFile::rename(resultFile, target))
-        return target;
-    // Another volume, or a name the file system still refuses: copy, then fall back to the id.
-    if (QFile::copy(resultFile, target))
-        return target;
-    const QString fallback = m_baseDir + platform::pathSeparator() + QString::number(m_track) +
-                             suffix + QLatin1Char('.') + extension;
-    if (QFile::rename(resultFile, fallback) || QFile::copy(resultFile, fallback))
-        return fallback;
+    // Never onto a file that is there already: the name is chosen free, and the move itself
+    // refuses to replace (another process may take the name in between; the next one is
+    // tried then).
+    const bool caseSensitive = isCaseSensitiveVolume(m_baseDir);
+    QString target;
+    const QStringList wantedStems{stem, QString(QString::number(m_track) + suffix)};
+    for (const QString &wanted : wantedStems) {
+        for (int attempt = 0; attempt < kMaxJobDirectoryAttempts; ++attempt) {
+            const QDir base(m_baseDir);
+            const QStringList files = base.entryList(QDir::Files | QDir::Hidden | QDir::System);
+            const QStringList others =
+                base.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+            target = m_baseDir + platform::pathSeparator() +
+                     freeStem(files, others, wanted, extension, m_track, caseSensitive) +
+                     QLatin1Char('.') + extension;
+            if (QFile::rename(resultFile, target))
+                return target;
+            if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+                continue; // taken meanwhile
+            // Another volume: a copy, which never overwrites either.
+            if (QFile::copy(resultFile, target))
+                return target;
+            break; // a name the file system refuses: try the id instead
+        }
+    }
     *error = QStringLiteral("Could not move the result to %1").arg(target);
     return {};
 }
@@ -510,10 +781,11 @@ QString DownloadJob::fitFileNameStem(const QString &stem, const QString &extensi
     return result;
 }
 
-QCoro::Task<> DownloadJob::measureDuration(const QString &file) {
-    const QString ffmpeg = m_env.ffmpegPath.isEmpty() ? platform::ffmpegPath() : m_env.ffmpegPath;
-    const QString ffprobe = QFileInfo(ffmpeg).absoluteDir().filePath(
-        platform::isWindows() ? QStringLiteral("ffprobe.exe") : QStringLiteral("ffprobe"));
+QCoro::Task<> DownloadJob::measureDuration(const Run &run, const QString &file) {
+    const QString ffprobe = QFileInfo(run.ffmpeg)
+                                .absoluteDir()
+                                .filePath(platform::isWindows() ? QStringLiteral("ffprobe.exe")
+                                                                : QStringLiteral("ffprobe"));
     if (!QFileInfo(ffprobe).isExecutable())
         co_return;
     OutputLineSource lines;
@@ -530,13 +802,13 @@ QCoro::Task<> DownloadJob::measureDuration(const QString &file) {
     try {
         co_await probe.run(ffprobe, arguments);
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Could not measure" << file << error.what();
+        qCDebug(lcJob).noquote() << "Could not measure" << file << error.what();
         co_return;
     }
     bool ok = false;
     const double seconds = values.value(0).trimmed().toDouble(&ok);
     if (ok && seconds > 0)
-        report({.duration = qRound64(seconds)});
+        report(run, {.duration = qRound64(seconds)});
 }
 
 QString DownloadJob::errorLogFileName(const QDate &day) {
@@ -557,8 +829,8 @@ QCoro::Task<> DownloadJob::logToErrorFile(QString message) {
     const QDateTime now = QDateTime::currentDateTime();
     QFile file(directory + QLatin1Char('/') + errorLogFileName(now.date()));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        qWarning().noquote() << "Cannot write the error log" << file.fileName()
-                             << file.errorString();
+        qCWarning(lcJob).noquote()
+            << "Cannot write the error log" << file.fileName() << file.errorString();
         co_return;
     }
     file.write(errorLogLine(now.time(), message).toUtf8());

@@ -4,9 +4,10 @@
 // download folder under the media's title. The download page and resume create it; the queue
 // runs it; pause, delete and resume reach it through the service registry by the record id.
 
-#include "core/library/ydl_file.h"
-#include "core/download/download_options_mapper.h"
+#include "core/download/command_line.h"
 #include "core/download/command_runner.h"
+#include "core/download/download_options_mapper.h"
+#include "core/library/ydl_file.h"
 
 #include <QObject>
 #include <QString>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class JobActivity;
 class LibraryStore;
 class ServiceRegistry;
 struct CommandInputs;
@@ -30,13 +32,29 @@ struct DownloadJobEnvironment {
     QString ytDlpPath;
     QString ffmpegPath;
     QString resourceDirectory;
+    // The live stage and figures of running jobs (the registry's when not given; none is fine).
+    JobActivity *activity = nullptr;
+    // Free bytes on the download folder's volume; the real volume when not given.
+    std::function<qint64(const QString &path)> freeSpaceReading;
 };
 
-// Tells a waiting run that the previous run of the same job has ended.
+// The steps of a run, in the order they run.
+enum class DownloadStep { information, download, cut, move };
+
+// Where a tool's output line came from.
+enum class OutputChannel { standardOutput, standardError };
+
+// What a job tells listeners besides its record reports: where the run is and every line its
+// tools write. Lines arrive before the job itself reads them.
 class DownloadJobEvents final : public QObject {
     Q_OBJECT
 Q_SIGNALS:
+    // The previous run of the same job has ended (a waiting second run may start).
     void runEnded();
+    // A step of the current run begins.
+    void stepStarted(DownloadStep step);
+    // One line of a tool of the current run, already split and decoded.
+    void outputLine(DownloadStep step, OutputChannel channel, const QString &line);
 };
 
 class DownloadJob final : public std::enable_shared_from_this<DownloadJob> {
@@ -48,6 +66,10 @@ public:
 
     using Environment = DownloadJobEnvironment;
 
+    // The file that marks a job directory as made by a job; a directory without it is never
+    // used or removed by a job.
+    static constexpr char kJobDirectoryMarker[] = ".reelvault-job";
+
     // Creation does nothing but remember: the record id (`track`), the options, the link and
     // the download folder at the time the job was made.
     DownloadJob(qint64 track, DownloadOptionsMapper config, QString url, QString baseDir,
@@ -58,8 +80,10 @@ public:
     QString baseDir() const { return m_baseDir; }
     const DownloadOptionsMapper &config() const { return m_config; }
     QString url() const { return m_url; }
+    DownloadJobEvents *events() const { return m_events.get(); }
 
-    // The job directory: the download folder and the record id.
+    // The job directory the command texts name: the download folder and the record id. A run
+    // may work in another one when that name is taken by something the job did not make.
     QString jobDirectory() const;
 
     // Makes the job's command runner and registers it under the record id (an earlier one that
@@ -67,16 +91,22 @@ public:
     void initShell();
 
     // Takes the record from fetching to successful or failed (or removes it when the metadata
-    // cannot be fetched), reporting every change through onUpdate. Completes when the job has
-    // ended; failures end in the record, they are not thrown.
+    // of a new download cannot be fetched), reporting every change through onUpdate. Completes
+    // when the job has ended; failures end in the record, they are not thrown.
     QCoro::Task<> run(UpdateCallback onUpdate, ErrorCallback onError = {});
     bool isRunning() const { return m_runInProgress; }
 
+    // A mark taken when the job is handed to the queue. runQueued() with it runs the job only
+    // when no pause, delete or close came in between: a job stopped while it waits never runs.
+    quint64 queueTicket() const { return m_stopCount; }
+    QCoro::Task<> runQueued(quint64 ticket, UpdateCallback onUpdate, ErrorCallback onError = {});
+
     // Kills the running command, then reports the record as paused.
     void pause(const UpdateCallback &onUpdate);
-    // Runs the job again from the metadata step (stored commands are reused).
+    // Runs the job again from the metadata step (stored commands are reused). The record is the
+    // user's already: when its metadata step fails it stays, failed, instead of being removed.
     QCoro::Task<> resume(UpdateCallback onUpdate);
-    // Kills the running command of the registered command runner, if any.
+    // Kills the running command of the job, if any, and cancels a start still waiting.
     void close();
 
     // The record, freshly read; none when it was removed.
@@ -95,14 +125,43 @@ public:
     static QString fitFileNameStem(const QString &stem, const QString &extension, int reserveBytes,
                                    bool windows);
 
+    // The stem a result may take in a folder that holds `files` and `otherEntries` (folders,
+    // links to them): `stem` when no file there has it as its name without extension (whatever
+    // its extension) and no other entry is named `stem.extension`; else `stem_<id>`, then
+    // `stem_<id>_2`, `_3`, ... Names are compared ignoring case unless `caseSensitive`.
+    static QString freeStem(const QStringList &files, const QStringList &otherEntries,
+                            const QString &stem, const QString &extension, qint64 id,
+                            bool caseSensitive);
+
 private:
+    struct Run;
+    enum class StepOutcome { goOn, ended };
+
+    QCoro::Task<> runSteps(std::shared_ptr<Run> run);
+    QCoro::Task<StepOutcome> informationStep(Run &run);
+    QCoro::Task<StepOutcome> cutRangeCheck(Run &run);
+    QCoro::Task<StepOutcome> downloadStep(Run &run);
+    QCoro::Task<StepOutcome> cutStep(Run &run);
+    QCoro::Task<> moveStep(Run &run);
+    void beginStep(Run &run, DownloadStep step);
+
     // Reads the record, applies the change and passes it on; false when the record is gone.
-    bool report(const YdlFile::Changes &changes);
-    QCoro::Task<> runSteps(UpdateCallback onUpdate, ErrorCallback onError);
-    void handleOutputLine(const QString &line);
-    void cleanUp();
-    QCoro::Task<> runStep(const QString &program, const QString &commandText);
-    QCoro::Task<> measureDuration(const QString &file);
+    bool report(const Run &run, const YdlFile::Changes &changes);
+    bool reportStatus(const Run &run, DownloadStatus status,
+                      std::optional<QString> error = std::nullopt);
+    void handleOutputLine(Run &run, OutputChannel channel, const QString &line);
+    void handleProgressLine(Run &run, const QString &line);
+    // The reason of a failure with the tool's last lines, as stored beside the error text.
+    QString failureDetail(const Run &run, const QString &error) const;
+    // False when the download folder's volume lacks room for about twice the announced size.
+    bool hasRoomForDownload(const YdlFile &record) const;
+    void cleanUp(Run &run);
+    QString prepareJobDirectory();
+    QStringList argumentsFor(const Run &run, command_line::Tool tool,
+                             const QString &commandText) const;
+    QCoro::Task<> runTool(Run &run, command_line::Tool tool, const QString &program,
+                          const QString &commandText);
+    QCoro::Task<> measureDuration(const Run &run, const QString &file);
     QString moveResult(const QString &resultFile, const QString &title, QString *error);
     CommandInputs commandInputs() const;
 
@@ -111,12 +170,11 @@ private:
     QString m_url;
     QString m_baseDir;
     Environment m_env;
-    std::unique_ptr<OutputLineSource> m_lines;
-    bool m_subscribed = false;
-    // The current run's callback: the progress handler reports through it.
-    UpdateCallback m_onUpdate;
-    // Set by an error line: the running step is failing, whatever its exit code says.
-    bool m_stoppedByErrorLine = false;
+    // The run under way; each start has its own, so a line or a report of an earlier start can
+    // never reach a later one.
+    std::shared_ptr<Run> m_run;
+    // Counts pauses, deletes and closes: a queued start taken before the latest one is dropped.
+    quint64 m_stopCount = 0;
     // A second run of the same job (resume right after pause) waits for the first to finish
     // its clean-up, which would otherwise remove the second run's directory and runner.
     bool m_runInProgress = false;

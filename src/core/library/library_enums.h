@@ -25,6 +25,11 @@ enum class YdlFolderType : int {
     defaultFolder = 6,
 };
 
+// The integer a status is stored as: the one place where the value and the stored form meet.
+constexpr qint64 storedValue(DownloadStatus status) {
+    return static_cast<qint64>(status);
+}
+
 // Stored integer -> value; none when the integer names no value.
 std::optional<DownloadStatus> downloadStatusFromValue(qint64 value);
 std::optional<YdlFolderType> folderTypeFromValue(qint64 value);

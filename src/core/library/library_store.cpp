@@ -1,9 +1,9 @@
 #include "core/library/library_store.h"
 
+#include "core/files/platform.h"
 #include "core/library/store_meta_codec.h"
 #include "core/library/store_schema.h"
 #include "core/library/store_sql.h"
-#include "core/files/platform.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QUuid>
 #include <QtConcurrent>
+
+#include <sqlite3.h>
 
 #include <set>
 
@@ -30,8 +32,8 @@ constexpr auto kDriver = "QSQLITE";
 constexpr auto kFileColumns =
     "f.id, f.title, f.path, f.url, f.format, f.video_quality, f.updated_at, "
     "f.percent_downloaded, f.status, f.error, f.duration, f.command_info, f.command_download, "
-    "f.command_format_and_cut";
-constexpr int kFileColumnCount = 14;
+    "f.command_format_and_cut, f.error_detail";
+constexpr int kFileColumnCount = 15;
 constexpr auto kListingColumns =
     ", f.meta_title, f.meta_thumbnail, f.meta_artist, f.play_position, f.play_length";
 
@@ -50,6 +52,7 @@ template <typename Record> void readFileColumns(const QSqlQuery &q, Record &r) {
     r.commandInfo = q.value(11).toString();
     r.commandDownload = q.value(12).toString();
     r.commandFormatAndCut = q.value(13).toString();
+    r.errorDetail = q.value(14).toString();
 }
 
 QVariant optionalText(const std::optional<QString> &v) {
@@ -77,18 +80,82 @@ QSqlDatabase openConnection(const QString &connectionName, const QString &path) 
         store_sql::fail(path, QStringLiteral("switch to write-ahead logging"), wal.lastError());
     if (wal.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
         throw LibraryStoreError(QStringLiteral("The library database %1 cannot use write-ahead "
-                                            "logging (journal mode stays \"%2\").")
-                                 .arg(path, wal.value(0).toString())
-                                 .toStdString());
+                                               "logging (journal mode stays \"%2\").")
+                                    .arg(path, wal.value(0).toString())
+                                    .toStdString());
     wal.finish();
     // NORMAL in WAL mode: a commit is atomic and the database stays consistent after a crash or
     // power loss; only the last commits before a power loss can be lost. A progress update then
     // costs no disk flush.
     store_sql::execDirect(db, path, QStringLiteral("PRAGMA synchronous = NORMAL"));
     store_sql::execDirect(db, path, QStringLiteral("PRAGMA foreign_keys = ON"));
+    // The title index's delete trigger must also run for a row that INSERT OR REPLACE removes.
+    store_sql::execDirect(db, path, QStringLiteral("PRAGMA recursive_triggers = ON"));
     // Keeps the log from staying as large as the biggest transaction (an import).
     store_sql::execDirect(db, path, QStringLiteral("PRAGMA journal_size_limit = 67108864"));
     return db;
+}
+
+// reelvault_contains(title, metaTitle, text): 1 when either title, lower-cased, contains text
+// (already lower-cased). The rule of the lists' search box, answered inside the query that scans
+// the light title table for texts too short for the trigram index.
+char asciiLower(unsigned char c) {
+    return char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+}
+
+bool asciiOnly(const unsigned char *p, int n) {
+    for (int i = 0; i < n; ++i)
+        if (p[i] >= 0x80)
+            return false;
+    return true;
+}
+
+bool containsLowered(sqlite3_value *value, const QByteArray &needle) {
+    const auto *p = sqlite3_value_text(value);
+    const int n = sqlite3_value_bytes(value);
+    if (!p || n < needle.size())
+        return false;
+    if (asciiOnly(p, n)) {
+        // Lower-casing ASCII text gives ASCII text; a needle with other characters never
+        // matches it, and an ASCII needle is compared byte by byte.
+        const int last = n - int(needle.size());
+        for (int at = 0; at <= last; ++at) {
+            int i = 0;
+            while (i < needle.size() && asciiLower(p[at + i]) == needle[i])
+                ++i;
+            if (i == needle.size())
+                return true;
+        }
+        return false;
+    }
+    return QString::fromUtf8(reinterpret_cast<const char *>(p), n)
+        .toLower()
+        .contains(QString::fromUtf8(needle));
+}
+
+void titleContains(sqlite3_context *context, int argc, sqlite3_value **argv) {
+    if (argc != 3) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    const QByteArray needle(reinterpret_cast<const char *>(sqlite3_value_text(argv[2])),
+                            sqlite3_value_bytes(argv[2]));
+    sqlite3_result_int(context,
+                       containsLowered(argv[0], needle) || containsLowered(argv[1], needle));
+}
+
+void registerFunctions(const QSqlDatabase &db, const QString &path) {
+    const QVariant handle = db.driver()->handle();
+    sqlite3 *raw = nullptr;
+    if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        raw = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!raw ||
+        sqlite3_create_function_v2(raw, "reelvault_contains", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   nullptr, &titleContains, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw LibraryStoreError(QStringLiteral("The library database %1 cannot be searched "
+                                               "(registering the search function failed).")
+                                    .arg(path)
+                                    .toStdString());
 }
 
 QString newConnectionName() {
@@ -216,14 +283,14 @@ struct LibraryStore::Private {
                 ? stmt(insertFile,
                        "INSERT INTO ydl_file(title, path, url, format, video_quality, updated_at, "
                        "percent_downloaded, status, error, duration, command_info, "
-                       "command_download, command_format_and_cut) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                       "command_download, command_format_and_cut, error_detail) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                 : stmt(
                       upsertFile,
                       "INSERT INTO ydl_file(title, path, url, format, video_quality, updated_at, "
                       "percent_downloaded, status, error, duration, command_info, "
-                      "command_download, command_format_and_cut, id) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                      "command_download, command_format_and_cut, error_detail, id) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                       "ON CONFLICT(id) DO UPDATE SET title = excluded.title, path = excluded.path, "
                       "url = excluded.url, format = excluded.format, "
                       "video_quality = excluded.video_quality, updated_at = excluded.updated_at, "
@@ -231,7 +298,8 @@ struct LibraryStore::Private {
                       "status = excluded.status, error = excluded.error, "
                       "duration = excluded.duration, command_info = excluded.command_info, "
                       "command_download = excluded.command_download, "
-                      "command_format_and_cut = excluded.command_format_and_cut");
+                      "command_format_and_cut = excluded.command_format_and_cut, "
+                      "error_detail = excluded.error_detail");
         auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
         q.addBindValue(text(file.title));
         q.addBindValue(text(file.path));
@@ -246,6 +314,7 @@ struct LibraryStore::Private {
         q.addBindValue(text(file.commandInfo));
         q.addBindValue(text(file.commandDownload));
         q.addBindValue(text(file.commandFormatAndCut));
+        q.addBindValue(text(file.errorDetail));
         if (file.id != 0)
             q.addBindValue(file.id);
         run(q, "store a file");
@@ -299,11 +368,12 @@ struct LibraryStore::Private {
             return QStringLiteral("{}");
         std::optional<QString> json = store_meta::unpack(blob.toByteArray());
         if (!json)
-            throw LibraryStoreError(QStringLiteral("The library database %1 is damaged: the metadata "
-                                                "of item %2 cannot be read.")
-                                     .arg(path)
-                                     .arg(id)
-                                     .toStdString());
+            throw LibraryStoreError(
+                QStringLiteral("The library database %1 is damaged: the metadata "
+                               "of item %2 cannot be read.")
+                    .arg(path)
+                    .arg(id)
+                    .toStdString());
         return *json;
     }
 
@@ -333,18 +403,19 @@ struct LibraryStore::Private {
             r.commandInfo = st.text(11);
             r.commandDownload = st.text(12);
             r.commandFormatAndCut = st.text(13);
-            r.metaTitle = st.text(14);
-            r.metaThumbnail = st.text(15);
-            r.metaArtist = st.text(16);
-            r.playPosition = st.real(17);
-            r.playLength = st.real(18);
+            r.errorDetail = st.text(14);
+            r.metaTitle = st.text(15);
+            r.metaThumbnail = st.text(16);
+            r.metaArtist = st.text(17);
+            r.playPosition = st.real(18);
+            r.playLength = st.real(19);
             out.append(std::move(r));
         }
         return out;
     }
 
     // Folders of a query selecting id, name, image_url, type, parent_folder_id, with their files.
-    QList<YdlFolder> folders(QSqlQuery &q) const {
+    QList<YdlFolder> folders(QSqlQuery &q, LibraryStore::FolderFiles withFiles) const {
         run(q, "read folders");
         QList<YdlFolder> out;
         while (q.next()) {
@@ -356,8 +427,9 @@ struct LibraryStore::Private {
             f.parentFolderId = q.value(4).toLongLong();
             out.append(f);
         }
-        for (YdlFolder &f : out)
-            f.files = filesOf(f.id);
+        if (withFiles == LibraryStore::FolderFiles::read)
+            for (YdlFolder &f : out)
+                f.files = filesOf(f.id);
         return out;
     }
 };
@@ -368,7 +440,7 @@ std::unique_ptr<LibraryStore> LibraryStore::create() {
     const QString resource = platform::resourceDirectory();
     if (resource.isEmpty())
         throw LibraryStoreError("The library database cannot be opened: the resource directory is "
-                             "not known yet.");
+                                "not known yet.");
     return create(QDir(resource).filePath(QString::fromLatin1(kDirectoryName)));
 }
 
@@ -382,19 +454,22 @@ LibraryStore::LibraryStore(const QString &directory)
     d->path = QDir(directory).filePath(QString::fromLatin1(kFileName));
     const QFileInfo dirInfo(directory);
     if (dirInfo.exists() && !dirInfo.isDir())
-        throw LibraryStoreError(QStringLiteral("The library database cannot be opened: %1 is a file, "
-                                            "not a directory.")
-                                 .arg(directory)
-                                 .toStdString());
+        throw LibraryStoreError(
+            QStringLiteral("The library database cannot be opened: %1 is a file, "
+                           "not a directory.")
+                .arg(directory)
+                .toStdString());
     if (!QDir().mkpath(directory))
-        throw LibraryStoreError(QStringLiteral("The library database cannot be opened: the directory "
-                                            "%1 cannot be created.")
-                                 .arg(directory)
-                                 .toStdString());
+        throw LibraryStoreError(
+            QStringLiteral("The library database cannot be opened: the directory "
+                           "%1 cannot be created.")
+                .arg(directory)
+                .toStdString());
     d->connectionName = newConnectionName();
     try {
         d->db = openConnection(d->connectionName, d->path);
         store_schema::migrate(d->db, d->path);
+        registerFunctions(d->db, d->path);
     } catch (...) {
         d->db = QSqlDatabase();
         QSqlDatabase::removeDatabase(d->connectionName);
@@ -415,29 +490,30 @@ QString LibraryStore::databasePath() const {
 
 // --- Folders ---------------------------------------------------------------------------------
 
-QList<YdlFolder> LibraryStore::getAllFolders() const {
+QList<YdlFolder> LibraryStore::getAllFolders(FolderFiles files) const {
     QSqlQuery q = d->query(QStringLiteral(
         "SELECT id, name, image_url, type, parent_folder_id FROM ydl_folder ORDER BY id"));
-    return d->folders(q);
+    return d->folders(q, files);
 }
 
-std::optional<YdlFolder> LibraryStore::getFolderById(qint64 id) const {
+std::optional<YdlFolder> LibraryStore::getFolderById(qint64 id, FolderFiles files) const {
     QSqlQuery q = d->query(QStringLiteral(
         "SELECT id, name, image_url, type, parent_folder_id FROM ydl_folder WHERE id = ?"));
     q.addBindValue(id);
-    const QList<YdlFolder> found = d->folders(q);
+    const QList<YdlFolder> found = d->folders(q, files);
     if (found.isEmpty())
         return std::nullopt;
     return found.first();
 }
 
-QList<YdlFolder> LibraryStore::getFoldersByParent(qint64 parentId, Qt::SortOrder order) const {
+QList<YdlFolder> LibraryStore::getFoldersByParent(qint64 parentId, Qt::SortOrder order,
+                                                  FolderFiles files) const {
     QSqlQuery q = d->query(
         QStringLiteral("SELECT id, name, image_url, type, parent_folder_id FROM ydl_folder "
                        "WHERE parent_folder_id = ? ORDER BY id ") +
         (order == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC")));
     q.addBindValue(parentId);
-    return d->folders(q);
+    return d->folders(q, files);
 }
 
 qint64 LibraryStore::addFolder(YdlFolder &folder) {
@@ -607,7 +683,7 @@ QList<YdlFileListing> LibraryStore::listAllFiles() const {
 
 QList<YdlFileListing>
 LibraryStore::listFilesWithStatus(DownloadStatus status,
-                               const std::optional<QStringList> &formats) const {
+                                  const std::optional<QStringList> &formats) const {
     QString sql = listingSql("FROM ydl_file f WHERE f.status = ?");
     QList<QVariant> binds{static_cast<qint64>(status)};
     if (formats) {
@@ -671,6 +747,264 @@ void LibraryStore::setPlaybackPosition(qint64 id, double position, double length
     transaction.commit();
     if (changed)
         Q_EMIT filesChanged(id);
+}
+
+// --- Windows of a listing --------------------------------------------------------------------
+
+const QStringList &LibraryStore::videoFormatValues() {
+    static const QStringList formats = {QStringLiteral("mp4"), QStringLiteral("webm"),
+                                        QStringLiteral("mkv"), QStringLiteral("avi"),
+                                        QStringLiteral("flv")};
+    return formats;
+}
+
+const QStringList &LibraryStore::audioFormatValues() {
+    static const QStringList formats = {QStringLiteral("mp3"), QStringLiteral("m4a"),
+                                        QStringLiteral("wav")};
+    return formats;
+}
+
+namespace {
+
+// The ids a listing shows, as SQL: the table and index it reads, its filter and its order key.
+// The filters repeat the partial indexes' conditions (store_schema.cpp) word for word.
+struct ListingSql {
+    QString from;     // "ydl_file" or "folder_files"
+    QString index;    // " INDEXED BY ..." for scans and skips; left out when searching
+    QString where;    // never empty
+    QString key;      // the id column, which is also the order
+    bool descending;  // newest first
+    bool bindsFolder; // the filter has one ? for the folder id
+};
+
+QString formatList(const QStringList &formats) {
+    QStringList quoted;
+    for (const QString &f : formats)
+        quoted.append(u'\'' + QString(f).replace(u'\'', QStringLiteral("''")) + u'\'');
+    return quoted.join(QStringLiteral(", "));
+}
+
+ListingSql listingSql(const FileListingQuery &query) {
+    using Kind = FileListingQuery::Kind;
+    switch (query.kind) {
+    case Kind::everyFile:
+        return {QStringLiteral("ydl_file"),
+                QStringLiteral(" INDEXED BY ydl_file_newest"),
+                QStringLiteral("1"),
+                QStringLiteral("id"),
+                true,
+                false};
+    case Kind::successful:
+        return {QStringLiteral("ydl_file"),
+                QStringLiteral(" INDEXED BY ydl_file_done"),
+                QStringLiteral("status = 3"),
+                QStringLiteral("id"),
+                true,
+                false};
+    case Kind::successfulVideo:
+        return {QStringLiteral("ydl_file"),
+                QStringLiteral(" INDEXED BY ydl_file_done_video"),
+                QStringLiteral("status = 3 AND format IN (%1)")
+                    .arg(formatList(LibraryStore::videoFormatValues())),
+                QStringLiteral("id"),
+                true,
+                false};
+    case Kind::successfulAudio:
+        return {QStringLiteral("ydl_file"),
+                QStringLiteral(" INDEXED BY ydl_file_done_audio"),
+                QStringLiteral("status = 3 AND format IN (%1)")
+                    .arg(formatList(LibraryStore::audioFormatValues())),
+                QStringLiteral("id"),
+                true,
+                false};
+    case Kind::folderFiles:
+        return {QStringLiteral("folder_files"), QString(), QStringLiteral("folder_id = ?"),
+                QStringLiteral("file_id"),      false,     true};
+    }
+    return {};
+}
+
+// The ids of the listing with an extra condition, in display order (or reversed).
+QString idsSql(const ListingSql &l, const QString &extra, bool reversed, bool useIndex = true) {
+    const bool descending = l.descending != reversed;
+    return QStringLiteral("SELECT %1 FROM %2%3 WHERE %4%5 ORDER BY %1 %6")
+        .arg(l.key, l.from, useIndex ? l.index : QString(), l.where,
+             extra.isEmpty() ? QString() : QStringLiteral(" AND ") + extra,
+             descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+}
+
+// The rows whose ids the subquery selects, in display order.
+QString rowsSql(const ListingSql &l, const QString &ids) {
+    return QStringLiteral("SELECT %1%2 FROM ydl_file f WHERE f.id IN (%3) ORDER BY f.id %4")
+        .arg(QLatin1String(kFileColumns), QLatin1String(kListingColumns), ids,
+             l.descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+}
+
+// The shortest text the trigram index can answer, in characters.
+constexpr int kTrigram = 3;
+// A text the index finds in more records than this is matched by a scan instead.
+constexpr int kSelectiveMatches = 2000;
+
+} // namespace
+
+int LibraryStore::countListedFiles(const FileListingQuery &query) const {
+    const ListingSql l = listingSql(query);
+    // Every record: SQLite counts the smallest index's entries without reading any row.
+    const QString sql =
+        query.kind == FileListingQuery::Kind::everyFile
+            ? QStringLiteral("SELECT count(*) FROM ydl_file")
+            : QStringLiteral("SELECT count(*) FROM %1%2 WHERE %3").arg(l.from, l.index, l.where);
+    store_sql::NativeStatement st(d->db, d->path, sql);
+    if (l.bindsFolder)
+        st.bind(1, query.folderId);
+    return st.next() ? int(st.integer(0)) : 0;
+}
+
+int LibraryStore::countListedBefore(const FileListingQuery &query, qint64 fileId) const {
+    const ListingSql l = listingSql(query);
+    store_sql::NativeStatement st(
+        d->db, d->path,
+        QStringLiteral("SELECT count(*) FROM %1%2 WHERE %3 AND %4 %5 ?")
+            .arg(l.from, l.index, l.where, l.key,
+                 l.descending ? QStringLiteral(">") : QStringLiteral("<")));
+    int at = 1;
+    if (l.bindsFolder)
+        st.bind(at++, query.folderId);
+    st.bind(at, fileId);
+    return st.next() ? int(st.integer(0)) : 0;
+}
+
+QList<YdlFileListing> LibraryStore::listFilesAt(const FileListingQuery &query, int offset,
+                                                int limit, int total) const {
+    if (limit <= 0 || offset < 0)
+        return {};
+    const ListingSql l = listingSql(query);
+    // Skipping rows walks the index; from the nearer end there are fewer to skip.
+    const bool fromEnd = total >= 0 && total - (offset + limit) < offset;
+    const int skip = fromEnd ? std::max(0, total - (offset + limit)) : offset;
+    const int take = fromEnd ? std::min(limit, total - offset) : limit;
+    if (take <= 0)
+        return {};
+    QList<QVariant> binds;
+    if (l.bindsFolder)
+        binds.append(query.folderId);
+    binds.append(qint64(take));
+    binds.append(qint64(skip));
+    return d->listings(
+        rowsSql(l, idsSql(l, QString(), fromEnd) + QStringLiteral(" LIMIT ? OFFSET ?")), binds);
+}
+
+QList<YdlFileListing> LibraryStore::listFilesAfter(const FileListingQuery &query, qint64 fileId,
+                                                   int limit) const {
+    const ListingSql l = listingSql(query);
+    QList<QVariant> binds;
+    if (l.bindsFolder)
+        binds.append(query.folderId);
+    binds.append(fileId);
+    binds.append(qint64(limit));
+    const QString after = l.key + (l.descending ? QStringLiteral(" < ?") : QStringLiteral(" > ?"));
+    return d->listings(rowsSql(l, idsSql(l, after, false) + QStringLiteral(" LIMIT ?")), binds);
+}
+
+QList<YdlFileListing> LibraryStore::listFilesBefore(const FileListingQuery &query, qint64 fileId,
+                                                    int limit) const {
+    const ListingSql l = listingSql(query);
+    QList<QVariant> binds;
+    if (l.bindsFolder)
+        binds.append(query.folderId);
+    binds.append(fileId);
+    binds.append(qint64(limit));
+    const QString before = l.key + (l.descending ? QStringLiteral(" > ?") : QStringLiteral(" < ?"));
+    return d->listings(rowsSql(l, idsSql(l, before, true) + QStringLiteral(" LIMIT ?")), binds);
+}
+
+QList<qint64> LibraryStore::searchListedFiles(const FileListingQuery &query,
+                                              const QString &text) const {
+    const ListingSql l = listingSql(query);
+    // The light title table carries the filter columns, so the search reads nothing else.
+    const QString filter =
+        l.bindsFolder
+            ? QStringLiteral("t.id IN (SELECT file_id FROM folder_files WHERE folder_id = ?)")
+            : QString(l.where)
+                  .replace(QStringLiteral("status"), QStringLiteral("t.status"))
+                  .replace(QStringLiteral("format"), QStringLiteral("t.format"));
+    // One quoted phrase: its trigrams in a row, which is the text as a substring. Quotes are
+    // doubled; nothing else inside a phrase has a meaning to the query syntax.
+    const QString phrase = u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    bool selective = false;
+    if (text.toUcs4().size() >= kTrigram) {
+        // The index answers a rare text at once but walks long lists for a common one (a word
+        // most titles share); a bounded probe tells them apart, and a common text is then
+        // matched by scanning the light titles, which costs less than the index's lists.
+        store_sql::NativeStatement probe(
+            d->db, d->path,
+            QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM ydl_file_search WHERE "
+                           "ydl_file_search MATCH ? LIMIT %1)")
+                .arg(kSelectiveMatches));
+        probe.bind(1, phrase);
+        selective = probe.next() && probe.integer(0) < kSelectiveMatches;
+    }
+    // Either way each candidate is checked with the lists' own rule.
+    QString sql = QStringLiteral("SELECT t.id FROM ydl_file_title t WHERE %1 AND "
+                                 "reelvault_contains(t.title, t.meta_title, ?)")
+                      .arg(filter);
+    if (selective)
+        sql += QStringLiteral(" AND t.id IN (SELECT rowid FROM ydl_file_search WHERE "
+                              "ydl_file_search MATCH ?)");
+    sql += l.descending ? QStringLiteral(" ORDER BY t.id DESC") : QStringLiteral(" ORDER BY t.id");
+    store_sql::NativeStatement st(d->db, d->path, sql);
+    int at = 1;
+    if (l.bindsFolder)
+        st.bind(at++, query.folderId);
+    st.bind(at++, text);
+    if (selective)
+        st.bind(at, phrase);
+    QList<qint64> out;
+    while (st.next())
+        out.append(st.integer(0));
+    return out;
+}
+
+QList<YdlFileListing> LibraryStore::getFileListings(const QList<qint64> &ids) const {
+    if (ids.isEmpty())
+        return {};
+    QStringList marks;
+    QList<QVariant> binds;
+    for (qint64 id : ids) {
+        marks.append(QStringLiteral("?"));
+        binds.append(id);
+    }
+    QList<YdlFileListing> found =
+        d->listings(listingSql("FROM ydl_file f WHERE f.id IN (") + marks.join(u',') + u')', binds);
+    QHash<qint64, qsizetype> at;
+    for (qsizetype i = 0; i < found.size(); ++i)
+        at.insert(found[i].id, i);
+    QList<YdlFileListing> out;
+    out.reserve(found.size());
+    for (qint64 id : ids)
+        if (const auto it = at.constFind(id); it != at.cend())
+            out.append(found[*it]);
+    return out;
+}
+
+bool LibraryStore::isFileInFolder(qint64 folderId, qint64 fileId) const {
+    store_sql::NativeStatement st(
+        d->db, d->path,
+        QStringLiteral("SELECT 1 FROM folder_files WHERE folder_id = ? AND file_id = ?"));
+    st.bind(1, folderId);
+    st.bind(2, fileId);
+    return st.next();
+}
+
+bool LibraryStore::isPathUsedByOtherFile(const QString &path, qint64 exceptId) const {
+    if (path.isEmpty())
+        return false;
+    store_sql::NativeStatement st(
+        d->db, d->path,
+        QStringLiteral("SELECT 1 FROM ydl_file WHERE path = ? AND path <> '' AND id <> ? LIMIT 1"));
+    st.bind(1, path);
+    st.bind(2, exceptId);
+    return st.next();
 }
 
 // --- The options row -------------------------------------------------------------------------
@@ -776,8 +1110,8 @@ bool LibraryStore::hasImportMarker(const QString &marker) const {
 }
 
 void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
-                              const QList<YdlFolder> &folders, const QList<YdlFile> &files,
-                              const QString &marker, std::function<void(int, int)> progress) {
+                                 const QList<YdlFolder> &folders, const QList<YdlFile> &files,
+                                 const QString &marker, std::function<void(int, int)> progress) {
     qsizetype from = 0;
     importLibrary(
         setting, folders, files.size(),
@@ -790,9 +1124,9 @@ void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
 }
 
 void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
-                              const QList<YdlFolder> &folders, qsizetype fileCount,
-                              const std::function<QList<YdlFile>()> &nextFiles,
-                              const QString &marker, std::function<void(int, int)> progress) {
+                                 const QList<YdlFolder> &folders, qsizetype fileCount,
+                                 const std::function<QList<YdlFile>()> &nextFiles,
+                                 const QString &marker, std::function<void(int, int)> progress) {
     // On the store's own thread the store's connection is used; a worker thread gets its own
     // connection (a Qt SQL connection belongs to the thread that opened it).
     const bool ownThread = QThread::currentThread() == thread();
@@ -826,11 +1160,12 @@ void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
             }
             auto requireId = [&](qint64 id, const char *kind) {
                 if (id <= 0)
-                    throw LibraryStoreError(QStringLiteral("The library could not be imported: a %1 "
-                                                        "has the invalid id %2.")
-                                             .arg(QLatin1String(kind))
-                                             .arg(id)
-                                             .toStdString());
+                    throw LibraryStoreError(
+                        QStringLiteral("The library could not be imported: a %1 "
+                                       "has the invalid id %2.")
+                            .arg(QLatin1String(kind))
+                            .arg(id)
+                            .toStdString());
             };
             QSqlQuery folderQuery = prepare(
                 db, path,

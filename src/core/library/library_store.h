@@ -44,6 +44,8 @@ struct YdlFileListing {
     QString commandInfo;
     QString commandDownload;
     QString commandFormatAndCut;
+    // Why a failed download failed and what the tool said (failure_reason::encode); "" otherwise.
+    QString errorDetail;
     // From the info JSON: "title", "thumbnail" and the first entry of "artists"; "" when the JSON
     // lacks them or does not parse.
     QString metaTitle;
@@ -59,6 +61,17 @@ struct YdlFileListing {
     bool operator==(const YdlFileListing &) const = default;
 };
 
+// Which files a folder's page lists, and in which order: every file newest first, the
+// successful ones (of the video or audio formats) newest first, or a folder's own files in
+// relation order. Every filter is answered from an index, so counting and reading a window of
+// rows costs the same in a library of ten items as in one of a hundred thousand.
+struct FileListingQuery {
+    enum class Kind { everyFile, successful, successfulVideo, successfulAudio, folderFiles };
+    Kind kind = Kind::everyFile;
+    qint64 folderId = 0; // folderFiles only
+    bool operator==(const FileListingQuery &) const = default;
+};
+
 class LibraryStore final : public QObject {
     Q_OBJECT
 public:
@@ -69,7 +82,7 @@ public:
     static constexpr const char *kDirectoryName = "objectbox1";
     static constexpr const char *kFileName = "library.sqlite3";
     // The schema version this build writes; older databases are migrated step by step.
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 5;
 
     // Opens (creating when missing) <resource directory>/objectbox1. Throws LibraryStoreError.
     static std::unique_ptr<LibraryStore> create();
@@ -80,11 +93,16 @@ public:
     QString databasePath() const;
 
     // --- Folders ---------------------------------------------------------------------------
-    QList<YdlFolder> getAllFolders() const;                  // ascending id
-    std::optional<YdlFolder> getFolderById(qint64 id) const; // none when missing
+    // Whether a folder read carries its files list. A root folder lists every item of the
+    // library, so callers that only need the folder's own fields skip it.
+    enum class FolderFiles { read, skip };
+    QList<YdlFolder> getAllFolders(FolderFiles files = FolderFiles::read) const; // ascending id
+    // None when missing.
+    std::optional<YdlFolder> getFolderById(qint64 id,
+                                           FolderFiles files = FolderFiles::read) const;
     // Folders whose parentFolderId is parentId (0 = the root folders).
-    QList<YdlFolder> getFoldersByParent(qint64 parentId,
-                                        Qt::SortOrder order = Qt::AscendingOrder) const;
+    QList<YdlFolder> getFoldersByParent(qint64 parentId, Qt::SortOrder order = Qt::AscendingOrder,
+                                        FolderFiles files = FolderFiles::read) const;
     // Insert or replace by id (id 0: the next id, written back), with its parent reference and
     // its files list as given (ids of files that are not stored are left out).
     qint64 addFolder(YdlFolder &folder);
@@ -126,6 +144,34 @@ public:
     };
     PlaybackPosition playbackPosition(qint64 id) const;
     void setPlaybackPosition(qint64 id, double position, double length);
+
+    // --- Windows of a listing (the folder page's model) ------------------------------------
+    // The format values that make a file count as video or as audio. The listing indexes are
+    // built for exactly these lists.
+    static const QStringList &videoFormatValues();
+    static const QStringList &audioFormatValues();
+    // Number of files the listing shows.
+    int countListedFiles(const FileListingQuery &query) const;
+    // Number of files the listing shows before the file fileId (stored or not): its row.
+    int countListedBefore(const FileListingQuery &query, qint64 fileId) const;
+    // Up to limit rows from row offset on, in display order. With total (the listing's count)
+    // a window nearer the end is read from the end, so a jump there costs as little as the top.
+    QList<YdlFileListing> listFilesAt(const FileListingQuery &query, int offset, int limit,
+                                      int total = -1) const;
+    // Up to limit rows right after / right before the file fileId, in display order.
+    QList<YdlFileListing> listFilesAfter(const FileListingQuery &query, qint64 fileId,
+                                         int limit) const;
+    QList<YdlFileListing> listFilesBefore(const FileListingQuery &query, qint64 fileId,
+                                          int limit) const;
+    // The ids of the files the listing shows whose title or info-JSON title contains text when
+    // both are lower-cased (text is taken as given; the caller lower-cases it), in display order.
+    // Answered from the title index.
+    QList<qint64> searchListedFiles(const FileListingQuery &query, const QString &text) const;
+    // The listings of the given files in the given order; ids not stored are left out.
+    QList<YdlFileListing> getFileListings(const QList<qint64> &ids) const;
+    bool isFileInFolder(qint64 folderId, qint64 fileId) const;
+    // Whether a file other than exceptId names path (an indexed lookup).
+    bool isPathUsedByOtherFile(const QString &path, qint64 exceptId) const;
 
     // --- The options row ---------------------------------------------------------------------
     std::optional<SettingDownload> getSettingDownload(qint64 id = SettingDownload::kRowId) const;

@@ -254,9 +254,23 @@ void migrateTo2(const QSqlDatabase &db, const QString &path) {
                                          "commnad_format_and_cut TO command_format_and_cut"));
 }
 
-// Migration 3: where each video was left and how long the player measured it (seconds), so
-// playback resumes there and the rows show how much was watched. Not part of the object model.
+// Migration 3: why a download failed, kept beside the error text (a short JSON text: the reason
+// and the tool's last lines). Existing records have none.
 void migrateTo3(const QSqlDatabase &db, const QString &path) {
+    // A database whose version was set back by hand (or by a test) may have the column already.
+    QSqlQuery present(db);
+    if (present.exec(QStringLiteral("SELECT 1 FROM pragma_table_info('ydl_file') "
+                                    "WHERE name = 'error_detail'")) &&
+        present.next())
+        return;
+    store_sql::execDirect(
+        db, path,
+        QStringLiteral("ALTER TABLE ydl_file ADD COLUMN error_detail TEXT NOT NULL DEFAULT ''"));
+}
+
+// Migration 4: where each video was left and how long the player measured it (seconds), so
+// playback resumes there and the rows show how much was watched. Not part of the object model.
+void migrateTo4(const QSqlDatabase &db, const QString &path) {
     QSqlQuery existing(db);
     QStringList columns;
     if (existing.exec(QStringLiteral("SELECT name FROM pragma_table_info('ydl_file')")))
@@ -271,9 +285,77 @@ void migrateTo3(const QSqlDatabase &db, const QString &path) {
     }
 }
 
+// Migration 5: what lets a library of a hundred thousand items list and search in windows.
+//  - Compact indexes for each root listing's order and filter, so a count or a skip over rows
+//    never walks the records themselves (a record's row holds its command texts). The partial
+//    indexes' conditions are the ones the listing queries use (library_store.cpp), word for
+//    word, or the planner cannot choose them.
+//  - ydl_file_title, the light copy of the two searchable titles (with the status and format
+//    the listings filter on), and ydl_file_search, the trigram index over it (any three
+//    characters in any case, so substrings and CJK titles are found as the lists always found
+//    them). Triggers keep both in step with ydl_file; a progress report that rewrites the same
+//    titles and status touches neither.
+//  - An index on the path, so removing an item asks cheaply whether another one names its file.
+// Written so that running it over objects that exist already (a database whose version number
+// was set back by hand) completes them instead of failing.
+const char *const kMigration5[] = {
+    "CREATE INDEX IF NOT EXISTS ydl_file_newest ON ydl_file(id)",
+    "CREATE INDEX IF NOT EXISTS ydl_file_done ON ydl_file(id) WHERE status = 3",
+    "CREATE INDEX IF NOT EXISTS ydl_file_done_video ON ydl_file(id) WHERE status = 3 AND format IN "
+    "('mp4', 'webm', 'mkv', 'avi', 'flv')",
+    "CREATE INDEX IF NOT EXISTS ydl_file_done_audio ON ydl_file(id) WHERE status = 3 AND format IN "
+    "('mp3', 'm4a', 'wav')",
+    "CREATE INDEX IF NOT EXISTS ydl_file_path ON ydl_file(path) WHERE path <> ''",
+    R"(CREATE TABLE IF NOT EXISTS ydl_file_title (
+        id INTEGER PRIMARY KEY,
+        title TEXT NOT NULL DEFAULT '',
+        meta_title TEXT NOT NULL DEFAULT '',
+        status INTEGER NOT NULL DEFAULT 0,
+        format TEXT NOT NULL DEFAULT ''))",
+    "INSERT OR REPLACE INTO ydl_file_title(id, title, meta_title, status, format) "
+    "SELECT id, title, meta_title, status, format FROM ydl_file",
+    R"(CREATE VIRTUAL TABLE IF NOT EXISTS ydl_file_search USING fts5(title, meta_title,
+        content = 'ydl_file_title', content_rowid = 'id', tokenize = 'trigram'))",
+    "INSERT INTO ydl_file_search(ydl_file_search) VALUES ('rebuild')",
+    R"(CREATE TRIGGER IF NOT EXISTS ydl_file_title_insert AFTER INSERT ON ydl_file BEGIN
+        INSERT INTO ydl_file_title(id, title, meta_title, status, format)
+            VALUES (new.id, new.title, new.meta_title, new.status, new.format);
+        INSERT INTO ydl_file_search(rowid, title, meta_title)
+            VALUES (new.id, new.title, new.meta_title);
+    END)",
+    // Also fired for the row an INSERT OR REPLACE removes (the store turns recursive triggers
+    // on), so an import over stored ids leaves no stale entry behind.
+    R"(CREATE TRIGGER IF NOT EXISTS ydl_file_title_delete AFTER DELETE ON ydl_file BEGIN
+        INSERT INTO ydl_file_search(ydl_file_search, rowid, title, meta_title)
+            VALUES ('delete', old.id, old.title, old.meta_title);
+        DELETE FROM ydl_file_title WHERE id = old.id;
+    END)",
+    R"(CREATE TRIGGER IF NOT EXISTS ydl_file_title_update
+        AFTER UPDATE OF title, meta_title ON ydl_file
+        WHEN old.title IS NOT new.title OR old.meta_title IS NOT new.meta_title BEGIN
+        INSERT INTO ydl_file_search(ydl_file_search, rowid, title, meta_title)
+            VALUES ('delete', old.id, old.title, old.meta_title);
+        UPDATE ydl_file_title SET title = new.title, meta_title = new.meta_title
+            WHERE id = old.id;
+        INSERT INTO ydl_file_search(rowid, title, meta_title)
+            VALUES (new.id, new.title, new.meta_title);
+    END)",
+    // The listings' filter columns ride along, so a search reads the light table alone.
+    R"(CREATE TRIGGER IF NOT EXISTS ydl_file_title_filter AFTER UPDATE OF status, format
+        ON ydl_file WHEN old.status IS NOT new.status OR old.format IS NOT new.format BEGIN
+        UPDATE ydl_file_title SET status = new.status, format = new.format WHERE id = old.id;
+    END)",
+};
+
+void migrateTo5(const QSqlDatabase &db, const QString &path) {
+    for (const char *sql : kMigration5)
+        store_sql::execDirect(db, path, QString::fromLatin1(sql));
+}
+
 using Migration = void (*)(const QSqlDatabase &, const QString &);
 // Index i holds the migration from version i to version i + 1.
-constexpr Migration kMigrations[] = {migrateTo1, migrateTo2, migrateTo3};
+constexpr Migration kMigrations[] = {migrateTo1, migrateTo2, migrateTo3, migrateTo4,
+                                     migrateTo5};
 static_assert(std::size(kMigrations) == LibraryStore::kSchemaVersion);
 
 } // namespace

@@ -22,6 +22,8 @@ YdlFile &YdlFile::copyWith(const Changes &c)
         commandDownload = *c.commandDownload;
     if (c.commandFormatAndCut)
         commandFormatAndCut = *c.commandFormatAndCut;
+    if (c.errorDetail)
+        errorDetail = *c.errorDetail;
     return *this;
 }
 

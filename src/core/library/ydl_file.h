@@ -28,6 +28,9 @@ public:
     QString commandInfo;
     QString commandDownload;
     QString commandFormatAndCut;
+    // Beside `error`: the failure's reason and the tool's last lines (failure_reason::encode), so
+    // the row can explain a failure without the stored error text changing; "" otherwise.
+    QString errorDetail;
     // Ids of the folders that list this file (to-many relation, ascending id order when read).
     QList<qint64> parentFolders;
 
@@ -43,6 +46,7 @@ public:
         std::optional<QString> commandInfo;
         std::optional<QString> commandDownload;
         std::optional<QString> commandFormatAndCut;
+        std::optional<QString> errorDetail;
     };
     YdlFile &copyWith(const Changes &changes);
 

@@ -29,10 +29,12 @@ bool isAudioFormatValue(const QString &format) {
 // Runs one queued job. A free coroutine with its inputs by value: the queue keeps the calling
 // lambda only while the task runs, and a capturing lambda coroutine would read its captures
 // from an object that may already be gone.
-QCoro::Task<> runQueuedJob(std::shared_ptr<DownloadJob> job, DownloadJob::UpdateCallback onUpdate,
+QCoro::Task<> runQueuedJob(std::shared_ptr<DownloadJob> job, quint64 ticket,
+                           DownloadJob::UpdateCallback onUpdate,
                            DownloadJob::ErrorCallback onError) {
     try {
-        auto run = job->run(std::move(onUpdate), std::move(onError));
+        // A pause or delete while the job waited for its slot cancels this start.
+        auto run = job->runQueued(ticket, std::move(onUpdate), std::move(onError));
         co_await run;
     } catch (const std::exception &error) {
         qWarning().noquote() << "Download job" << job->track() << "ended with" << error.what();
@@ -205,7 +207,8 @@ std::optional<YdlFile>
 ExplorerState::onAddListDownloadItem(YdlFile record, std::optional<qint64> playlistFolderId) {
     QList<YdlFolder> folders;
     for (const qint64 id : folderIdsFor(record, playlistFolderId)) {
-        std::optional<YdlFolder> folder = m_store->getFolderById(id);
+        // Only the folder's own fields: a root folder's files list is the whole library.
+        std::optional<YdlFolder> folder = m_store->getFolderById(id, LibraryStore::FolderFiles::skip);
         if (!folder) {
             qWarning().noquote() << "Folder" << id << "does not exist; the download of"
                                  << record.url << "is not stored";
@@ -249,8 +252,9 @@ void ExplorerState::downloadVideo(const YdlFile &record) {
             if (guard)
                 guard->showDialogErrorPath();
         };
-        QueueDownloadServices::Job task = [registered, onUpdate, onError] {
-            return runQueuedJob(registered, onUpdate, onError);
+        const quint64 ticket = registered->queueTicket();
+        QueueDownloadServices::Job task = [registered, ticket, onUpdate, onError] {
+            return runQueuedJob(registered, ticket, onUpdate, onError);
         };
         enqueueJob(queue, std::move(task));
     } catch (const std::exception &error) {
@@ -289,11 +293,7 @@ bool ExplorerState::onRemoveFile(qint64 fileId) {
         return true;
     // Two records may name one file (an import of an older library can do that); the file
     // then stays for the other.
-    const QList<YdlFileListing> remaining = m_store->listAllFiles();
-    const bool inUse =
-        std::any_of(remaining.cbegin(), remaining.cend(),
-                    [&](const YdlFileListing &other) { return other.path == record->path; });
-    if (inUse)
+    if (m_store->isPathUsedByOtherFile(record->path, fileId))
         return true;
     QString error;
     if (!FileService::deleteFile(record->path, &error))
@@ -426,7 +426,7 @@ QList<YdlFile> ExplorerState::onSelectedPlaylist(QList<VideoInfo> entries) {
     try {
         std::optional<qint64> playlistFolderId;
         if (createSubFolder()) {
-            if (!m_store->getFolderById(kPlaylistFolderId)) {
+            if (!m_store->getFolderById(kPlaylistFolderId, LibraryStore::FolderFiles::skip)) {
                 qWarning() << "The Playlist folder does not exist; the playlist is not stored";
                 return made;
             }

@@ -1,7 +1,7 @@
 #include "core/state/home_provider.h"
 
-#include "core/library/library_store.h"
 #include "core/l10n/localization_service.h"
+#include "core/library/library_store.h"
 
 #include <QDebug>
 
@@ -43,7 +43,7 @@ void HomeProvider::init() {
 }
 
 void HomeProvider::createRootFolder() {
-    if (!m_store || !m_store->getAllFolders().isEmpty())
+    if (!m_store || !m_store->getAllFolders(LibraryStore::FolderFiles::skip).isEmpty())
         return;
     for (YdlFolder folder : rootFolders())
         m_store->addFolder(folder);
@@ -53,7 +53,8 @@ void HomeProvider::getSideBar() {
     if (!m_store)
         throw HomeStateError("the library store is not open");
     QList<YdlFolder> roots;
-    for (const YdlFolder &folder : m_store->getAllFolders())
+    // The root folders' own fields; their files lists are the whole library.
+    for (const YdlFolder &folder : m_store->getAllFolders(LibraryStore::FolderFiles::skip))
         if (folder.parentFolderId == 0)
             roots.append(folder);
     m_sideBarFolders.clear();

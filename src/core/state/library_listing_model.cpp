@@ -1,30 +1,45 @@
 #include "core/state/library_listing_model.h"
 
+#include "core/download/failure_reason.h"
+#include "core/download/job_activity.h"
+
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <algorithm>
 
+Q_LOGGING_CATEGORY(lcListing, "reelvault.listing")
+
 const QStringList &LibraryListingModel::videoFormats() {
-    static const QStringList formats = {QStringLiteral("mp4"), QStringLiteral("webm"),
-                                        QStringLiteral("mkv"), QStringLiteral("avi"),
-                                        QStringLiteral("flv")};
-    return formats;
+    return LibraryStore::videoFormatValues();
 }
 
 const QStringList &LibraryListingModel::audioFormats() {
-    static const QStringList formats = {QStringLiteral("mp3"), QStringLiteral("m4a"),
-                                        QStringLiteral("wav")};
-    return formats;
+    return LibraryStore::audioFormatValues();
 }
 
 LibraryListingModel::LibraryListingModel(LibraryStore &store, QObject *parent)
     : QAbstractListModel(parent)
     , m_store(&store) {
     connect(&store, &LibraryStore::filesChanged, this, &LibraryListingModel::handleFilesChanged);
-    connect(&store, &LibraryStore::foldersChanged, this, &LibraryListingModel::handleFoldersChanged);
+    connect(&store, &LibraryStore::foldersChanged, this,
+            &LibraryListingModel::handleFoldersChanged);
 }
 
 LibraryListingModel::~LibraryListingModel() = default;
+
+void LibraryListingModel::setJobActivity(JobActivity *activity) {
+    if (m_activity)
+        disconnect(m_activity, nullptr, this, nullptr);
+    m_activity = activity;
+    if (!activity)
+        return;
+    connect(activity, &JobActivity::statusChanged, this, [this](qint64 fileId) {
+        const int row = rowOfFile(fileId);
+        if (row >= 0)
+            Q_EMIT dataChanged(index(row), index(row), {LiveStatusRole});
+    });
+}
 
 void LibraryListingModel::setFolderId(qint64 folderId) {
     m_folderId = folderId;
@@ -36,10 +51,9 @@ void LibraryListingModel::setSearchText(const QString &text) {
     if (lowered == m_searchText)
         return;
     m_searchText = lowered;
-    // The watches keep m_files and m_folders current, so filtering needs no store read.
     const int before = rowCount();
     beginResetModel();
-    applyFilter();
+    readRows();
     endResetModel();
     emitCountChangedIfNeeded(before);
 }
@@ -49,7 +63,6 @@ void LibraryListingModel::reload() {
     beginResetModel();
     readFolder();
     readRows();
-    applyFilter();
     endResetModel();
     Q_EMIT folderChanged();
     emitCountChangedIfNeeded(before);
@@ -63,8 +76,10 @@ void LibraryListingModel::setAccessibleTextProvider(
 // --- Reading ---------------------------------------------------------------------------------
 
 void LibraryListingModel::readFolder() {
-    m_folder = m_store ? m_store->getFolderById(m_folderId) : std::nullopt;
-    m_formats.reset();
+    using Kind = FileListingQuery::Kind;
+    m_folder = m_store ? m_store->getFolderById(m_folderId, LibraryStore::FolderFiles::skip)
+                       : std::nullopt;
+    m_query = {Kind::folderFiles, m_folderId};
     if (!m_folder) {
         // A folder that does not exist lists what a user folder would: nothing.
         m_mode = Mode::folderFiles;
@@ -74,17 +89,19 @@ void LibraryListingModel::readFolder() {
     switch (m_folder->folderType()) {
     case YdlFolderType::download:
         m_mode = Mode::everyFile;
+        m_query = {Kind::everyFile};
         break;
     case YdlFolderType::all:
         m_mode = Mode::successful;
+        m_query = {Kind::successful};
         break;
     case YdlFolderType::video:
         m_mode = Mode::successful;
-        m_formats = videoFormats();
+        m_query = {Kind::successfulVideo};
         break;
     case YdlFolderType::audio:
         m_mode = Mode::successful;
-        m_formats = audioFormats();
+        m_query = {Kind::successfulAudio};
         break;
     case YdlFolderType::playlists:
     case YdlFolderType::collections:
@@ -96,46 +113,43 @@ void LibraryListingModel::readFolder() {
     }
 }
 
+bool LibraryListingModel::listsFiles() const {
+    return m_store && m_mode != Mode::subFoldersOnly && (m_mode != Mode::folderFiles || m_folder);
+}
+
 void LibraryListingModel::readRows() {
-    m_files.clear();
+    forgetWindows();
+    m_membership.clear();
+    m_searchIds.reset();
+    m_fileCount = 0;
     m_folders.clear();
-    m_exists.clear();
-    if (!m_store)
+    if (!m_store) {
+        m_shownFolders.clear();
         return;
-    switch (m_mode) {
-    case Mode::everyFile:
-        m_files = m_store->listAllFiles();
-        break;
-    case Mode::successful:
-        m_files = m_store->listFilesWithStatus(DownloadStatus::successful, m_formats);
-        break;
-    case Mode::folderFiles:
-    case Mode::subFoldersOnly: {
-        if (m_mode == Mode::folderFiles && m_folder)
-            m_files = m_store->listFilesInFolder(m_folderId);
+    }
+    if (listsFiles()) {
+        // Only the count and, while searching, the ids are read; rows come in windows.
+        if (m_searchText.isEmpty()) {
+            m_fileCount = m_store->countListedFiles(m_query);
+        } else {
+            m_searchIds = m_store->searchListedFiles(m_query, m_searchText);
+            m_fileCount = int(m_searchIds->size());
+        }
+    }
+    if (m_mode == Mode::folderFiles || m_mode == Mode::subFoldersOnly) {
         // Sub-folders of a missing folder are still listed: a folder whose parent was deleted
         // must stay reachable from somewhere.
         const QList<YdlFolder> folders = m_store->getFoldersByParent(
-            m_folderId, m_mode == Mode::subFoldersOnly ? Qt::DescendingOrder : Qt::AscendingOrder);
+            m_folderId, m_mode == Mode::subFoldersOnly ? Qt::DescendingOrder : Qt::AscendingOrder,
+            LibraryStore::FolderFiles::skip);
         m_folders.reserve(folders.size());
         for (const YdlFolder &folder : folders)
             m_folders.append({folder, m_store->numberOfItemsInFolder(folder.id)});
-        break;
     }
-    }
+    applyFolderFilter();
 }
 
-void LibraryListingModel::applyFilter() {
-    if (m_searchText.isEmpty()) {
-        m_fileRows.reset();
-        m_shownFolders = m_folders;
-        return;
-    }
-    QList<int> rows;
-    for (qsizetype i = 0; i < m_files.size(); ++i)
-        if (matches(m_files[i]))
-            rows.append(int(i));
-    m_fileRows = std::move(rows);
+void LibraryListingModel::applyFolderFilter() {
     m_shownFolders.clear();
     for (const FolderRow &row : std::as_const(m_folders))
         if (matches(row.folder))
@@ -143,16 +157,19 @@ void LibraryListingModel::applyFilter() {
 }
 
 bool LibraryListingModel::belongs(const YdlFileListing &file) const {
-    switch (m_mode) {
-    case Mode::everyFile:
+    switch (m_query.kind) {
+    case FileListingQuery::Kind::everyFile:
         return true;
-    case Mode::successful:
+    case FileListingQuery::Kind::successful:
+        return file.status == static_cast<qint64>(DownloadStatus::successful);
+    case FileListingQuery::Kind::successfulVideo:
         return file.status == static_cast<qint64>(DownloadStatus::successful) &&
-               (!m_formats || m_formats->contains(file.format));
-    case Mode::folderFiles:
-    case Mode::subFoldersOnly:
-        // Membership in a user folder is its files relation, which only a folder change alters.
-        return m_mode == Mode::folderFiles;
+               videoFormats().contains(file.format);
+    case FileListingQuery::Kind::successfulAudio:
+        return file.status == static_cast<qint64>(DownloadStatus::successful) &&
+               audioFormats().contains(file.format);
+    case FileListingQuery::Kind::folderFiles:
+        return m_store->isFileInFolder(m_folderId, file.id);
     }
     return false;
 }
@@ -162,12 +179,184 @@ bool LibraryListingModel::matches(const YdlFileListing &file) const {
         return true;
     // The record's title stays empty until the download succeeded; the title from the info JSON
     // is what the row shows meanwhile, so a search finds the row by what the user sees too.
+    // The store's title index answers the same rule for the whole listing.
     return file.title.toLower().contains(m_searchText) ||
            file.metaTitle.toLower().contains(m_searchText);
 }
 
 bool LibraryListingModel::matches(const YdlFolder &folder) const {
     return m_searchText.isEmpty() || folder.name.toLower().contains(m_searchText);
+}
+
+// --- Windows ---------------------------------------------------------------------------------
+
+void LibraryListingModel::forgetWindows() {
+    m_windows.clear();
+    m_exists.clear();
+}
+
+const YdlFileListing *LibraryListingModel::cachedFile(int row) const {
+    if (row < 0 || row >= m_fileCount)
+        return nullptr;
+    auto it = m_windows.upper_bound(row);
+    if (it != m_windows.begin()) {
+        --it;
+        if (row < it->first + it->second.rows.size()) {
+            it->second.lastUse = ++m_useClock;
+            return &it->second.rows[row - it->first];
+        }
+    }
+    return loadAround(row);
+}
+
+const YdlFileListing *LibraryListingModel::loadAround(int row) const {
+    if (m_pending && !m_searchIds) {
+        // Asked between a change's announcement and its end (a model checker does that): the
+        // store already holds the new state, whose rows from the changed one on are moved by
+        // one. One row is read where it now stands; no window is kept from it.
+        int now = row;
+        if (row >= m_pending->row) {
+            if (m_pending->shift < 0 && row == m_pending->row)
+                return nullptr; // the removed record itself
+            now = row + m_pending->shift;
+        }
+        try {
+            const QList<YdlFileListing> one =
+                m_store->listFilesAt(m_query, now, 1, m_fileCount + m_pending->shift);
+            if (one.size() != 1)
+                return nullptr;
+            m_scratch = one.first();
+        } catch (const LibraryStoreError &) {
+            return nullptr;
+        }
+        return &*m_scratch;
+    }
+    // The aligned window around the row, cut where held windows begin or end, so windows never
+    // overlap; next to a held window the rows are read from its edge by id (no skipping).
+    const auto next = m_windows.upper_bound(row);
+    const Window *before = nullptr;
+    int beforeEnd = 0;
+    if (next != m_windows.begin()) {
+        const auto prev = std::prev(next);
+        before = &prev->second;
+        beforeEnd = prev->first + int(prev->second.rows.size());
+    }
+    int start = row - row % kWindowRows;
+    int end = std::min(start + kWindowRows, m_fileCount);
+    if (before)
+        start = std::max(start, beforeEnd);
+    const bool nextHeld = next != m_windows.end() && !next->second.rows.isEmpty();
+    if (nextHeld)
+        end = std::min(end, next->first);
+    const int count = end - start;
+
+    QList<YdlFileListing> rows;
+    try {
+        if (m_searchIds) {
+            rows = m_store->getFileListings(m_searchIds->mid(start, count));
+        } else if (before && beforeEnd == start && !before->rows.isEmpty()) {
+            rows = m_store->listFilesAfter(m_query, before->rows.last().id, count);
+        } else if (nextHeld && next->first == end) {
+            rows = m_store->listFilesBefore(m_query, next->second.rows.first().id, count);
+        } else {
+            rows = m_store->listFilesAt(m_query, start, count, m_fileCount);
+        }
+    } catch (const LibraryStoreError &error) {
+        qCWarning(lcListing).noquote()
+            << "Could not read rows" << start << "to" << end << ":" << error.what();
+        return nullptr;
+    }
+    if (rows.size() != count) {
+        // The library changed without telling (another process wrote to it): list afresh.
+        qCWarning(lcListing) << "Rows" << start << "to" << end << "read" << rows.size()
+                             << "records; listing again";
+        auto *self = const_cast<LibraryListingModel *>(this);
+        QMetaObject::invokeMethod(
+            self, [self] { self->reload(); }, Qt::QueuedConnection);
+        return nullptr;
+    }
+    Window &window = m_windows[start];
+    window.rows = std::move(rows);
+    window.lastUse = ++m_useClock;
+    evictWindows();
+    return &m_windows[start].rows[row - start];
+}
+
+void LibraryListingModel::evictWindows() const {
+    while (int(m_windows.size()) > kMaxWindows) {
+        auto oldest = m_windows.begin();
+        for (auto it = m_windows.begin(); it != m_windows.end(); ++it)
+            if (it->second.lastUse < oldest->second.lastUse)
+                oldest = it;
+        for (const YdlFileListing &file : std::as_const(oldest->second.rows))
+            m_exists.remove(file.id);
+        m_windows.erase(oldest);
+    }
+}
+
+int LibraryListingModel::heldRowOf(qint64 fileId) const {
+    for (const auto &[start, window] : m_windows)
+        for (qsizetype i = 0; i < window.rows.size(); ++i)
+            if (window.rows[i].id == fileId)
+                return start + int(i);
+    return -1;
+}
+
+namespace {
+// Where id stands (or would stand) in ids sorted in display order.
+qsizetype searchPosition(const QList<qint64> &ids, qint64 id, bool descending) {
+    return descending
+               ? std::lower_bound(ids.cbegin(), ids.cend(), id, std::greater<>()) - ids.cbegin()
+               : std::lower_bound(ids.cbegin(), ids.cend(), id) - ids.cbegin();
+}
+
+bool descendingOrder(const FileListingQuery &query) {
+    return query.kind != FileListingQuery::Kind::folderFiles;
+}
+} // namespace
+
+int LibraryListingModel::storedRowOf(qint64 fileId) const {
+    if (m_searchIds)
+        return int(searchPosition(*m_searchIds, fileId, descendingOrder(m_query)));
+    return m_store->countListedBefore(m_query, fileId);
+}
+
+void LibraryListingModel::insertFileRow(int row, const YdlFileListing &file) {
+    m_pending = PendingChange{row, 1};
+    beginInsertRows({}, row, row);
+    if (m_searchIds)
+        m_searchIds->insert(row, file.id);
+    std::map<int, Window> moved;
+    for (auto &[start, window] : m_windows) {
+        if (start < row && row < start + window.rows.size())
+            window.rows.insert(row - start, file);
+        moved.emplace(start >= row ? start + 1 : start, std::move(window));
+    }
+    m_windows = std::move(moved);
+    ++m_fileCount;
+    m_pending.reset();
+    endInsertRows();
+}
+
+void LibraryListingModel::removeFileRow(int row) {
+    m_pending = PendingChange{row, -1};
+    beginRemoveRows({}, row, row);
+    if (m_searchIds)
+        m_searchIds->removeAt(row);
+    std::map<int, Window> moved;
+    for (auto &[start, window] : m_windows) {
+        if (start <= row && row < start + window.rows.size()) {
+            m_exists.remove(window.rows[row - start].id);
+            window.rows.removeAt(row - start);
+            if (window.rows.isEmpty())
+                continue;
+        }
+        moved.emplace(start > row ? start - 1 : start, std::move(window));
+    }
+    m_windows = std::move(moved);
+    --m_fileCount;
+    m_pending.reset();
+    endRemoveRows();
 }
 
 // --- Watches ---------------------------------------------------------------------------------
@@ -179,32 +368,24 @@ void LibraryListingModel::handleFilesChanged(qint64 fileId) {
         reload();
         return;
     }
-    switch (m_mode) {
-    case Mode::subFoldersOnly:
+    if (!listsFiles())
         return; // lists no files; folder file counts change with the folder watch
-    case Mode::folderFiles: {
-        const bool listed = std::any_of(m_files.cbegin(), m_files.cend(),
-                                        [fileId](const auto &f) { return f.id == fileId; });
-        if (!listed)
-            return; // joining the folder is a folder change
-        applyFileChange(fileId, m_store->getFileListing(fileId));
-        return;
-    }
-    case Mode::everyFile:
-    case Mode::successful: {
+    try {
         std::optional<YdlFileListing> listed = m_store->getFileListing(fileId);
-        if (listed && !belongs(*listed))
-            listed.reset();
+        if (m_mode == Mode::folderFiles && (!listed || !belongs(*listed)))
+            return; // joining or leaving the folder is a folder change
         applyFileChange(fileId, listed);
-        return;
-    }
+    } catch (const LibraryStoreError &error) {
+        qCWarning(lcListing).noquote()
+            << "Could not follow a change of" << fileId << ":" << error.what();
     }
 }
 
 void LibraryListingModel::handleFoldersChanged() {
     if (!m_store)
         return;
-    const std::optional<YdlFolder> current = m_store->getFolderById(m_folderId);
+    const std::optional<YdlFolder> current =
+        m_store->getFolderById(m_folderId, LibraryStore::FolderFiles::skip);
     const bool sameKind = current.has_value() == m_folder.has_value() &&
                           (!current || current->type == m_folder->type);
     if (sameKind && (m_mode == Mode::everyFile || m_mode == Mode::successful)) {
@@ -221,96 +402,61 @@ void LibraryListingModel::handleFoldersChanged() {
 void LibraryListingModel::applyFileChange(qint64 fileId,
                                           const std::optional<YdlFileListing> &listed) {
     m_exists.remove(fileId);
-    int full = -1;
-    for (qsizetype i = 0; i < m_files.size(); ++i)
-        if (m_files[i].id == fileId) {
-            full = int(i);
-            break;
-        }
-    // A user folder gains files only through its files relation (a folder change).
-    const bool keep = listed && (full >= 0 || m_mode != Mode::folderFiles);
+    const bool shownNow = listed && belongs(*listed) && matches(*listed);
     const int before = rowCount();
 
-    if (!m_fileRows) {
-        // Not searching: the rows are m_files itself.
-        if (keep && full >= 0) {
-            m_files[full] = *listed;
-            const QModelIndex at = index(full);
-            Q_EMIT dataChanged(at, at);
-        } else if (keep) {
-            const int at = insertionRow(fileId);
-            beginInsertRows({}, at, at);
-            m_files.insert(at, *listed);
-            endInsertRows();
-        } else if (full >= 0) {
-            beginRemoveRows({}, full, full);
-            m_files.removeAt(full);
-            endRemoveRows();
+    // Whether the record was shown until this change, and where.
+    int row = heldRowOf(fileId);
+    bool wasShown = row >= 0;
+    if (!wasShown && m_searchIds) {
+        const qsizetype at = searchPosition(*m_searchIds, fileId, descendingOrder(m_query));
+        wasShown = at < m_searchIds->size() && (*m_searchIds)[at] == fileId;
+        row = int(at);
+    } else if (!wasShown && m_membership.contains(fileId)) {
+        // Every change of a record passes here, so what it was after the last one still holds.
+        wasShown = m_membership.value(fileId);
+        if (wasShown == shownNow && shownNow)
+            return; // a row that is not held: it is read fresh when it is shown
+        row = wasShown || shownNow ? m_store->countListedBefore(m_query, fileId) : -1;
+    } else if (!wasShown) {
+        // Neither held nor searched: the indexed count tells whether the record joined or left.
+        const int now = m_store->countListedFiles(m_query);
+        const int delta = now - m_fileCount;
+        if ((shownNow && delta == 1) || (!shownNow && delta == 0)) {
+            wasShown = false;
+        } else if ((shownNow && delta == 0) || (!shownNow && delta == -1)) {
+            wasShown = true;
+        } else {
+            reload(); // several changes at once: list afresh
+            return;
         }
-        emitCountChangedIfNeeded(before);
-        return;
+        if (m_membership.size() >= kMaxRemembered)
+            m_membership.clear();
+        m_membership.insert(fileId, shownNow);
+        if (wasShown == shownNow && shownNow)
+            return; // a row that is not held: it is read fresh when it is shown
+        row = wasShown || shownNow ? m_store->countListedBefore(m_query, fileId) : -1;
     }
+    if (m_membership.contains(fileId))
+        m_membership.insert(fileId, shownNow);
 
-    QList<int> &rows = *m_fileRows;
-    const int row = full >= 0 ? int(rows.indexOf(full)) : -1;
-    const bool show = keep && matches(*listed);
-    // The first shown row whose record lies after position `position` of m_files.
-    const auto rowAfter = [&rows](int position) {
-        return int(std::upper_bound(rows.cbegin(), rows.cend(), position) - rows.cbegin());
-    };
-    if (keep && full >= 0) {
-        m_files[full] = *listed;
-        if (show && row >= 0) {
-            const QModelIndex at = index(row);
-            Q_EMIT dataChanged(at, at);
-        } else if (show) {
-            const int at = rowAfter(full);
-            beginInsertRows({}, at, at);
-            rows.insert(at, full);
-            endInsertRows();
-        } else if (row >= 0) {
-            beginRemoveRows({}, row, row);
-            rows.removeAt(row);
-            endRemoveRows();
+    if (wasShown && shownNow) {
+        // Ids never change, so an updated record keeps its row.
+        auto it = m_windows.upper_bound(row);
+        if (it != m_windows.begin()) {
+            --it;
+            if (row < it->first + it->second.rows.size()) {
+                it->second.rows[row - it->first] = *listed;
+                const QModelIndex at = index(row);
+                Q_EMIT dataChanged(at, at);
+            }
         }
-    } else if (keep) {
-        const int position = insertionRow(fileId);
-        m_files.insert(position, *listed);
-        for (int &i : rows)
-            if (i >= position)
-                ++i;
-        if (show) {
-            const int at = rowAfter(position - 1);
-            beginInsertRows({}, at, at);
-            rows.insert(at, position);
-            endInsertRows();
-        }
-    } else if (full >= 0) {
-        if (row >= 0)
-            beginRemoveRows({}, row, row);
-        if (row >= 0)
-            rows.removeAt(row);
-        m_files.removeAt(full);
-        for (int &i : rows)
-            if (i > full)
-                --i;
-        if (row >= 0)
-            endRemoveRows();
+    } else if (shownNow) {
+        insertFileRow(row, *listed);
+    } else if (wasShown) {
+        removeFileRow(row);
     }
     emitCountChangedIfNeeded(before);
-}
-
-int LibraryListingModel::insertionRow(qint64 fileId) const {
-    // Newest first: before the first record with a smaller id. New records have the highest id,
-    // so the usual answer is found at once.
-    for (qsizetype i = 0; i < m_files.size(); ++i)
-        if (m_files[i].id < fileId)
-            return int(i);
-    return int(m_files.size());
-}
-
-const YdlFileListing &LibraryListingModel::shownFile(int row) const {
-    return m_files[m_fileRows ? (*m_fileRows)[row] : row];
 }
 
 void LibraryListingModel::emitCountChangedIfNeeded(int before) {
@@ -324,10 +470,10 @@ LibraryListingModel::RowKind LibraryListingModel::kindAt(int row) const {
     return row < fileRowCount() ? RowKind::file : RowKind::folder;
 }
 
-const YdlFileListing *LibraryListingModel::fileAt(int row) const {
-    if (row < 0 || row >= fileRowCount())
-        return nullptr;
-    return &shownFile(row);
+std::optional<YdlFileListing> LibraryListingModel::fileAt(int row) const {
+    if (const YdlFileListing *file = cachedFile(row))
+        return *file;
+    return std::nullopt;
 }
 
 const YdlFolder *LibraryListingModel::folderAt(int row) const {
@@ -338,10 +484,22 @@ const YdlFolder *LibraryListingModel::folderAt(int row) const {
 }
 
 int LibraryListingModel::rowOfFile(qint64 fileId) const {
-    for (int row = 0; row < fileRowCount(); ++row)
-        if (shownFile(row).id == fileId)
-            return row;
-    return -1;
+    if (const int held = heldRowOf(fileId); held >= 0)
+        return held;
+    if (!listsFiles())
+        return -1;
+    if (m_searchIds) {
+        const qsizetype at = searchPosition(*m_searchIds, fileId, descendingOrder(m_query));
+        return at < m_searchIds->size() && (*m_searchIds)[at] == fileId ? int(at) : -1;
+    }
+    try {
+        const std::optional<YdlFileListing> listed = m_store->getFileListing(fileId);
+        if (!listed || !belongs(*listed) || !matches(*listed))
+            return -1;
+        return m_store->countListedBefore(m_query, fileId);
+    } catch (const LibraryStoreError &) {
+        return -1;
+    }
 }
 
 int LibraryListingModel::rowOfFolder(qint64 folderId) const {
@@ -361,6 +519,9 @@ QVariant LibraryListingModel::data(const QModelIndex &index, int role) const {
     const int row = index.row();
     if (role == PositionRole)
         return row;
+    // Answered without reading the row: the view's layout asks every row's kind for its height.
+    if (role == KindRole)
+        return int(kindAt(row));
     if (role == Qt::AccessibleTextRole)
         return m_accessibleText ? QVariant(m_accessibleText(index)) : QVariant();
 
@@ -382,7 +543,10 @@ QVariant LibraryListingModel::data(const QModelIndex &index, int role) const {
         }
     }
 
-    const YdlFileListing &file = shownFile(row);
+    const YdlFileListing *shown = cachedFile(row);
+    if (!shown)
+        return {};
+    const YdlFileListing &file = *shown;
     const auto exists = [&] {
         auto it = m_exists.constFind(file.id);
         if (it == m_exists.cend())
@@ -428,6 +592,16 @@ QVariant LibraryListingModel::data(const QModelIndex &index, int role) const {
         return exists();
     case MissingRole:
         return file.downloadStatus() == DownloadStatus::successful && !exists();
+    case LiveStatusRole:
+        if (m_activity)
+            if (const std::optional<JobLiveStatus> live = m_activity->status(file.id))
+                return QVariant::fromValue(*live);
+        return {};
+    case FailureReasonRole:
+        // Records that failed before reasons were kept tell none.
+        if (file.downloadStatus() != DownloadStatus::failed || file.errorDetail.isEmpty())
+            return {};
+        return int(failure_reason::decode(file.errorDetail).reason);
     case WatchedRole:
         return watchedFraction(file);
     default:
@@ -461,6 +635,8 @@ QHash<int, QByteArray> LibraryListingModel::roleNames() const {
                   {UrlRole, "url"},
                   {FileExistsRole, "fileExists"},
                   {MissingRole, "missing"},
+                  {LiveStatusRole, "liveStatus"},
+                  {FailureReasonRole, "failureReason"},
                   {FolderImageRole, "folderImage"},
                   {FolderFileCountRole, "folderFileCount"}});
     return names;

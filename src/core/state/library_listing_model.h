@@ -1,8 +1,9 @@
 #pragma once
 // The rows of one folder's page: its files, then its sub-folders, chosen by the folder's type and
 // narrowed by the search text. The download page owns one per page; the list view and its row
-// delegate read it. It follows the library store's watches and changes only the rows a report
-// touched, so a progress report repaints one row instead of reloading thousands.
+// delegate read it. It knows the number of files from an indexed count and reads them in windows
+// around the rows the view asks for, keeping a few windows; the store's watches change only the
+// rows a report touched, so a library of a hundred thousand items lists like a small one.
 
 #include "core/library/library_store.h"
 
@@ -11,7 +12,10 @@
 #include <QPointer>
 
 #include <functional>
+#include <map>
 #include <optional>
+
+class JobActivity;
 
 class LibraryListingModel final : public QAbstractListModel {
     Q_OBJECT
@@ -38,6 +42,8 @@ public:
         UrlRole,           // the link the record was downloaded from
         FileExistsRole,    // bool: the file at PathRole exists (checked once per record change)
         MissingRole,       // bool: successful, but its file is gone from the disk
+        LiveStatusRole,    // JobLiveStatus of a running job; invalid when no job reports
+        FailureReasonRole, // FailureReason as int of a failed record (unknown when not told)
         // Folders.
         FolderImageRole,     // the folder's image asset
         FolderFileCountRole, // number of files the folder lists
@@ -66,17 +72,29 @@ public:
     QString searchText() const { return m_searchText; }
 
     // Rows shown: files first, then folders.
-    int fileRowCount() const { return int(m_fileRows ? m_fileRows->size() : m_files.size()); }
+    int fileRowCount() const { return m_fileCount; }
     int folderRowCount() const { return int(m_shownFolders.size()); }
     RowKind kindAt(int row) const;
-    const YdlFileListing *fileAt(int row) const; // null for a folder row or out of range
-    const YdlFolder *folderAt(int row) const;    // null for a file row or out of range
-    int rowOfFile(qint64 fileId) const;          // -1 when not shown
-    int rowOfFolder(qint64 folderId) const;      // -1 when not shown
+    // A copy of the file shown at row (read from the store when its window is not held); none
+    // for a folder row or out of range.
+    std::optional<YdlFileListing> fileAt(int row) const;
+    const YdlFolder *folderAt(int row) const; // null for a file row or out of range
+    int rowOfFile(qint64 fileId) const;       // -1 when not shown
+    int rowOfFolder(qint64 folderId) const;   // -1 when not shown
+
+    // Rows a window holds, and how many windows are kept (the least recently read go first).
+    static constexpr int kWindowRows = 64;
+    static constexpr int kMaxWindows = 24;
+    // Windows held right now (for tests and benchmarks).
+    int heldWindowCount() const { return int(m_windows.size()); }
 
     // Rereads the whole listing from the store (a reset). The watches call it only when a change
     // cannot be applied row by row.
     void reload();
+
+    // Where running jobs report their stage and live figures; rows of those jobs repaint when
+    // their entry changes. Not owned; none shows the stored state only.
+    void setJobActivity(JobActivity *activity);
 
     // Lets the interface describe a row to screen readers (Qt::AccessibleTextRole) in the
     // language in force; the model itself holds no interface texts.
@@ -106,35 +124,67 @@ private:
         int fileCount = 0;
     };
 
+    // One run of consecutive file rows as read from the store, starting at row `start`.
+    struct Window {
+        QList<YdlFileListing> rows;
+        quint64 lastUse = 0;
+    };
+
     void handleFilesChanged(qint64 fileId);
     void handleFoldersChanged();
     void readFolder();
     void readRows();
-    void applyFilter();
+    bool listsFiles() const;
     bool belongs(const YdlFileListing &file) const;
     bool matches(const YdlFileListing &file) const;
     bool matches(const YdlFolder &folder) const;
+    void applyFolderFilter();
     void applyFileChange(qint64 fileId, const std::optional<YdlFileListing> &listed);
-    int insertionRow(qint64 fileId) const;
-    const YdlFileListing &shownFile(int row) const;
+    // The file shown at row, reading its window when needed; null when it cannot be read.
+    const YdlFileListing *cachedFile(int row) const;
+    const YdlFileListing *loadAround(int row) const;
+    // The row of a held file, or -1.
+    int heldRowOf(qint64 fileId) const;
+    // The row a file that is (or was) shown has among the files, from the index.
+    int storedRowOf(qint64 fileId) const;
+    void insertFileRow(int row, const YdlFileListing &file);
+    void removeFileRow(int row);
+    void forgetWindows();
+    void evictWindows() const;
     void emitCountChangedIfNeeded(int before);
 
     QPointer<LibraryStore> m_store;
     qint64 m_folderId = 0;
     std::optional<YdlFolder> m_folder;
     Mode m_mode = Mode::folderFiles;
-    std::optional<QStringList> m_formats; // successful mode: only these formats (none = any)
-    QString m_searchText;                 // lower-cased
+    FileListingQuery m_query;
+    QString m_searchText; // lower-cased
 
-    QList<YdlFileListing> m_files; // every file the folder lists, display order
-    QList<FolderRow> m_folders;    // every sub-folder the folder lists, display order
-    // While searching: the positions in m_files of the files shown. Positions rather than
-    // copies, so a keystroke that keeps thousands of rows copies no record.
-    std::optional<QList<int>> m_fileRows;
+    int m_fileCount = 0;
+    // While searching: the ids of the files shown, in display order (8 bytes a row).
+    std::optional<QList<qint64>> m_searchIds;
+    // Windows of file rows by their first row; they never overlap.
+    mutable std::map<int, Window> m_windows;
+    mutable quint64 m_useClock = 0;
+    // A row inserted (shift 1) or removed (shift -1) whose announcement is under way, and the
+    // one row read meanwhile.
+    struct PendingChange {
+        int row;
+        int shift;
+    };
+    std::optional<PendingChange> m_pending;
+    mutable std::optional<YdlFileListing> m_scratch;
+    // Whether records that changed while not held are shown, as found at their last change
+    // (running downloads report many times a second; each need not count the listing again).
+    static constexpr qsizetype kMaxRemembered = 4096;
+    QHash<qint64, bool> m_membership;
+
+    QList<FolderRow> m_folders; // every sub-folder the folder lists, display order
     QList<FolderRow> m_shownFolders;
 
     // Whether a record's file exists, asked lazily by painting and dropped when the record
-    // changes, so a listing never touches the disk for rows that are not on screen.
+    // changes or its window goes, so a listing never touches the disk for rows not on screen.
     mutable QHash<qint64, bool> m_exists;
+    QPointer<JobActivity> m_activity;
     std::function<QString(const QModelIndex &)> m_accessibleText;
 };

@@ -2,7 +2,10 @@
 
 #include <QUrl>
 
-bool validateUrl(const QString &text) {
+#include <algorithm>
+
+namespace {
+bool isHttpUri(const QString &text) {
     if (text.isEmpty())
         return false;
     const QUrl url(text, QUrl::TolerantMode);
@@ -11,6 +14,15 @@ bool validateUrl(const QString &text) {
     const QString scheme = url.scheme();
     return scheme.compare(QLatin1StringView("http"), Qt::CaseInsensitive) == 0 ||
            scheme.compare(QLatin1StringView("https"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+bool validateUrl(const QString &text) {
+    // A NUL or another control character has no place in a link someone types or pastes; it
+    // is refused here, before anything is stored.
+    const bool hasControl = std::any_of(
+        text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return !hasControl && isHttpUri(text);
 }
 
 bool isYouTubeVideoLink(const QString &text) {
@@ -30,6 +42,6 @@ bool isFacebookVideoLink(const QString &text) {
 }
 
 bool isDownloadableLink(const QString &text) {
-    return validateUrl(text) && (text.startsWith(QLatin1StringView("http:"), Qt::CaseInsensitive) ||
-                                 text.startsWith(QLatin1StringView("https:"), Qt::CaseInsensitive));
+    return isHttpUri(text) && (text.startsWith(QLatin1StringView("http:"), Qt::CaseInsensitive) ||
+                               text.startsWith(QLatin1StringView("https:"), Qt::CaseInsensitive));
 }

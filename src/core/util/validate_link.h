@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// True for a text that parses as a URI whose scheme is http or https (any case).
+// True for a text without control characters that parses as a URI whose scheme is http or
+// https (any case).
 bool validateUrl(const QString &text);
 
 // True for a YouTube watch, shorts or playlist link (plain substring tests, case-sensitive).
@@ -13,6 +14,7 @@ bool isYouTubeVideoLink(const QString &text);
 // True for a Facebook watch or stories link on the www host.
 bool isFacebookVideoLink(const QString &text);
 
-// True when validateUrl accepts the text and the text itself begins with "http:" or "https:".
+// True when the text parses as an http or https URI (control characters allowed: the
+// tokenizer carries them unchanged) and itself begins with "http:" or "https:".
 // Such a link starts with a letter, so the downloader can never read it as one of its options.
 bool isDownloadableLink(const QString &text);

@@ -1,6 +1,6 @@
-#include "core/files/platform.h"
 #include "core/download/command_builder.h"
 #include "core/download/command_line.h"
+#include "core/files/platform.h"
 #include "core/util/time_utils.h"
 
 #include "support/environment.h"
@@ -59,6 +59,34 @@ void checkCut(const DownloadOptionsMapper &config, const QStringList &expected) 
 class TestCommandBuilder : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // What the builder writes, for every option it knows and with cuts, is what the stored-text
+    // check lets through (the refusals are in the job's tests).
+    void everyBuiltCommandPassesTheStoredTextCheck() {
+        using command_line::Tool;
+        QList<DownloadOptionsMapper> configs;
+        for (VideoSize size : allVideoSizes())
+            for (VideoFormat format : allVideoFormats())
+                configs.append(DownloadOptionsMapper{}.set(
+                    {.dlVideo = true, .dlAudio = false, .vSize = size, .vFormat = format}));
+        for (AudioBitrate bitrate : allAudioBitrates())
+            for (AudioFormat format : allAudioFormats())
+                configs.append(DownloadOptionsMapper{}.set(
+                    {.dlVideo = false, .dlAudio = true, .aBitrate = bitrate, .aFormat = format}));
+        configs.append(DownloadOptionsMapper{}.set({.startTime = "00:01:02",
+                                                    .endTime = "01:00:00",
+                                                    .useStartTime = false,
+                                                    .useEndTime = false}));
+        for (const DownloadOptionsMapper &config : configs) {
+            const CommandInputs in = windowsInputs(config);
+            QCOMPARE(command_line::toolArguments(Tool::downloader, buildCommandInfo(in)),
+                     split(buildCommandInfo(in)));
+            QCOMPARE(command_line::toolArguments(Tool::downloader, buildCommandDownload(in)),
+                     split(buildCommandDownload(in)));
+            QCOMPARE(command_line::toolArguments(Tool::transcoder, buildCommandFormatAndCut(in)),
+                     split(buildCommandFormatAndCut(in)));
+        }
+    }
+
     // The stored texts keep this exact form: records written earlier are rerun from them.
     void storedTextForm() {
         const DownloadOptionsMapper cut = DownloadOptionsMapper{}.set({.startTime = "00:01:00",

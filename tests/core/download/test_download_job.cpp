@@ -2,10 +2,10 @@
 // step it is asked for (metadata, download, cut) from files the test writes, so progress lines,
 // error lines, kills and odd results can be staged exactly. The real tools are in tests/e2e.
 
-#include "core/library/library_store.h"
-#include "core/download/download_options_mapper.h"
-#include "core/registry/service_registry.h"
 #include "core/download/download_job.h"
+#include "core/download/download_options_mapper.h"
+#include "core/library/library_store.h"
+#include "core/registry/service_registry.h"
 #include "support/environment.h"
 #include "support/test_site.h"
 
@@ -150,7 +150,7 @@ private Q_SLOTS:
         });
         QVERIFY(!waitForTask(std::move(task)));
         const YdlFile done = *h.store->getFile(id);
-        QCOMPARE(done.status, qint64(DownloadStatus::successful));
+        QCOMPARE(done.status, storedValue(DownloadStatus::successful));
         QCOMPARE(done.title, QStringLiteral("Fake Title"));
         QCOMPARE(done.path, h.base() + "/Fake Title.mp4");
         QVERIFY(QFileInfo(done.path).isFile());
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QVERIFY(registeredWhileRunning);
         QVERIFY(!h.registry.isRegistered<CommandRunner>(QString::number(id)));
         QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
-        QCOMPARE(h.reports.first().status, qint64(DownloadStatus::fetching));
+        QCOMPARE(h.reports.first().status, storedValue(DownloadStatus::fetching));
         QCOMPARE(h.errorCalls, 0);
         QVERIFY(h.errorLog().isEmpty());
         // Each report carried exactly one change over the stored record.
@@ -217,46 +217,55 @@ private Q_SLOTS:
             downloading = downloading || !report.commandDownload.isEmpty();
         }
         QCOMPARE(got, expected);
-        QCOMPARE(h.store->getFile(id)->status, qint64(DownloadStatus::successful));
+        QCOMPARE(h.store->getFile(id)->status, storedValue(DownloadStatus::successful));
     }
 
-    // Any stdout line with "error"/"ERROR" stops the job, except yt-dlp's own retry notices.
+    // Only the downloader's own error lines (standard error, "ERROR:" first) stop a step early;
+    // the word anywhere else, and its retry notices, never do.
     void errorLinesStopTheJob_data() {
         QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("onStandardError");
         QTest::addColumn<bool>("fails");
-        QTest::newRow("ERROR line") << QByteArray("ERROR: unable to write data") << true;
-        QTest::newRow("error inside a word") << QByteArray("[info] Terrorform episode 3") << true;
+        QTest::newRow("ERROR line") << QByteArray("ERROR: unable to write data") << true << true;
+        QTest::newRow("ERROR text on standard output")
+            << QByteArray("ERROR: part of a description") << false << false;
+        QTest::newRow("error inside a word")
+            << QByteArray("[info] Terrorform episode 3") << false << false;
+        QTest::newRow("warning naming an error")
+            << QByteArray("WARNING: [generic] Trial and Error: no thumbnail") << true << false;
         QTest::newRow("transient retry")
             << QByteArray("[download] Got error: HTTP Error 503: Service Unavailable. "
                           "Retrying (1/10)...")
-            << false;
+            << false << false;
         QTest::newRow("fragment retry")
             << QByteArray("[download] Got error: The read operation timed out. Retrying "
                           "fragment 3 (2/10)...")
-            << false;
+            << false << false;
     }
     void errorLinesStopTheJob() {
         QFETCH(QByteArray, line);
+        QFETCH(bool, onStandardError);
         QFETCH(bool, fails);
         Harness h;
         const qint64 id = h.addRecord();
         h.setStep("download",
-                  "printf '%s\\n' '" + line +
-                      "'\nsleep 2\nprintf '[download] 100.0%%\\n'\n"
+                  "printf '%s\\n' '" + line + "'" + (onStandardError ? " >&2" : "") +
+                      "\nsleep 2\nprintf '[download] 100.0%%\\n'\n"
                       "printf media > \"$(printf '%s' \"$out\" | sed 's/%(ext)s$/mp4/')\"\n");
         auto runner = h.runner(id);
         h.runToEnd(*runner);
         const YdlFile done = *h.store->getFile(id);
         if (!fails) {
-            QCOMPARE(done.status, qint64(DownloadStatus::successful));
+            QCOMPARE(done.status, storedValue(DownloadStatus::successful));
             QVERIFY(h.errorLog().isEmpty());
             return;
         }
-        QCOMPARE(done.status, qint64(DownloadStatus::failed));
+        QCOMPARE(done.status, storedValue(DownloadStatus::failed));
         // The line itself was reported first; the killed step then reports its own text.
         const bool lineReported =
             std::any_of(h.reports.cbegin(), h.reports.cend(), [&](const YdlFile &f) {
-                return f.error == QString::fromUtf8(line) && f.status == 4;
+                return f.error == QString::fromUtf8(line) &&
+                       f.status == storedValue(DownloadStatus::failed);
             });
         QVERIFY(lineReported);
         QCOMPARE(done.error, kGeneric);
@@ -264,6 +273,61 @@ private Q_SLOTS:
             h.errorLog().contains("Error executing download command:: " + QString::fromUtf8(line)));
         QVERIFY(!h.args("cut").size()); // the cut step never ran
         QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
+    }
+
+    // A second start of the same job, in the same run of the program, after its first start
+    // failed: every line and report of the second start goes through the second start's
+    // callback, none through the first's, and the job ends as a first start would.
+    void retryInTheSameRunHasItsOwnHandlers() {
+        Harness h;
+        const qint64 id = h.addRecord();
+        h.setStep("download",
+                  "if [ ! -f \"$FAKE_DIR/once\" ]; then touch \"$FAKE_DIR/once\"; "
+                  "echo 'ERROR: unable to download video data' >&2; exit 1; fi\n"
+                  "printf '[download]  60.0%%\\n[download] 100.0%%\\n'\n"
+                  "printf media > \"$(printf '%s' \"$out\" | sed 's/%(ext)s$/mp4/')\"\n");
+        auto job = h.runner(id);
+        int firstAfterEnd = 0;
+        bool firstEnded = false;
+        auto firstUpdate = h.onUpdate();
+        h.runToEnd(*job);
+        QCOMPARE(h.store->getFile(id)->status, storedValue(DownloadStatus::failed));
+        firstEnded = true;
+
+        QList<YdlFile> second;
+        QVERIFY(!waitForTask(job->resume([&](YdlFile f) {
+            h.store->updateFile(f);
+            second.append(f);
+            firstAfterEnd += firstEnded ? 0 : 1;
+        })));
+        const YdlFile done = *h.store->getFile(id);
+        QCOMPARE(done.status, storedValue(DownloadStatus::successful));
+        QCOMPARE(second.first().status, storedValue(DownloadStatus::fetching));
+        QVERIFY(std::any_of(second.cbegin(), second.cend(),
+                            [](const YdlFile &f) { return f.percentDownloaded == 60.0; }));
+        QCOMPARE(firstAfterEnd, 0);
+        QCOMPARE(h.errorCalls, 0);
+    }
+
+    // The item the user already has is never removed by a retry whose metadata step fails
+    // again; a new download whose metadata step fails still is (see below).
+    void retryWhoseMetadataStepFailsKeepsTheRecord() {
+        Harness h;
+        const qint64 id = h.addRecord();
+        YdlFile file = *h.store->getFile(id);
+        file.status = storedValue(DownloadStatus::failed);
+        file.error = kGeneric;
+        h.store->updateFile(file);
+        h.setStep("info", "echo 'ERROR: [generic] Unable to download webpage: <urlopen error "
+                          "[Errno 111] Connection refused>' >&2\nexit 1\n");
+        auto job = h.runner(id);
+        QVERIFY(!waitForTask(job->resume(h.onUpdate())));
+        const std::optional<YdlFile> after = h.store->getFile(id);
+        QVERIFY(after);
+        QCOMPARE(after->status, storedValue(DownloadStatus::failed));
+        QVERIFY2(after->error.contains("Connection refused"), qPrintable(after->error));
+        QVERIFY(h.errorLog().contains("Connection refused"));
+        QVERIFY(!QFileInfo::exists(job->jobDirectory()));
     }
 
     // Pause kills the running command; what follows depends on the step it hit.
@@ -283,7 +347,7 @@ private Q_SLOTS:
         auto task = runner->run(h.onUpdate(), [&h] { ++h.errorCalls; });
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 30000);
         runner->pause(h.onUpdate());
-        QCOMPARE(h.reports.last().status, qint64(DownloadStatus::paused));
+        QCOMPARE(h.reports.last().status, storedValue(DownloadStatus::paused));
         QVERIFY(!waitForTask(std::move(task)));
 
         const std::optional<YdlFile> after = h.store->getFile(id);
@@ -292,10 +356,10 @@ private Q_SLOTS:
             QCOMPARE(h.errorCalls, 0);
             QVERIFY(h.errorLog().isEmpty());
         } else if (step == "download") {
-            QCOMPARE(after->status, qint64(DownloadStatus::failed));
+            QCOMPARE(after->status, storedValue(DownloadStatus::failed));
             QCOMPARE(after->error, kGeneric);
         } else {
-            QCOMPARE(after->status, qint64(DownloadStatus::failed));
+            QCOMPARE(after->status, storedValue(DownloadStatus::failed));
             QVERIFY2(after->error.contains("Killed by framework"), qPrintable(after->error));
         }
         QVERIFY(!h.registry.isRegistered<CommandRunner>(QString::number(id)));
@@ -321,7 +385,7 @@ private Q_SLOTS:
         QVERIFY(!waitForTask(std::move(second)));
         const std::optional<YdlFile> done = h.store->getFile(id);
         QVERIFY(done);
-        QCOMPARE(done->status, qint64(DownloadStatus::successful));
+        QCOMPARE(done->status, storedValue(DownloadStatus::successful));
         QVERIFY(QFileInfo(done->path).isFile());
         QCOMPARE(h.errorCalls, 0);
         QVERIFY(!h.registry.isRegistered<CommandRunner>(QString::number(id)));
@@ -379,10 +443,10 @@ private Q_SLOTS:
         h.runToEnd(*runner);
         const YdlFile done = *h.store->getFile(id);
         if (succeeds) {
-            QCOMPARE(done.status, qint64(DownloadStatus::successful));
+            QCOMPARE(done.status, storedValue(DownloadStatus::successful));
             QCOMPARE(done.duration, duration);
         } else {
-            QCOMPARE(done.status, qint64(DownloadStatus::failed));
+            QCOMPARE(done.status, storedValue(DownloadStatus::failed));
             QCOMPARE(done.error, kStartError);
             QVERIFY(h.errorLog().contains(": " + kStartError + " \n"));
             QVERIFY(h.args("download").isEmpty());
@@ -413,13 +477,94 @@ private Q_SLOTS:
         auto runner = h.runner(id); // video mp4 options: not what the stored texts say
         h.runToEnd(*runner);
         const YdlFile done = *h.store->getFile(id);
-        QCOMPARE(done.status, qint64(DownloadStatus::successful));
+        QCOMPARE(done.status, storedValue(DownloadStatus::successful));
         QCOMPARE(done.commandInfo, file.commandInfo);
         QCOMPARE(done.commandDownload, file.commandDownload);
         QCOMPARE(done.commandFormatAndCut, file.commandFormatAndCut);
         QVERIFY(h.args("download").contains("m4a"));
         QVERIFY(h.args("download").contains("http://127.0.0.1:9/a b"));
         QVERIFY(done.path.endsWith("/Fake Title.m4a"));
+    }
+
+    // A stored (or imported) text with anything our builder never writes is refused before any
+    // process starts; the record stays, failed, saying why.
+    void foreignOptionsInStoredCommandsAreRefused_data() {
+        QTest::addColumn<QString>("field"); // which stored text is replaced
+        QTest::addColumn<QString>("text");  // "<B>" is the download folder, "<I>" the id
+        const QString link = QStringLiteral("\"http://127.0.0.1:9/watch/v\"");
+        QTest::newRow("info: --exec unquoted")
+            << "info"
+            << " --skip-download --write-info-json " + link +
+                   " -o \"<I>/meta.%(ext)s\" --no-playlist --exec \"touch /tmp/owned\"";
+        QTest::newRow("info: --batch-file")
+            << "info"
+            << " --skip-download --batch-file \"/etc/passwd\" -o \"<I>/m.%(ext)s\"";
+        QTest::newRow("info: a second link")
+            << "info"
+            << " --skip-download --write-info-json " + link + " " + link;
+        QTest::newRow("info: an unquoted free argument")
+            << "info"
+            << " --skip-download --write-info-json http://127.0.0.1:9/x -o \"a\"";
+        QTest::newRow("download: --exec")
+            << "download"
+            << " --load-info-json \"<B>/<I>/meta.info.json\" --exec \"rm -rf ~\" -o "
+               "\"<B>/<I>/input.%(ext)s\" " +
+                   link;
+        QTest::newRow("download: a format that is not ours")
+            << "download"
+            << " --load-info-json \"<B>/<I>/meta.info.json\" -f \"worst\" -o "
+               "\"<B>/<I>/input.%(ext)s\" " +
+                   link;
+        QTest::newRow("download: --ffmpeg-location with an option for a value")
+            << "download"
+            << " --load-info-json \"<B>/<I>/meta.info.json\" --ffmpeg-location -x " + link;
+        QTest::newRow("cut: -f lavfi")
+            << "cut"
+            << " -f lavfi -i \"<B>/<I>/input.mp4\" -c copy \"<B>/<I>/output.mp4\"";
+        QTest::newRow("cut: a second output")
+            << "cut"
+            << " -i \"<B>/<I>/input.mp4\" -c copy \"<B>/<I>/output.mp4\" \"/tmp/other.mp4\"";
+        QTest::newRow("cut: a codec that is not copy")
+            << "cut"
+            << " -i \"<B>/<I>/input.mp4\" -c libx264 \"<B>/<I>/output.mp4\"";
+        QTest::newRow("cut: -y overwrites")
+            << "cut"
+            << " -y -i \"<B>/<I>/input.mp4\" -c copy \"<B>/<I>/output.mp4\"";
+    }
+    void foreignOptionsInStoredCommandsAreRefused() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        Harness h;
+        const qint64 id = h.addRecord();
+        text.replace("<B>", h.base()).replace("<I>", QString::number(id));
+        // The other two texts are what the builder writes; the run must get to the bad one.
+        auto probe = h.runner(id);
+        h.runToEnd(*probe);
+        YdlFile file = *h.store->getFile(id);
+        QCOMPARE(file.status, storedValue(DownloadStatus::successful));
+        QFile::remove(h.fakeDir() + "/calls");
+        (field == "info"       ? file.commandInfo
+         : field == "download" ? file.commandDownload
+                               : file.commandFormatAndCut) = text;
+        file.status = storedValue(DownloadStatus::failed);
+        h.store->updateFile(file);
+
+        auto job = h.runner(id);
+        QVERIFY(!waitForTask(job->resume(h.onUpdate())));
+        const std::optional<YdlFile> after = h.store->getFile(id);
+        QVERIFY(after);
+        QCOMPARE(after->status, storedValue(DownloadStatus::failed));
+        QVERIFY2(after->error.startsWith("Refusing to run a stored command"),
+                 qPrintable(after->error));
+        QFile calls(h.fakeDir() + "/calls");
+        calls.open(QIODevice::ReadOnly);
+        const QStringList started =
+            QString::fromUtf8(calls.readAll()).split('\n', Qt::SkipEmptyParts);
+        const QStringList before = field == "info"       ? QStringList{}
+                                   : field == "download" ? QStringList{"info"}
+                                                         : QStringList{"info", "download"};
+        QCOMPARE(started, before);
+        QVERIFY(!QFileInfo::exists(job->jobDirectory()));
     }
 
     // The result is named after the cleaned title, made to fit the file system, and never
@@ -453,12 +598,39 @@ private Q_SLOTS:
         auto runner = h.runner(id);
         h.runToEnd(*runner);
         const YdlFile done = *h.store->getFile(id);
-        QCOMPARE(done.status, qint64(DownloadStatus::successful));
+        QCOMPARE(done.status, storedValue(DownloadStatus::successful));
         expected.replace("<id>", QString::number(id));
         QCOMPARE(QFileInfo(done.path).fileName(), expected);
         QVERIFY(QFileInfo(done.path).isFile());
         QVERIFY(QFileInfo(done.path).fileName().toUtf8().size() <= 255);
         QCOMPARE(done.title, expected.section('.', 0, -2));
+    }
+
+    // The name check alone, so that a case-insensitive volume can be played on any machine.
+    void freeNameForTheResult_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("free") << QStringList{"other.mp3"} << QStringList{} << true << "Song";
+        QTest::newRow("same name") << QStringList{"Song.mp3"} << QStringList{} << true << "Song_7";
+        QTest::newRow("other case, case-insensitive volume")
+            << QStringList{"song.mp3"} << QStringList{} << false << "Song_7";
+        QTest::newRow("other case, case-sensitive volume")
+            << QStringList{"song.mp3"} << QStringList{} << true << "Song";
+        QTest::newRow("the suffixed name is taken too")
+            << QStringList{"Song.mp3", "song_7.webm"} << QStringList{} << false << "Song_7_2";
+        QTest::newRow("a folder with the file's name")
+            << QStringList{} << QStringList{"SONG.MP3"} << false << "Song_7";
+        QTest::newRow("a folder named like the stem")
+            << QStringList{} << QStringList{"Song"} << true << "Song";
+    }
+    void freeNameForTheResult() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, folders);
+        QFETCH(bool, caseSensitive);
+        QFETCH(QString, expected);
+        QCOMPARE(DownloadJob::freeStem(files, folders, "Song", "mp3", 7, caseSensitive), expected);
     }
 
     void fileNamesOnWindows_data() {
@@ -486,7 +658,7 @@ private Q_SLOTS:
         auto runner = h.runner(id);
         h.runToEnd(*runner);
         const YdlFile done = *h.store->getFile(id);
-        QCOMPARE(done.status, qint64(DownloadStatus::successful));
+        QCOMPARE(done.status, storedValue(DownloadStatus::successful));
         QVERIFY(done.path.isEmpty());
         QVERIFY(done.title.isEmpty());
     }

@@ -117,8 +117,12 @@ private Q_SLOTS:
         QVERIFY(!registry.isRegistered<CommandRunner>(tag));
         QVERIFY(QFileInfo(dir.filePath("first")).isDir());
         QVERIFY(!QFileInfo::exists(dir.filePath("second")));
-        // A tool that cannot start is a metadata failure: the record is gone, nothing thrown.
-        QVERIFY(!store->getFile(file.id));
+        // A tool that cannot start is a metadata failure; a resumed record is the user's, so it
+        // stays, failed, saying why. Nothing is thrown.
+        const std::optional<YdlFile> after = store->getFile(file.id);
+        QVERIFY(after);
+        QCOMPARE(after->status, storedValue(DownloadStatus::failed));
+        QVERIFY2(after->error.contains("Could not start"), qPrintable(after->error));
         QVERIFY(!waitForTask(handleResume(file, onUpdate, environment, dir.filePath("second"))));
     }
 };

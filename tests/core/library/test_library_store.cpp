@@ -588,6 +588,33 @@ private Q_SLOTS:
                  0);
     }
 
+    // Version 2 had no place for a failure's reason: its records open with none, and a reason
+    // stored afterwards is read back beside the untouched error text.
+    void aVersionTwoDatabaseGainsTheFailureDetail() {
+        YdlFile file = makeFile(QStringLiteral("https://example.invalid/failed"));
+        file.status = static_cast<qint64>(DownloadStatus::failed);
+        file.error = QStringLiteral("Error! An error occurred. Please try again later");
+        m_box->updateFile(file);
+        const QString dbPath = m_box->databasePath();
+        m_box.reset();
+        {
+            RawConnection raw(dbPath);
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN error_detail"));
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN play_position"));
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN play_length"));
+            raw.exec(QStringLiteral("PRAGMA user_version = 2"));
+        }
+        m_box = LibraryStore::create(boxDir());
+        YdlFile read = *m_box->getFile(file.id);
+        QCOMPARE(read.errorDetail, QString());
+        QCOMPARE(read.error, file.error);
+        read.errorDetail = QStringLiteral(R"({"reason":"network","output":"ERROR: timed out"})");
+        m_box->updateFile(read);
+        QCOMPARE(m_box->getFile(file.id)->errorDetail, read.errorDetail);
+        QCOMPARE(m_box->getFileListing(file.id)->errorDetail, read.errorDetail);
+        QCOMPARE(m_box->getFile(file.id)->error, file.error);
+    }
+
     void aVersionTwoDatabaseGainsPlaybackPositions() {
         YdlFile file = makeFile(QStringLiteral("https://example.invalid/watched"), 3);
         m_box->updateFile(file);
@@ -595,6 +622,7 @@ private Q_SLOTS:
         m_box.reset();
         {
             RawConnection raw(dbPath);
+            raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN error_detail"));
             raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN play_position"));
             raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN play_length"));
             raw.exec(QStringLiteral("PRAGMA user_version = 2"));
@@ -614,6 +642,53 @@ private Q_SLOTS:
         changed.clear();
         m_box->setPlaybackPosition(99999, 1, 2);
         QVERIFY(changed.isEmpty());
+    }
+
+    // A library written before the title index existed gets one at its first opening, and from
+    // then on the index follows every write, also an import over stored ids.
+    void theTitleIndexIsBuiltForAnOlderLibraryAndKeptInStep() {
+        YdlFile trip = makeFile(QStringLiteral("https://example.invalid/trip"), 3);
+        trip.title = QStringLiteral("Summer Trip");
+        m_box->updateFile(trip);
+        YdlFile song = makeFile(QStringLiteral("https://example.invalid/song"), 3);
+        song.title = QStringLiteral("東京の歌");
+        m_box->updateFile(song);
+        const QString dbPath = m_box->databasePath();
+        m_box.reset();
+        {
+            // What version 2 had: none of the listing and title indexes.
+            RawConnection raw(dbPath);
+            for (const char *sql :
+                 {"DROP TRIGGER ydl_file_title_insert", "DROP TRIGGER ydl_file_title_delete",
+                  "DROP TRIGGER ydl_file_title_update", "DROP TRIGGER ydl_file_title_filter",
+                  "DROP TABLE ydl_file_search", "DROP TABLE ydl_file_title",
+                  "DROP INDEX ydl_file_newest", "DROP INDEX ydl_file_done",
+                  "DROP INDEX ydl_file_done_video", "DROP INDEX ydl_file_done_audio",
+                  "DROP INDEX ydl_file_path", "PRAGMA user_version = 2"})
+                raw.exec(QString::fromLatin1(sql));
+        }
+        m_box = LibraryStore::create(boxDir());
+        const FileListingQuery every;
+        const auto search = [&](const QString &text) {
+            return m_box->searchListedFiles(every, text);
+        };
+        QCOMPARE(search(QStringLiteral("summer")), QList<qint64>{trip.id});
+        QCOMPARE(search(QStringLiteral("東京")), QList<qint64>{song.id});
+        QCOMPARE(m_box->countListedFiles({FileListingQuery::Kind::successful}), 2);
+
+        trip.title = QStringLiteral("Winter Trip");
+        m_box->updateFile(trip);
+        QCOMPARE(search(QStringLiteral("summer")), QList<qint64>{});
+        QCOMPARE(search(QStringLiteral("winter")), QList<qint64>{trip.id});
+        m_box->deleteFile(song.id);
+        QCOMPARE(search(QStringLiteral("歌")), QList<qint64>{});
+        YdlFile again = trip;
+        again.title = QStringLiteral("Autumn Trip");
+        m_box->importLibrary(std::nullopt, {}, {again}, QStringLiteral("again"));
+        QCOMPARE(search(QStringLiteral("winter")), QList<qint64>{});
+        QCOMPARE(search(QStringLiteral("autumn trip")), QList<qint64>{trip.id});
+        RawConnection raw(dbPath);
+        QCOMPARE(raw.scalar("SELECT count(*) FROM ydl_file_title").toInt(), 1);
     }
 
     void modelAndSchemaVersionAreRecorded() {

@@ -138,6 +138,13 @@ private Q_SLOTS:
             << " https://example.test/v" << false << false << false << false;
         QTest::newRow("with spaces")
             << "https://example.test/a b" << true << false << false << true;
+        // The form refuses control characters; a stored link that has one still round-trips.
+        QTest::newRow("NUL") << QStringLiteral("https://example.test/a%1b").arg(QChar(0)) << false
+                             << false << false << true;
+        QTest::newRow("escape") << "https://example.test/\x1b[31m" << false << false << false
+                                << true;
+        QTest::newRow("C1 control") << QStringLiteral("https://example.test/%1").arg(QChar(0x85))
+                                    << false << false << false << true;
     }
     void linkChecks() {
         QFETCH(QString, link);

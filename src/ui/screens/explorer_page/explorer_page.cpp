@@ -1,5 +1,7 @@
 #include "ui/screens/explorer_page/explorer_page.h"
 
+#include "core/download/job_activity.h"
+#include "core/registry/service_registry.h"
 #include "core/library/library_store.h"
 #include "core/tools/download_provider.h"
 #include "core/state/home_provider.h"
@@ -124,6 +126,9 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
     : QWidget(parent)
     , m_store(store)
     , m_model(new LibraryListingModel(store, this)) {
+    // The live stage and figures of running jobs, when start-up made the registry's holder.
+    if (const auto activity = ServiceRegistry::instance().find<JobActivity>())
+        m_model->setJobActivity(activity.get());
     setObjectName(QStringLiteral("explorerPage"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -194,6 +199,13 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
 
     m_list = new LibraryListView(this);
     m_list->setModel(m_model);
+    // File rows all have one height: a listing without folder rows is laid out from one row
+    // instead of asking each of perhaps a hundred thousand for its size.
+    const auto uniformRows = [this] {
+        m_list->setUniformItemSizes(m_model->folderRowCount() == 0);
+    };
+    uniformRows();
+    connect(m_model, &QAbstractItemModel::modelReset, this, uniformRows);
     m_list->viewport()->installEventFilter(this);
     outer->addWidget(m_list, 1);
 
@@ -508,9 +520,9 @@ QString ExplorerPage::buildTitleName(const LibraryStore &store, qint64 folderId)
     QStringList names;
     QSet<qint64> seen;
     // A damaged library may hold a parent loop; each folder is named once.
-    for (std::optional<YdlFolder> folder = store.getFolderById(folderId);
+    for (std::optional<YdlFolder> folder = store.getFolderById(folderId, LibraryStore::FolderFiles::skip);
          folder && !seen.contains(folder->id);
-         folder = store.getFolderById(folder->parentFolderId)) {
+         folder = store.getFolderById(folder->parentFolderId, LibraryStore::FolderFiles::skip)) {
         seen.insert(folder->id);
         names.prepend(folder->name);
         if (folder->parentFolderId == 0)

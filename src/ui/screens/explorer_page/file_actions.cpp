@@ -1,5 +1,7 @@
 #include "ui/screens/explorer_page/file_actions.h"
 
+#include "core/download/video_info.h"
+#include "ui/widgets/dialogs/failure_details_dialog.h"
 #include "core/library/library_store.h"
 #include "core/settings/storage_services.h"
 #include "core/files/file_service.h"
@@ -120,7 +122,28 @@ void FileActions::trigger(FileItemDelegate::Action action, qint64 fileId, qint64
     case Action::showMore:
         handleShowMore(*record, folderId, globalPos);
         return;
+    case Action::showDetails:
+        handleShowFailureDetails(*record);
+        return;
     }
+}
+
+void FileActions::handleShowFailureDetails(const YdlFile &record) {
+    if (record.downloadStatus() != DownloadStatus::failed)
+        return;
+    QString title = record.title;
+    try {
+        if (const std::optional<QString> metaTitle = record.metadata().title)
+            title = *metaTitle;
+    } catch (const std::exception &) {
+        // Damaged metadata: the record's own title will do.
+    }
+    auto *dialog = new FailureDetailsDialog(
+        title, record.error, failure_reason::decode(record.errorDetail), m_dialogParent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+    Q_EMIT failureDetailsOpened(dialog);
 }
 
 void FileActions::handleDownloadSuccess(const YdlFile &record, qint64 folderId) {

@@ -20,6 +20,7 @@
 #include <optional>
 
 class ContentDialog;
+class FailureDetailsDialog;
 class LibraryStore;
 
 // What the owner of the rows provides. Every hook may be left empty.
@@ -60,6 +61,8 @@ public:
     // Tells the user that a finished item's file is gone.
     void handleFileWasDeleted();
     void handleShowMore(const YdlFile &record, qint64 folderId, const QPoint &globalPos);
+    // Why a failed download failed, what to do, and the tool's last lines, with a copy button.
+    void handleShowFailureDetails(const YdlFile &record);
     // Files the record into `folder`: a collection or user folder receives it; the Playlist root
     // receives a new sub-folder named after the record, holding it; any other folder nothing.
     void handleAddFileToFolder(const YdlFile &record, const YdlFolder &folder);
@@ -86,6 +89,7 @@ Q_SIGNALS:
     void menuOpened(MenuDialog *menu);
     void folderMenuOpened(FolderMenuDialog *menu);
     void dialogOpened(ContentDialog *dialog);
+    void failureDetailsOpened(FailureDetailsDialog *dialog);
 
 private:
     std::optional<YdlFile> freshRecord(qint64 fileId) const;

@@ -88,6 +88,8 @@ void MyHomePage::rebuild()
         if (m_services.isShowTrackList && m_services.toggleShowTrackList &&
             m_services.isShowTrackList())
             m_services.toggleShowTrackList();
+        if (m_services.hideMusic)
+            m_services.hideMusic();
         const int running = m_services.runningJobCount ? m_services.runningJobCount() : 0;
         if (running < 1) {
             m_drainTimer->stop();

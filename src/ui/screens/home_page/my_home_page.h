@@ -39,6 +39,8 @@ struct HomeServices {
     std::function<void()> stopPlayingVideo;
     std::function<bool()> isShowTrackList;
     std::function<void()> toggleShowTrackList;
+    // Stops the music and hides the now-playing bar (the tool-update screen replaces it).
+    std::function<void()> hideMusic;
     // Opens a web address with the system's handler (the update dialog); default: the desktop.
     std::function<bool(const QUrl &)> openUrl;
     // Ends the application by destroying its window (the update dialog).

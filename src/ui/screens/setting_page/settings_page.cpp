@@ -143,20 +143,33 @@ QWidget *SettingsView::buildPathContent(QWidget *parent) {
     const QColor accent = QColor::fromRgba(appcolors::kAccent);
     const QColor foreground = m_dark ? QColor(Qt::white) : accent;
 
-    m_browse = new QPushButton(tr("Browse"), frame);
+    // The icon, 6 of space and the text: a push button cannot space its icon, so it holds them.
+    m_browse = new QPushButton(frame);
     m_browse->setObjectName(QStringLiteral("browseButton"));
     m_browse->setCursor(Qt::PointingHandCursor);
-    m_browse->setIcon(QIcon(tintedPixmap(QStringLiteral(":/assets/svg/ic_folder_path.svg"),
-                                         QSize(14, 14), foreground, devicePixelRatioF())));
-    m_browse->setIconSize(QSize(14, 14));
     m_browse->setAccessibleName(tr("Browse for the download folder"));
+    m_browse->setToolTip(m_browse->accessibleName());
+    auto *icon = new QLabel(m_browse);
+    icon->setPixmap(tintedPixmap(QStringLiteral(":/assets/svg/ic_folder_path.svg"), QSize(14, 14),
+                                 foreground, devicePixelRatioF()));
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *text = new QLabel(tr("Browse"), m_browse);
+    text->setObjectName(QStringLiteral("browseText"));
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    text->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: 500; background: "
+                                       "transparent;")
+                            .arg(cssColor(foreground)));
+    auto *inside = new QHBoxLayout(m_browse);
+    inside->setContentsMargins(14, 6, 14, 6);
+    inside->setSpacing(6);
+    inside->addWidget(icon);
+    inside->addWidget(text);
+    m_browse->setMinimumSize(inside->sizeHint());
     m_browse->setStyleSheet(
-        QStringLiteral("QPushButton#browseButton { background: %1; color: %2; border: 1px solid "
-                       "%3; border-radius: 5px; padding: 6px 14px; font-size: 14px; "
-                       "font-weight: 500; }"
-                       "QPushButton#browseButton:focus { border: 2px solid %4; }")
+        QStringLiteral("QPushButton#browseButton { background: %1; border: 1px solid %2; "
+                       "border-radius: 5px; }"
+                       "QPushButton#browseButton:focus { border: 2px solid %3; }")
             .arg(cssColor(m_dark ? colors.surfaceSelected : QColor(Qt::white)),
-                 cssColor(foreground),
                  cssColor(m_dark ? QColor::fromRgba(appcolors::kInactiveGrey) : accent),
                  cssColor(m_dark ? QColor(Qt::white) : accent.darker(130))));
     connect(m_browse, &QPushButton::clicked, this, &SettingsView::onBrowse);

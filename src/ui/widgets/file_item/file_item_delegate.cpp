@@ -6,6 +6,7 @@
 #include "core/util/time_utils.h"
 #include "ui/widgets/colored_icon.h"
 #include "ui/widgets/file_item/file_item_palette.h"
+#include "ui/widgets/file_item/job_texts.h"
 #include "ui/widgets/thumbnail_cache.h"
 
 #include <QAbstractItemView>
@@ -134,6 +135,41 @@ bool showsProgressLine(DownloadStatus status) {
            status == DownloadStatus::paused || status == DownloadStatus::processing;
 }
 
+std::optional<JobLiveStatus> liveStatusOf(const QModelIndex &index) {
+    const QVariant live = index.data(Role::LiveStatusRole);
+    if (!live.isValid())
+        return std::nullopt;
+    return live.value<JobLiveStatus>();
+}
+
+// The percentage a running row's bar shows: the cut's own while cutting, the live figure of the
+// stream being downloaded, else the stored one; none for an indeterminate bar.
+std::optional<double> shownPercent(const QModelIndex &index, DownloadStatus status) {
+    const std::optional<JobLiveStatus> live = liveStatusOf(index);
+    if (live && live->stage == JobStage::cutting && live->stagePercent >= 0)
+        return live->stagePercent;
+    const bool downloadingStage = live && (live->stage == JobStage::downloading ||
+                                           live->stage == JobStage::downloadingVideo ||
+                                           live->stage == JobStage::downloadingAudio);
+    // The audio part of a two-part format downloads after the stored state says processing.
+    if (downloadingStage && live->figures.percent >= 0)
+        return live->figures.percent;
+    // A download of unknown size moves without a percentage.
+    if (downloadingStage && live->figures.downloadedBytes >= 0)
+        return std::nullopt;
+    if (status == DownloadStatus::fetching || status == DownloadStatus::processing)
+        return std::nullopt;
+    return index.data(Role::PercentRole).toDouble();
+}
+
+// The failed row's line: the reason in plain words when the job told one, else the stored text.
+QString failureLine(const QModelIndex &index) {
+    const QVariant reason = index.data(Role::FailureReasonRole);
+    if (!reason.isValid())
+        return index.data(Role::ErrorRole).toString();
+    return JobTexts::explanation(FailureReason(reason.toInt()));
+}
+
 bool isFolderRow(const QModelIndex &index) {
     return index.data(Role::KindRole).toInt() == int(LibraryListingModel::RowKind::folder);
 }
@@ -230,6 +266,8 @@ QString FileItemDelegate::actionName(Action action) {
         return tr("Pause");
     case Action::resume:
         return tr("Resume");
+    case Action::showDetails:
+        return JobTexts::showDetails();
     }
     return {};
 }
@@ -252,10 +290,15 @@ QString FileItemDelegate::accessibleText(const QModelIndex &index) {
         title = catalogue().reelvaultVideoWillBeHere();
     const DownloadStatus status = shownStatus(index);
     QStringList parts = {title, statusText(status)};
-    if (status == DownloadStatus::downloading || status == DownloadStatus::paused)
-        parts.append(percentText(index.data(Role::PercentRole).toDouble()).trimmed());
-    if (status == DownloadStatus::failed && !index.data(Role::ErrorRole).toString().isEmpty())
-        parts.append(index.data(Role::ErrorRole).toString());
+    const std::optional<JobLiveStatus> live = liveStatusOf(index);
+    if (const std::optional<double> percent = shownPercent(index, status);
+        percent &&
+        (live || status == DownloadStatus::downloading || status == DownloadStatus::paused))
+        parts.append(percentText(*percent).trimmed());
+    if (live)
+        parts.append(JobTexts::liveLine(*live));
+    if (statusOf(index) == DownloadStatus::failed && !failureLine(index).isEmpty())
+        parts.append(failureLine(index));
     parts.append(index.data(Role::FormatRole).toString());
     return parts.join(QStringLiteral(", "));
 }
@@ -319,7 +362,7 @@ FileRowLayout FileItemDelegate::fileRowLayout(const QRect &rowRect, const QModel
         y = l.detail.bottom() + 1 + 8;
         const int buttonW = (status == DownloadStatus::processing) ? 0 : 20;
         const int textW =
-            (status == DownloadStatus::fetching || status == DownloadStatus::processing)
+            !shownPercent(index, status)
                 ? 0
                 : QFontMetrics(pixelFont(QFont(), 13)).horizontalAdvance(QStringLiteral(" 100%"));
         const int barRight = textRight - buttonW - textW - 8;
@@ -329,10 +372,16 @@ FileRowLayout FileItemDelegate::fileRowLayout(const QRect &rowRect, const QModel
         if (buttonW)
             l.progressButton = QRect(textRight - buttonW, y - 2, buttonW, 20);
     }
+    if (statusOf(index) == DownloadStatus::failed) {
+        const QFont link = pixelFont(QFont(), 13);
+        const int w = QFontMetrics(link).horizontalAdvance(JobTexts::showDetails()) + 4;
+        l.detailsLink = QRect(textLeft, l.detail.bottom() + 1 + 6, std::min(w, width),
+                              kProgressHeight + 2);
+    }
     if (direction == Qt::RightToLeft) {
         for (QRect *r : {&l.leading, &l.thumbnail, &l.title, &l.detail, &l.progressBar,
                          &l.progressText, &l.progressButton, &l.retryButton, &l.trashButton,
-                         &l.statusChip, &l.typeIcon, &l.formatChip, &l.moreButton})
+                         &l.statusChip, &l.typeIcon, &l.formatChip, &l.moreButton, &l.detailsLink})
             *r = mirrored(*r, rowRect);
     }
     return l;
@@ -356,6 +405,8 @@ FileItemDelegate::actionAt(const QRect &rowRect, const QModelIndex &index, const
             return Action::pause;
         return Action::resume;
     }
+    if (statusOf(index) == DownloadStatus::failed)
+        return Action::showDetails;
     return Action::activate;
 }
 
@@ -372,10 +423,14 @@ QList<FileItemDelegate::Action> FileItemDelegate::availableActions(const QModelI
     if (showsStatusControls()) {
         if (status == DownloadStatus::failed || status == DownloadStatus::paused)
             out.append({Action::retry, Action::remove});
+        if (statusOf(index) == DownloadStatus::failed)
+            out.append(Action::showDetails);
         out.append(Action::showMore);
     } else if (status == DownloadStatus::paused) {
         out.append(Action::resume);
     }
+    if (!showsStatusControls() && statusOf(index) == DownloadStatus::failed)
+        out.append(Action::showDetails);
     return out;
 }
 
@@ -532,7 +587,16 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
                                      3);
         };
         bar(l.title, l.title.width() * 3 / 5, m_inPlayerList ? 12 : 14);
-        bar(l.detail, l.detail.width() * 2 / 5, 10);
+        if (const std::optional<JobLiveStatus> live = liveStatusOf(index)) {
+            // What the job does while the page is read says more than a placeholder.
+            painter->setFont(body);
+            painter->setPen(p.inactiveGrey);
+            painter->drawText(l.detail, start | Qt::AlignVCenter,
+                              QFontMetrics(body).elidedText(JobTexts::liveLine(*live),
+                                                            Qt::ElideRight, l.detail.width()));
+        } else {
+            bar(l.detail, l.detail.width() * 2 / 5, 10);
+        }
     } else {
         paintThumbnail(painter, option, index, l.thumbnail, missing);
     }
@@ -581,8 +645,8 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
         if (stored == DownloadStatus::failed) {
             painter->setPen(p.red);
             painter->drawText(l.detail, start | Qt::AlignVCenter,
-                              QFontMetrics(body).elidedText(index.data(Role::ErrorRole).toString(),
-                                                            Qt::ElideRight, l.detail.width()));
+                              QFontMetrics(body).elidedText(failureLine(index), Qt::ElideRight,
+                                                            l.detail.width()));
         } else {
             const int size = isVideo ? 16 : 18;
             const int iconLeft = rtl ? l.detail.right() + 1 - size : l.detail.left();
@@ -593,8 +657,10 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
             const QRect text = rtl ? l.detail.adjusted(0, 0, -(size + 8), 0)
                                    : l.detail.adjusted(size + 8, 0, 0, 0);
             painter->setPen(p.inactiveGrey);
-            const QString detail = m_inPlayerList ? index.data(Role::FormatRole).toString()
-                                                  : index.data(Role::UpdatedAtRole).toString();
+            const std::optional<JobLiveStatus> live = liveStatusOf(index);
+            const QString detail = live             ? JobTexts::liveLine(*live)
+                                   : m_inPlayerList ? index.data(Role::FormatRole).toString()
+                                                    : index.data(Role::UpdatedAtRole).toString();
             painter->drawText(text, start | Qt::AlignVCenter,
                               QFontMetrics(body).elidedText(detail, Qt::ElideRight, text.width()));
         }
@@ -606,7 +672,8 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
         painter->setBrush(p.skeleton);
         painter->drawRoundedRect(l.progressBar, 2, 2);
         painter->setBrush(p.accent);
-        if (status == DownloadStatus::fetching || status == DownloadStatus::processing) {
+        const std::optional<double> barPercent = shownPercent(index, status);
+        if (!barPercent) {
             // Indeterminate: a third of the bar sliding with the animation phase, towards the
             // end of the line.
             const int w = l.progressBar.width() / 3;
@@ -618,14 +685,14 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
                                      2);
             painter->restore();
         } else {
-            const double percent = std::clamp(index.data(Role::PercentRole).toDouble(), 0.0, 100.0);
+            const double percent = std::clamp(*barPercent, 0.0, 100.0);
             const int filled = int(l.progressBar.width() * percent / 100.0);
             const int left = rtl ? l.progressBar.right() + 1 - filled : l.progressBar.left();
             painter->drawRoundedRect(
                 QRect(left, l.progressBar.top(), filled, l.progressBar.height()), 2, 2);
             painter->setFont(pixelFont(option.font, 13));
             painter->setPen(p.inactiveGrey);
-            const QString percentLabel = percentText(index.data(Role::PercentRole).toDouble());
+            const QString percentLabel = percentText(*barPercent);
             painter->drawText(l.progressText, start | Qt::AlignVCenter,
                               rtl ? percentLabel.trimmed() : percentLabel);
         }
@@ -638,6 +705,17 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
                                           l.progressButton.center().y() - 7, 18, 16),
                                     icon(kRetryIcon, QSize(18, 16), p.inactiveGrey, dpr));
         }
+    }
+
+    // The way to the failure's details, for those who do not think of pressing the row.
+    if (!l.detailsLink.isNull() && !skeleton) {
+        QFont link = pixelFont(option.font, 13);
+        link.setUnderline(m_hoverIndex == index && m_hoverAction == Action::showDetails);
+        painter->setFont(link);
+        painter->setPen(p.dark ? QColor(Qt::white) : p.accent);
+        painter->drawText(l.detailsLink, start | Qt::AlignVCenter,
+                          QFontMetrics(link).elidedText(JobTexts::showDetails(), Qt::ElideRight,
+                                                        l.detailsLink.width()));
     }
 
     // Status controls.
@@ -751,6 +829,11 @@ bool FileItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
             hover = actionAt(option.rect, index, mouse->position().toPoint(), option.direction);
         if (hover == Action::activate)
             hover.reset();
+        // The whole failed row opens its details; only the link shows it is a link.
+        if (hover == Action::showDetails &&
+            !fileRowLayout(option.rect, index, option.direction)
+                 .detailsLink.contains(mouse->position().toPoint()))
+            hover.reset();
         if (m_hoverIndex != index || m_hoverAction != hover) {
             m_hoverIndex = index;
             m_hoverAction = hover;
@@ -811,12 +894,19 @@ bool FileItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
         const FileRowLayout l = fileRowLayout(option.rect, index, option.direction);
         const std::optional<Action> action =
             actionAt(option.rect, index, event->pos(), option.direction);
-        if (action && *action != Action::activate)
+        if (action && *action != Action::activate && *action != Action::showDetails) {
             tip = actionName(*action);
-        else if (l.detail.contains(event->pos()) && statusOf(index) == DownloadStatus::failed)
-            tip = index.data(Role::ErrorRole).toString();
-        else if (l.title.contains(event->pos()))
+        } else if (l.title.contains(event->pos())) {
             tip = index.data(Qt::DisplayRole).toString();
+        } else if (statusOf(index) == DownloadStatus::failed) {
+            // The reason, what to do, and that a press tells more.
+            const QVariant reason = index.data(Role::FailureReasonRole);
+            QStringList lines{failureLine(index)};
+            if (reason.isValid())
+                lines << JobTexts::advice(FailureReason(reason.toInt()));
+            lines << actionName(Action::showDetails);
+            tip = lines.join(QLatin1Char('\n'));
+        }
     }
     if (tip.isEmpty()) {
         QToolTip::hideText();

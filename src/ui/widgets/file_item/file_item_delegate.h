@@ -30,6 +30,7 @@ struct FileRowLayout {
     QRect typeIcon;
     QRect formatChip;
     QRect moreButton; // empty when the row has no status controls
+    QRect detailsLink; // "Show details" under a failed row's reason; empty otherwise
 };
 
 class FileItemDelegate final : public QStyledItemDelegate {
@@ -37,12 +38,13 @@ class FileItemDelegate final : public QStyledItemDelegate {
 public:
     // What a press on a row asks for.
     enum class Action {
-        activate, // primary press on the row: play a finished item
-        retry,    // the retry chip of a failed or paused row
-        remove,   // the trash chip
-        showMore, // the more button (or the context-menu key / a right click)
-        pause,    // the cancel glyph of a running download
-        resume,   // the refresh glyph of a paused or failed download
+        activate,    // primary press on the row: play a finished item
+        retry,       // the retry chip of a failed or paused row
+        remove,      // the trash chip
+        showMore,    // the more button (or the context-menu key / a right click)
+        pause,       // the cancel glyph of a running download
+        resume,      // the refresh glyph of a paused or failed download
+        showDetails, // a press on a failed row (or Enter): why it failed and what to do
     };
     Q_ENUM(Action)
 

@@ -85,8 +85,8 @@ void LibraryListView::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_Enter:
         if (folder)
             Q_EMIT m_delegate->folderActivated(id);
-        else
-            trigger(Action::activate);
+        else if (!trigger(Action::activate))
+            trigger(Action::showDetails);
         event->accept();
         return;
     case Qt::Key_Delete:

@@ -1,9 +1,9 @@
 #include "ui/widgets/menus/folder_menu_dialog.h"
 
-#include "core/library/library_store.h"
-#include "core/files/file_service.h"
-#include "core/registry/service_registry.h"
 #include "core/download/download_job.h"
+#include "core/files/file_service.h"
+#include "core/library/library_store.h"
+#include "core/registry/service_registry.h"
 #include "ui/widgets/dialogs/content_dialog.h"
 #include "ui/widgets/menus/menu_icons.h"
 
@@ -90,23 +90,16 @@ bool FolderMenuDialog::deleteAllFilesInFolder(QString *error) {
     QStringList problems;
     try {
         const QList<YdlFileListing> files = m_store->listFilesInFolder(m_folder.id);
-        QSet<qint64> leaving;
-        for (const YdlFileListing &file : files)
-            leaving.insert(file.id);
-        // Paths that records outside this folder still point at stay on disk.
-        QSet<QString> pathsStillUsed;
-        for (const YdlFileListing &other : m_store->listAllFiles()) {
-            if (!leaving.contains(other.id) && !other.path.isEmpty())
-                pathsStillUsed.insert(other.path);
-        }
-        const auto pathInUse = [&pathsStillUsed](const QString &path) {
-            return pathsStillUsed.contains(path);
-        };
         for (const YdlFileListing &file : files) {
             // A download still running would go on writing into the job directory.
             if (const auto job = registry().find<DownloadJob>(QString::number(file.id)))
                 job->close();
             m_store->deleteFile(file.id);
+            // A path another record still points at stays on disk; a record of this folder that
+            // shares it removes it when its own turn comes.
+            const auto pathInUse = [this, id = file.id](const QString &path) {
+                return m_store->isPathUsedByOtherFile(path, id);
+            };
             QString diskError;
             if (!fileService().deleteFileWithId(file.id, file.path, pathInUse, &diskError))
                 problems.append(diskError);

@@ -1,7 +1,7 @@
 #include "ui/widgets/menus/menu_dialog.h"
 
-#include "core/library/library_store.h"
 #include "core/l10n/localization_service.h"
+#include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
 #include "ui/widgets/menus/menu_icons.h"
 
@@ -58,7 +58,8 @@ MenuDialog::MenuDialog(std::shared_ptr<LibraryStore> store, qreal dx, qreal dy,
     const QColor glyph = palette().color(QPalette::WindowText);
     setAccessibleName(l10n.addToFolder());
 
-    for (const YdlFolder &folder : m_store->getFoldersByParent(0)) {
+    for (const YdlFolder &folder :
+         m_store->getFoldersByParent(0, Qt::AscendingOrder, LibraryStore::FolderFiles::skip)) {
         const YdlFolderType type = folder.folderType();
         if (type == YdlFolderType::collections || type == YdlFolderType::playlists)
             m_rootFolders.append(folder);

@@ -1,0 +1,102 @@
+#pragma once
+// The one state holder of the music player: the audio player, the track now loaded, the folder
+// whose finished audio files form the track list, that list, and the user's loop, shuffle and
+// track-list-panel choices. Start-up creates and registers it (also as MusicPlaybackControl, so
+// starting a video stops it); the now-playing bar, the track-list panel, the file rows' play
+// action and the desktop media controls drive it.
+
+#include "core/library/library_store.h"
+#include "player/audio_player.h"
+#include "player/playback_control.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace reelvault::player {
+
+class MusicPlayerProvider final : public QObject, public MusicPlaybackControl {
+    Q_OBJECT
+public:
+    // What the loop button steps through.
+    enum class LoopType { none = 0, one = 1, all = 2 };
+    Q_ENUM(LoopType)
+
+    // Finds the video player when music starts (it may be absent); it is looked up each time
+    // because the video player is made after this holder.
+    using VideoControlLookup = std::function<VideoPlaybackControl *()>;
+
+    // `mpvOptions` goes to the audio player (empty: the REELVAULT_MPV_OPTIONS variable).
+    explicit MusicPlayerProvider(std::shared_ptr<LibraryStore> store, QString mpvOptions = {},
+                                 QObject *parent = nullptr);
+    ~MusicPlayerProvider() override;
+
+    void setVideoControlLookup(VideoControlLookup lookup) { m_videoLookup = std::move(lookup); }
+
+    // The audio player, made with the holder; it starts libmpv on its first command.
+    AudioPlayer *player() const { return m_player; }
+
+    // Rebuilds the track list from folder `folderId` (its finished audio files that exist, in
+    // random order while shuffle is on, reversed) and plays file `fileId`. A missing folder
+    // keeps the list; a missing file keeps what plays.
+    void play(qint64 fileId, qint64 folderId);
+    // The track after or before the current one by the loop type; nothing at an end of the list
+    // with no loop.
+    void next();
+    void previous();
+    void toggleShuffle();
+    // Steps the loop type none -> one -> all -> none.
+    void handleSetLoopType();
+    void toggleShowTrackList();
+    // Stops the audio player; the current track stays (the bar still shows it).
+    void stop();
+    // The bar's close: no current track, the panel closed, the music stopped.
+    void closePlayer();
+    // Starting a video: no current track and the music stopped (the panel stays as it is).
+    void stopAndHideMusic() override;
+
+    void setPlayList(QList<YdlFileListing> playList);
+    void setPlayerState(PlayerState state);
+
+    const std::optional<YdlFileListing> &currentFile() const { return m_currentFile; }
+    const std::optional<YdlFolder> &folder() const { return m_folder; }
+    const QList<YdlFileListing> &playList() const { return m_playList; }
+    LoopType loopType() const { return m_loopType; }
+    bool isShuffle() const { return m_isShuffle; }
+    bool isShowTrackList() const { return m_isShowTrackList; }
+    PlayerState playerState() const { return m_playerState; }
+    // Position of the current track in the list; -1 when it is not in it.
+    int currentIndex() const;
+
+    // Sets the loop type directly (the desktop media controls' loop status).
+    void setLoopType(LoopType loopType);
+    void setShuffle(bool shuffle);
+
+Q_SIGNALS:
+    // Something of the holder changed; views rebuild from its getters.
+    void changed();
+    // The track now loaded is another one (or none).
+    void currentFileChanged();
+
+private:
+    void setCurrentFile(std::optional<YdlFileListing> file);
+    QList<YdlFileListing> buildTrackList(qint64 folderId) const;
+    void notify() { Q_EMIT changed(); }
+
+    std::shared_ptr<LibraryStore> m_store;
+    AudioPlayer *m_player;
+    VideoControlLookup m_videoLookup;
+
+    std::optional<YdlFileListing> m_currentFile;
+    std::optional<YdlFolder> m_folder;
+    QList<YdlFileListing> m_playList;
+    LoopType m_loopType = LoopType::none;
+    bool m_isShuffle = false;
+    bool m_isShowTrackList = false;
+    PlayerState m_playerState = PlayerState::stopped;
+};
+
+} // namespace reelvault::player
