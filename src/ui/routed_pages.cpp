@@ -45,10 +45,15 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
         // A finished video plays in the mini player when it shows, else on the player page.
         std::weak_ptr<reelvault::player::VideoPlayerProvider> weak = context.video;
         QPointer<Router> router = context.router;
-        services.playVideo = [weak, router](qint64 fileId, qint64 folderId) {
+        std::weak_ptr<reelvault::player::MusicPlayerProvider> weakMusic =
+            ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>();
+        services.playVideo = [weak, weakMusic, router](qint64 fileId, qint64 folderId) {
             const auto video = weak.lock();
             if (!video)
                 return;
+            // The music track list closes first.
+            if (const auto music = weakMusic.lock(); music && music->isShowTrackList())
+                music->toggleShowTrackList();
             if (video->isMiniSizePlayingVideo())
                 video->playingVideo(fileId, folderId);
             else if (router)
