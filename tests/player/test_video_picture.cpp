@@ -39,10 +39,10 @@ class TestVideoPicture : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        PLAYER_REQUIRE(QGuiApplication::platformName() == QLatin1String("xcb"),
+        REELVAULT_REQUIRE(QGuiApplication::platformName() == QLatin1String("xcb"),
                        "the picture test needs an X display (run it under xvfb-run)");
-        PLAYER_REQUIRE(VideoRenderWidget::isOpenGLAvailable(), "no OpenGL context can be made");
-        PLAYER_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
+        REELVAULT_REQUIRE(VideoRenderWidget::isOpenGLAvailable(), "no OpenGL context can be made");
+        REELVAULT_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
         QVERIFY(testmedia::makeColorClip(m_media.filePath(QStringLiteral("red.mp4")), Qt::red, 30.0,
                                          320, 180));
     }

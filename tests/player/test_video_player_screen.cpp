@@ -55,7 +55,7 @@ class TestVideoPlayerScreen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        PLAYER_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
+        REELVAULT_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
         for (const char *name : {"a", "b", "c"})
             QVERIFY(testmedia::makeColorClip(clip(name), Qt::blue, 20.0, 160, 90));
         QFile broken(m_media.filePath(QStringLiteral("broken.mp4")));

@@ -20,13 +20,3 @@ bool makeTone(const QString &path, double seconds);
 
 } // namespace testmedia
 
-// A player test that lacks what it needs skips on a developer's machine and fails under CI
-// (the CI environment variable set), where nothing may be skipped silently.
-#define PLAYER_REQUIRE(condition, reason)                                                          \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            if (qEnvironmentVariableIsSet("CI"))                                                   \
-                QFAIL(reason);                                                                     \
-            QSKIP(reason);                                                                         \
-        }                                                                                          \
-    } while (false)
