@@ -2,6 +2,8 @@
 // Short media files made with ffmpeg at test time: a clip of one solid colour with a tone, or a
 // tone alone. Player tests and benchmarks use them instead of stored media.
 
+#include "support/environment.h"
+
 #include <QColor>
 #include <QString>
 
