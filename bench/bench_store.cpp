@@ -236,6 +236,22 @@ int main(int argc, char **argv) {
     }
     print("    getFile + updateFile (a job's report as it runs)", stats(readThenWrite), "");
 
+    // The report as a running job makes it now: the light columns read, the metadata it holds
+    // from its own metadata step passed on (so not unpacked, and not rewritten).
+    std::vector<double> lightReport;
+    const YdlFile held = *box->getFile(items / 2 + 1);
+    for (int i = 0; i < 300; ++i) {
+        timer.restart();
+        YdlFile fresh = fileWithoutMetadata(*box->getFileListing(items / 2 + 1));
+        fresh.metaData = held.metaData;
+        fresh.parentFolders = held.parentFolders;
+        fresh.copyWith({.percentDownloaded = i / 3.0, .status = 1});
+        box->updateFile(fresh);
+        lightReport.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    print("    getFileListing + updateFile, metadata in hand (the same, now)", stats(lightReport),
+          "");
+
     // The metadata step: a new info JSON is written and its display values extracted.
     std::vector<double> newMeta;
     for (int i = 0; i < 60; ++i) {

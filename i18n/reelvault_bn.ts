@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>ভিডিওর মান</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>লাইব্রেরি পরিবর্তন করা যায়নি। অনুগ্রহ করে আবার চেষ্টা করুন।</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>
@@ -330,6 +335,13 @@
     <message>
         <source>Download folder: %1</source>
         <translation>ডাউনলোড ফোল্ডার: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -517,13 +529,6 @@
     <message>
         <source>Show details</source>
         <translation>বিস্তারিত দেখান</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>Qualità video</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>Non è stato possibile modificare la libreria. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>
@@ -330,6 +335,13 @@
     <message>
         <source>Download folder: %1</source>
         <translation>Cartella dei download: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -517,13 +529,6 @@
     <message>
         <source>Show details</source>
         <translation>Mostra dettagli</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>画質</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>ライブラリを変更できませんでした。もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>
@@ -330,6 +335,13 @@
     <message>
         <source>Download folder: %1</source>
         <translation>ダウンロードフォルダー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -517,13 +529,6 @@
     <message>
         <source>Show details</source>
         <translation>詳細を表示</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>Качество видео</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>Не удалось изменить библиотеку. Попробуйте ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>
@@ -330,6 +335,13 @@
     <message>
         <source>Download folder: %1</source>
         <translation>Папка загрузок: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -517,13 +529,6 @@
     <message>
         <source>Show details</source>
         <translation>Показать подробности</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,11 @@
         <comment>videoQuality</comment>
         <translation>视频质量</translation>
     </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>无法更改资料库。请重试。</translation>
+    </message>
 </context>
 <context>
     <name>TrayManagerService</name>
@@ -330,6 +335,13 @@
     <message>
         <source>Download folder: %1</source>
         <translation>下载文件夹：%1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -517,13 +529,6 @@
     <message>
         <source>Show details</source>
         <translation>显示详情</translation>
-    </message>
-</context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>LTR</translation>
     </message>
 </context>
 <context>

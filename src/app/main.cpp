@@ -2,6 +2,7 @@
 // start hands its link to the running one and ends), then the start-up order (window, notifier,
 // directories, library store and services, state holders, the root), then the event loop.
 #include "core/instance/single_instance.h"
+#include "core/registry/service_registry.h"
 #include "ui/startup.h"
 
 #include <QApplication>
@@ -34,5 +35,9 @@ int main(int argc, char *argv[]) {
     ApplicationStartup startup;
     startup.setSingleInstance(&instance);
     startup.run();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    // The services go while the application still exists: a player's session-bus name or media
+    // handle released after it would crash on the way out.
+    ServiceRegistry::instance().clear();
+    return result;
 }

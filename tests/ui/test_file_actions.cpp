@@ -1,11 +1,15 @@
 #include "core/library/library_store.h"
-#include "core/files/file_service.h"
+
 #include "core/download/download_job.h"
+#include "core/files/file_service.h"
 #include "support/coro_wait.h"
 #include "ui/screens/explorer_page/file_actions.h"
 #include "ui/widgets/dialogs/delete_dialog.h"
 #include "ui/widgets/menus/menu_dialog.h"
 #include "ui_test_app.h"
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,6 +36,7 @@ struct Fixture {
     std::unique_ptr<FileActions> actions;
     QStringList infoBars;
     QList<qint64> removed;
+    bool removeFromStore = false; // the hook removes the record as the page does
     bool removedWhileDialogShown = false;
     QList<YdlFile> updates;
     QList<std::pair<qint64, qint64>> videoPlays, audioPlays;
@@ -50,6 +55,8 @@ struct Fixture {
             updates.append(file);
         };
         hooks.onRemove = [this](qint64 id) {
+            if (removeFromStore)
+                app.store->deleteFile(id);
             removed.append(id);
             const auto *dialog = window.findChild<DeleteDialog *>();
             removedWhileDialogShown = dialog && dialog->isVisible();
@@ -120,6 +127,20 @@ QAction *entry(const QMenu *menu, const QString &text) {
         if (action->text() == text)
             return action;
     return nullptr;
+}
+
+// Runs `sql` on the library's database through a connection of its own, the way a damaged
+// disk or another program would change it behind the store's back.
+void alterDatabase(const QString &path, const QString &sql) {
+    const QString name = QStringLiteral("alter-%1").arg(quintptr(&path));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 QCoro::Task<> runSleep(std::shared_ptr<CommandRunner> runner) {
@@ -341,6 +362,60 @@ private Q_SLOTS:
         QVERIFY(f.updates[0].downloadStatus() == DownloadStatus::paused);
         QVERIFY(f.app.store->getFile(file.id)->downloadStatus() == DownloadStatus::paused);
         QVERIFY_THROWS_EXCEPTION(CommandError, testsupport::waitForTask(std::move(sleeping)));
+    }
+
+    // The store refuses the change (a trigger stands in for a full disk or a locked database):
+    // pause and delete end in a message and the program goes on.
+    void storeFailuresEndInAMessage() {
+        Fixture f;
+        f.removeFromStore = true;
+        const YdlFile file = f.addRecord(DownloadStatus::downloading);
+        const auto job = f.registerRunningJob(file.id);
+        auto sleeping = runSleep(job->shell());
+        QTRY_VERIFY(job->shell()->isRunning());
+        alterDatabase(f.app.store->databasePath(),
+                      "CREATE TRIGGER refuse_update BEFORE UPDATE ON ydl_file "
+                      "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+        alterDatabase(f.app.store->databasePath(),
+                      "CREATE TRIGGER refuse_delete BEFORE DELETE ON ydl_file "
+                      "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+        const QString message =
+            QStringLiteral("The library could not be changed. Please try again.");
+
+        f.actions->trigger(Action::pause, file.id, kAll, {});
+        QCOMPARE(f.infoBars, QStringList{message});
+        QVERIFY_THROWS_EXCEPTION(CommandError, testsupport::waitForTask(std::move(sleeping)));
+
+        f.actions->trigger(Action::remove, file.id, kAll, {});
+        QCOMPARE(f.infoBars, (QStringList{message, message}));
+        QSignalSpy dialogs(f.actions.get(), &FileActions::dialogOpened);
+        f.actions->handleDeleteFile(file);
+        auto *dialog = f.waitForDialog<DeleteDialog>(dialogs);
+        QVERIFY(dialog);
+        dialog->yesButton()->click();
+        QTRY_COMPARE(f.infoBars.size(), 3);
+        QVERIFY(f.app.store->getFile(file.id)); // still there, nothing half done
+    }
+
+    // Metadata that cannot be unpacked any more: the item still lists and can be deleted.
+    void damagedMetadataListsAndDeletes() {
+        Fixture f;
+        f.removeFromStore = true;
+        YdlFile file = f.addRecord(DownloadStatus::failed);
+        file.metaData = QStringLiteral(R"({"title":"Song","duration":3})");
+        f.app.store->updateFile(file);
+        alterDatabase(f.app.store->databasePath(),
+                      QStringLiteral("UPDATE ydl_file_meta SET meta_data = x'28b52ffd00ff' "
+                                     "WHERE file_id = %1")
+                          .arg(file.id));
+        const QList<YdlFileListing> listed = f.app.store->listAllFiles();
+        QVERIFY(std::any_of(listed.cbegin(), listed.cend(),
+                            [&](const YdlFileListing &l) { return l.id == file.id; }));
+        QCOMPARE(f.app.store->getFile(file.id)->metaData, QStringLiteral("{}"));
+        f.actions->trigger(Action::remove, file.id, kAll, {});
+        QCOMPARE(f.removed, QList<qint64>{file.id});
+        QVERIFY(!f.app.store->getFile(file.id));
+        QVERIFY(f.infoBars.isEmpty());
     }
 
     // Playing a finished item: the external player setting opens the plain path; otherwise audio

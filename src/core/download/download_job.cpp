@@ -25,7 +25,9 @@
 #include <QScopeGuard>
 #include <QTime>
 
-Q_LOGGING_CATEGORY(lcJob, "reelvault.job")
+// The step-by-step lines (every tool line among them) are for a bug report: silent unless
+// enabled with QT_LOGGING_RULES="reelvault.job.debug=true".
+Q_LOGGING_CATEGORY(lcJob, "reelvault.job", QtInfoMsg)
 
 namespace {
 const QString kGenericDownloadError =
@@ -149,6 +151,10 @@ struct DownloadJob::Run {
     MediaFacts facts;
     bool unknownLength = false;
     bool cleanedUp = false;
+    // The record's metadata and folders once the metadata step has stored them: progress
+    // reports pass them on instead of reading and unpacking the whole JSON for every line.
+    std::optional<QString> metaData;
+    QList<qint64> parentFolders;
 };
 
 DownloadJob::DownloadJob(qint64 track, DownloadOptionsMapper config, QString url, QString baseDir,
@@ -218,6 +224,21 @@ bool DownloadJob::report(const Run &run, const YdlFile::Changes &changes) {
     record->copyWith(changes);
     if (run.onUpdate)
         run.onUpdate(*record);
+    return true;
+}
+
+bool DownloadJob::reportProgress(const Run &run, const YdlFile::Changes &changes) {
+    if (!run.metaData || !m_env.store)
+        return report(run, changes);
+    const std::optional<YdlFileListing> listing = m_env.store->getFileListing(m_track);
+    if (!listing)
+        return false;
+    YdlFile record = fileWithoutMetadata(*listing);
+    record.metaData = *run.metaData;
+    record.parentFolders = run.parentFolders;
+    record.copyWith(changes);
+    if (run.onUpdate)
+        run.onUpdate(record);
     return true;
 }
 
@@ -481,15 +502,16 @@ void DownloadJob::handleProgressLine(Run &run, const QString &line) {
         return;
     const double percent = match.captured(1).toDouble();
     if (percent == 100.0) {
-        report(run,
-               {.percentDownloaded = 100.0, .status = storedValue(DownloadStatus::processing)});
+        reportProgress(
+            run, {.percentDownloaded = 100.0, .status = storedValue(DownloadStatus::processing)});
         return;
     }
-    const std::optional<YdlFile> record = item();
-    const double stored = record ? record->percentDownloaded : 0;
-    if (percent > stored + 10)
-        report(run,
-               {.percentDownloaded = percent, .status = storedValue(DownloadStatus::downloading)});
+    // The stored percentage from the light columns: a line may come many times a second.
+    const std::optional<YdlFileListing> stored =
+        m_env.store ? m_env.store->getFileListing(m_track) : std::nullopt;
+    if (percent > (stored ? stored->percentDownloaded : 0) + 10)
+        reportProgress(run, {.percentDownloaded = percent,
+                             .status = storedValue(DownloadStatus::downloading)});
 }
 
 namespace {
@@ -561,6 +583,9 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::cutRangeCheck(Run &run) {
     const std::optional<YdlFile> record = item();
     if (!record)
         co_return StepOutcome::ended;
+    // Only this run writes the metadata from here on.
+    run.metaData = record->metaData;
+    run.parentFolders = record->parentFolders;
     const DownloadOptionsMapper options =
         settingMapperFor(m_env.store->getSettingDownload(SettingDownload::kRowId));
     run.facts = mediaFacts(*record);

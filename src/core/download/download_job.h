@@ -147,6 +147,9 @@ private:
 
     // Reads the record, applies the change and passes it on; false when the record is gone.
     bool report(const Run &run, const YdlFile::Changes &changes);
+    // A progress report: the same, but the record is read without its metadata, which the run
+    // already holds.
+    bool reportProgress(const Run &run, const YdlFile::Changes &changes);
     bool reportStatus(const Run &run, DownloadStatus status,
                       std::optional<QString> error = std::nullopt);
     void handleOutputLine(Run &run, OutputChannel channel, const QString &line);

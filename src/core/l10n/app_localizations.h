@@ -45,6 +45,8 @@ class QTranslator;
     X(fileDoesNotExist, "fileDoesNotExist", "File does not exist")                                 \
     X(format, "format", "Format")                                                                  \
     X(language, "language", "Language")                                                            \
+    X(libraryChangeFailed, "libraryChangeFailed",                                                  \
+      "The library could not be changed. Please try again.")                                      \
     X(light, "light", "Light")                                                                     \
     X(minimizeToTrayOnClose, "minimizeToTrayOnClose", "Minimize To Tray On Close")                 \
     X(moreSetting, "moreSetting", "More Setting")                                                  \

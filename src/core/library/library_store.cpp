@@ -516,6 +516,27 @@ QList<YdlFolder> LibraryStore::getFoldersByParent(qint64 parentId, Qt::SortOrder
     return d->folders(q, files);
 }
 
+int LibraryStore::ensureRootFolders(const QList<YdlFolder> &roots) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    const QList<YdlFolder> present = getFoldersByParent(0);
+    int added = 0;
+    for (YdlFolder root : roots) {
+        const bool typePresent =
+            std::any_of(present.cbegin(), present.cend(),
+                        [&](const YdlFolder &folder) { return folder.type == root.type; });
+        if (typePresent)
+            continue;
+        if (root.id != 0 && d->folderExists(root.id))
+            root.id = 0;
+        d->writeFolderRecord(root);
+        ++added;
+    }
+    transaction.commit();
+    if (added > 0)
+        Q_EMIT foldersChanged();
+    return added;
+}
+
 qint64 LibraryStore::addFolder(YdlFolder &folder) {
     Transaction transaction(d->db, d->path, d->transactionDepth);
     const qint64 id = d->writeFolderRecord(folder);
@@ -551,6 +572,25 @@ void LibraryStore::deleteFolder(qint64 id) {
 
 // --- Files -----------------------------------------------------------------------------------
 
+YdlFile fileWithoutMetadata(const YdlFileListing &listing) {
+    YdlFile file;
+    file.id = listing.id;
+    file.title = listing.title;
+    file.path = listing.path;
+    file.url = listing.url;
+    file.format = listing.format;
+    file.videoQuality = listing.videoQuality;
+    file.updatedAt = listing.updatedAt;
+    file.percentDownloaded = listing.percentDownloaded;
+    file.status = listing.status;
+    file.error = listing.error;
+    file.duration = listing.duration;
+    file.commandInfo = listing.commandInfo;
+    file.commandDownload = listing.commandDownload;
+    file.commandFormatAndCut = listing.commandFormatAndCut;
+    return file;
+}
+
 std::optional<YdlFile> LibraryStore::getFile(qint64 id) const {
     QSqlQuery q = d->query(QStringLiteral("SELECT %1, m.meta_data FROM ydl_file f "
                                           "LEFT JOIN ydl_file_meta m ON m.file_id = f.id "
@@ -562,7 +602,14 @@ std::optional<YdlFile> LibraryStore::getFile(qint64 id) const {
         return std::nullopt;
     YdlFile file;
     readFileColumns(q, file);
-    file.metaData = d->unpackMeta(id, q.value(kFileColumnCount));
+    try {
+        file.metaData = d->unpackMeta(id, q.value(kFileColumnCount));
+    } catch (const LibraryStoreError &error) {
+        // The item stays usable (listed, paused, deleted) without its metadata rather than
+        // every action on it failing; the unreadable blob is replaced on the next write.
+        qWarning().noquote() << error.what();
+        file.metaData = QStringLiteral("{}");
+    }
     q.finish();
     file.parentFolders = d->parentFoldersOf(id);
     return file;

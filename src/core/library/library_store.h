@@ -61,6 +61,10 @@ struct YdlFileListing {
     bool operator==(const YdlFileListing &) const = default;
 };
 
+// The record of a listing, without its metadata ("{}") and folders: for a writer that holds
+// those itself (a running job's progress reports).
+YdlFile fileWithoutMetadata(const YdlFileListing &listing);
+
 // Which files a folder's page lists, and in which order: every file newest first, the
 // successful ones (of the video or audio formats) newest first, or a folder's own files in
 // relation order. Every filter is answered from an index, so counting and reading a window of
@@ -109,6 +113,10 @@ public:
     qint64 addFolder(YdlFolder &&folder) { return addFolder(folder); }
     // Removes the folder record only; its files and sub-folders stay.
     void deleteFolder(qint64 id);
+    // Stores, in one transaction, each of `roots` (root folders with their fixed ids) for which
+    // no root folder of its type exists yet; one whose id another folder holds gets the next id.
+    // Returns how many were stored.
+    int ensureRootFolders(const QList<YdlFolder> &roots);
 
     // --- Files -----------------------------------------------------------------------------
     std::optional<YdlFile> getFile(qint64 id) const; // a fresh copy each call

@@ -43,10 +43,14 @@ void HomeProvider::init() {
 }
 
 void HomeProvider::createRootFolder() {
-    if (!m_store || !m_store->getAllFolders(LibraryStore::FolderFiles::skip).isEmpty())
+    if (!m_store)
         return;
-    for (YdlFolder folder : rootFolders())
-        m_store->addFolder(folder);
+    // All at once, and any that is missing (a start cut short between two of them) under the
+    // fixed id the download page files new items into.
+    QList<YdlFolder> roots = rootFolders();
+    for (qsizetype i = 0; i < roots.size(); ++i)
+        roots[i].id = i + 1;
+    m_store->ensureRootFolders(roots);
 }
 
 void HomeProvider::getSideBar() {

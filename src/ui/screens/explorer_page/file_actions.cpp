@@ -2,15 +2,15 @@
 
 #include "core/download/video_info.h"
 #include "ui/widgets/dialogs/failure_details_dialog.h"
-#include "core/library/library_store.h"
-#include "core/settings/storage_services.h"
-#include "core/files/file_service.h"
-#include "core/download/queue_download_services.h"
-#include "core/l10n/localization_service.h"
-#include "core/files/platform.h"
-#include "core/state/library_listing_model.h"
-#include "core/registry/service_registry.h"
 #include "core/download/download_job.h"
+#include "core/download/queue_download_services.h"
+#include "core/files/file_service.h"
+#include "core/files/platform.h"
+#include "core/l10n/localization_service.h"
+#include "core/library/library_store.h"
+#include "core/registry/service_registry.h"
+#include "core/settings/storage_services.h"
+#include "core/state/library_listing_model.h"
 #include "ui/widgets/dialogs/delete_dialog.h"
 #include "ui/widgets/menus/folder_menu_dialog.h"
 #include "ui/widgets/menus/menu_dialog.h"
@@ -98,32 +98,44 @@ void FileActions::trigger(FileItemDelegate::Action action, qint64 fileId, qint64
         qDebug() << "row action on a record that is gone:" << fileId;
         return;
     }
+    // A store that fails (a full disk, a damaged database) ends in a message; nothing thrown
+    // may reach the event loop, which would end the program.
+    try {
+        runAction(action, *record, folderId, globalPos);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "row action on record" << fileId << "failed:" << e.what();
+        showInfoBar(catalogue().libraryChangeFailed());
+    }
+}
+
+void FileActions::runAction(FileItemDelegate::Action action, const YdlFile &record, qint64 folderId,
+                            const QPoint &globalPos) {
     using Action = FileItemDelegate::Action;
     switch (action) {
     case Action::activate:
-        if (record->downloadStatus() != DownloadStatus::successful)
+        if (record.downloadStatus() != DownloadStatus::successful)
             return;
-        if (FileService::isExistFile(record->path))
-            handleDownloadSuccess(*record, folderId);
+        if (FileService::isExistFile(record.path))
+            handleDownloadSuccess(record, folderId);
         else
             handleFileWasDeleted();
         return;
     case Action::retry:
     case Action::resume:
-        resume(*record);
+        resume(record);
         return;
     case Action::pause:
-        pause(*record);
+        pause(record);
         return;
     case Action::remove:
         if (m_hooks.onRemove)
-            m_hooks.onRemove(record->id);
+            m_hooks.onRemove(record.id);
         return;
     case Action::showMore:
-        handleShowMore(*record, folderId, globalPos);
+        handleShowMore(record, folderId, globalPos);
         return;
     case Action::showDetails:
-        handleShowFailureDetails(*record);
+        handleShowFailureDetails(record);
         return;
     }
 }
@@ -263,8 +275,13 @@ void FileActions::handleDeleteFile(const YdlFile &record) {
                 qDebug() << "không có tiến trình đang down nào cả";
             }
             qDebug() << "check 1";
-            if (m_hooks.onRemove)
-                m_hooks.onRemove(id);
+            try {
+                if (m_hooks.onRemove)
+                    m_hooks.onRemove(id);
+            } catch (const std::exception &e) {
+                qWarning().noquote() << "deleting record" << id << "failed:" << e.what();
+                showInfoBar(catalogue().libraryChangeFailed());
+            }
         };
         auto *dialog =
             new DeleteDialog(QString::fromLatin1(kDeleteMessage), onConfirm, m_dialogParent);

@@ -93,6 +93,8 @@ Q_SIGNALS:
 
 private:
     std::optional<YdlFile> freshRecord(qint64 fileId) const;
+    void runAction(FileItemDelegate::Action action, const YdlFile &record, qint64 folderId,
+                   const QPoint &globalPos);
     void showInfoBar(const QString &text) const;
     void openWithSystem(const QString &path) const;
     void copyToClipboard(const QString &text) const;
