@@ -54,14 +54,12 @@ struct Spread {
     double median, min, max;
 };
 
-Spread spread(QList<double> values)
-{
+Spread spread(QList<double> values) {
     std::sort(values.begin(), values.end());
     return {values[values.size() / 2], values.first(), values.last()};
 }
 
-double residentMiB()
-{
+double residentMiB() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
@@ -71,21 +69,18 @@ double residentMiB()
     return 0;
 }
 
-void waitMs(int ms)
-{
+void waitMs(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-void *procAddress(void *, const char *name)
-{
+void *procAddress(void *, const char *name) {
     return reinterpret_cast<void *>(QOpenGLContext::currentContext()->getProcAddress(name));
 }
 
 // Bare libmpv: loadfile to the first frame rendered into an offscreen framebuffer.
-double anchorSample(const QString &clip)
-{
+double anchorSample(const QString &clip) {
     QOpenGLContext gl;
     gl.create();
     QOffscreenSurface surface;
@@ -143,8 +138,7 @@ double anchorSample(const QString &clip)
 }
 
 // The application: opening the player page to the first frame its view draws.
-double appSample(ApplicationStartup &startup, qint64 fileId)
-{
+double appSample(ApplicationStartup &startup, qint64 fileId) {
     auto video = ServiceRegistry::instance().get<reelvault::player::VideoPlayerProvider>();
     auto *mini = startup.window()->findChild<MiniSizeVideo *>();
     VideoRenderWidget *render = mini->surface()->renderWidget();
@@ -169,8 +163,7 @@ double appSample(ApplicationStartup &startup, qint64 fileId)
     return ms;
 }
 
-qint64 addClip(LibraryStore &store, const QString &clip)
-{
+qint64 addClip(LibraryStore &store, const QString &clip) {
     YdlFile file;
     file.path = clip;
     file.format = QStringLiteral("mp4");
@@ -178,8 +171,7 @@ qint64 addClip(LibraryStore &store, const QString &clip)
     return store.addFile(file, {*store.getFolderById(1), *store.getFolderById(kVideoFolder)});
 }
 
-int fill(const QString &dir, int count, const QString &clip)
-{
+int fill(const QString &dir, int count, const QString &clip) {
     platform::setResourceDirectory(dir + QStringLiteral("/resource"));
     QDir().mkpath(platform::resourceDirectory());
     std::shared_ptr<LibraryStore> store = LibraryStore::create();
@@ -199,8 +191,7 @@ int fill(const QString &dir, int count, const QString &clip)
     return 0;
 }
 
-int memoryChild(int argc, char *argv[], const QString &dir, qint64 clipId)
-{
+int memoryChild(int argc, char *argv[], const QString &dir, qint64 clipId) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     platform::setResourceDirectory(dir + QStringLiteral("/resource"));
@@ -220,8 +211,7 @@ int memoryChild(int argc, char *argv[], const QString &dir, qint64 clipId)
     return 0;
 }
 
-double valueOf(const QByteArray &output, const QByteArray &key)
-{
+double valueOf(const QByteArray &output, const QByteArray &key) {
     for (const QByteArray &line : output.split('\n'))
         if (line.startsWith(QByteArray(key + ' ')))
             return line.mid(key.size() + 1).toDouble();
@@ -230,8 +220,7 @@ double valueOf(const QByteArray &output, const QByteArray &key)
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     if (argc >= 4 && QByteArray(argv[1]) == "--fill") {
         QCoreApplication app(argc, argv);
         return fill(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
@@ -253,14 +242,26 @@ int main(int argc, char *argv[])
     QProcess ffmpeg;
     ffmpeg.setStandardInputFile(QProcess::nullDevice());
     ffmpeg.start(testmedia::ffmpegProgram(),
-                 {QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 {QStringLiteral("-y"),
+                  QStringLiteral("-loglevel"),
+                  QStringLiteral("error"),
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
                   QStringLiteral("testsrc=size=1920x1080:rate=30:duration=20"),
-                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                  QStringLiteral("sine=duration=20"), QStringLiteral("-c:v"),
-                  QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
-                  QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
-                  QStringLiteral("aac"), clip});
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
+                  QStringLiteral("sine=duration=20"),
+                  QStringLiteral("-c:v"),
+                  QStringLiteral("libx264"),
+                  QStringLiteral("-preset"),
+                  QStringLiteral("veryfast"),
+                  QStringLiteral("-pix_fmt"),
+                  QStringLiteral("yuv420p"),
+                  QStringLiteral("-c:a"),
+                  QStringLiteral("aac"),
+                  clip});
     ffmpeg.waitForFinished(300000);
 
     // 1. First frame, anchor and application interleaved in this process.

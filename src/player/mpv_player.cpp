@@ -57,6 +57,8 @@ constexpr std::pair<const char *, const char *> kCommonOptions[] = {
     {"config", "no"},
     {"load-scripts", "no"},
     {"ytdl", "no"},
+    // A computer without a working sound device still plays (silently) instead of failing.
+    {"audio-fallback-to-null", "yes"},
 };
 
 constexpr std::pair<const char *, const char *> kVideoOptions[] = {

@@ -22,7 +22,7 @@ class TestCurrentTrack : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        PLAYER_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make tracks");
+        REELVAULT_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make tracks");
         QVERIFY(testmedia::makeTone(media("short"), 1.0));
         QVERIFY(testmedia::makeTone(media("long"), 8.0));
         for (const char *name : {"s1", "s2"})

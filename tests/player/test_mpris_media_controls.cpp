@@ -44,8 +44,8 @@ class TestMprisMediaControls : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        PLAYER_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make tracks");
-        PLAYER_REQUIRE(QDBusConnection::sessionBus().isConnected(),
+        REELVAULT_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make tracks");
+        REELVAULT_REQUIRE(QDBusConnection::sessionBus().isConnected(),
                        "a session bus is needed (run under dbus-run-session)");
         QVERIFY(testmedia::makeTone(m_media.filePath(QStringLiteral("a.mp3")), 6.0));
         QVERIFY(QFile::copy(m_media.filePath(QStringLiteral("a.mp3")),

@@ -18,7 +18,7 @@ class TestMpvPlayer : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        PLAYER_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
+        REELVAULT_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
         QVERIFY(m_dir.isValid());
         QVERIFY(testmedia::makeColorClip(clip(0), Qt::red, 1.0));
         QVERIFY(testmedia::makeColorClip(clip(1), Qt::green, 1.0));

@@ -30,7 +30,7 @@ class TestMusicPlayerProvider : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        PLAYER_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make tracks");
+        REELVAULT_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make tracks");
         QVERIFY(m_media.isValid());
         QVERIFY(testmedia::makeTone(media("tone", "mp3"), 3.0));
         // One encoded track copied under many names: the list only cares about records.

@@ -30,7 +30,7 @@ class TestMusicWiring : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        PLAYER_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make tracks");
+        REELVAULT_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make tracks");
         if (!QFile::exists(m_dir.filePath(QStringLiteral("song.mp3"))))
             QVERIFY(testmedia::makeTone(m_dir.filePath(QStringLiteral("song.mp3")), 2.0));
         auto &registry = ServiceRegistry::instance();

@@ -29,31 +29,30 @@ namespace {
 
 constexpr qint64 kAll = 1, kVideo = 3;
 
-bool isRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 70 && qBlue(pixel) < 70; }
+bool isRed(QRgb pixel) {
+    return qRed(pixel) > 200 && qGreen(pixel) < 70 && qBlue(pixel) < 70;
+}
 
 } // namespace
 
 class TestVideoPicture : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        PLAYER_REQUIRE(QGuiApplication::platformName() == QLatin1String("xcb"),
+    void initTestCase() {
+        REELVAULT_REQUIRE(QGuiApplication::platformName() == QLatin1String("xcb"),
                        "the picture test needs an X display (run it under xvfb-run)");
-        PLAYER_REQUIRE(VideoRenderWidget::isOpenGLAvailable(), "no OpenGL context can be made");
-        PLAYER_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
-        QVERIFY(testmedia::makeColorClip(m_media.filePath(QStringLiteral("red.mp4")), Qt::red,
-                                         30.0, 320, 180));
+        REELVAULT_REQUIRE(VideoRenderWidget::isOpenGLAvailable(), "no OpenGL context can be made");
+        REELVAULT_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
+        QVERIFY(testmedia::makeColorClip(m_media.filePath(QStringLiteral("red.mp4")), Qt::red, 30.0,
+                                         320, 180));
     }
 
-    void pictureFollowsTheViewAcrossPageMiniAndFullScreen()
-    {
+    void pictureFollowsTheViewAcrossPageMiniAndFullScreen() {
         TestEnvironment env;
         qputenv(MpvPlayer::kOptionsVariable, "ao=null");
         ServiceRegistry::instance().clear();
         ApplicationStartup startup(ApplicationStartup::Options{false, true});
         startup.run();
-        qunsetenv(MpvPlayer::kOptionsVariable);
         QTRY_VERIFY(startup.window()->isVisible());
         auto store = ServiceRegistry::instance().get<LibraryStore>();
         auto video = ServiceRegistry::instance().get<VideoPlayerProvider>();
@@ -65,8 +64,8 @@ private Q_SLOTS:
             store->addFile(file, {*store->getFolderById(kAll), *store->getFolderById(kVideo)});
 
         startup.app()->router()->push(videoLocation(kVideo, id));
-        auto *page = qobject_cast<VideoPlayerScreen *>(
-            startup.app()->homePage()->contentArea()->page());
+        auto *page =
+            qobject_cast<VideoPlayerScreen *>(startup.app()->homePage()->contentArea()->page());
         QVERIFY(page);
         auto *mini = startup.window()->findChild<MiniSizeVideo *>();
         VideoSurface *surface = mini->surface();
@@ -97,12 +96,12 @@ private Q_SLOTS:
         video->stopPlayingVideo();
         delete startup.window();
         ServiceRegistry::instance().clear();
+        qunsetenv(MpvPlayer::kOptionsVariable);
     }
 
 private:
     // New frames arrive and the centre of the drawn picture is red.
-    void expectRed(VideoSurface *surface, const char *where)
-    {
+    void expectRed(VideoSurface *surface, const char *where) {
         VideoRenderWidget *render = surface->renderWidget();
         const int frames = render->framesRendered();
         QTRY_VERIFY2_WITH_TIMEOUT(render->framesRendered() > frames + 2, where, 10000);
@@ -117,8 +116,7 @@ private:
     QTemporaryDir m_media;
 };
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     // As the application does: the view moves between windows without losing its picture.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

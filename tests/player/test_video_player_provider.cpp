@@ -28,7 +28,7 @@ class TestVideoPlayerProvider : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        PLAYER_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
+        REELVAULT_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
         QVERIFY(m_media.isValid());
         for (const char *name : {"a", "b", "c", "d"})
             QVERIFY(testmedia::makeColorClip(media(name, "mp4"), Qt::blue, 1.0));

@@ -37,11 +37,11 @@ struct StartedApp {
         ServiceRegistry::instance().clear();
         startup = std::make_unique<ApplicationStartup>(ApplicationStartup::Options{false, true});
         startup->run();
-        qunsetenv(MpvPlayer::kOptionsVariable);
     }
     ~StartedApp() {
         delete startup->window();
         ServiceRegistry::instance().clear();
+        qunsetenv(MpvPlayer::kOptionsVariable);
     }
     ReelvaultApp *app() const { return startup->app(); }
     Router *router() const { return app()->router(); }
@@ -55,7 +55,7 @@ class TestVideoPlayerScreen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        PLAYER_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
+        REELVAULT_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
         for (const char *name : {"a", "b", "c"})
             QVERIFY(testmedia::makeColorClip(clip(name), Qt::blue, 20.0, 160, 90));
         QFile broken(m_media.filePath(QStringLiteral("broken.mp4")));
@@ -136,6 +136,48 @@ private Q_SLOTS:
         QVERIFY(!mini->isVisible());
         QVERIFY(!qobject_cast<VideoPlayerScreen *>(m_started->page()));
         QTRY_VERIFY(m_video->player()->isIdle());
+    }
+
+    void keysAndControlsDriveThePlayer() {
+        m_started->router()->push(videoLocation(kVideo, m_b));
+        QTRY_VERIFY_WITH_TIMEOUT(m_video->isPlaying(), 5000);
+        VideoSurface *surface = miniPlayer()->surface();
+        MpvPlayer *mpv = m_video->player();
+        QWidget *window = surface->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        surface->setFocus();
+
+        QTest::keyClick(surface, Qt::Key_Space);
+        QTRY_VERIFY(mpv->isPaused());
+        QTest::keyClick(surface, Qt::Key_Space);
+        QTRY_VERIFY(mpv->isPlaying());
+        const double before = mpv->timePos();
+        QTest::keyClick(surface, Qt::Key_Right);
+        QTRY_VERIFY(mpv->timePos() >= before + 4);
+        QTest::keyClick(surface, Qt::Key_Left);
+        QTRY_VERIFY(mpv->timePos() < before + 4);
+        QTest::keyClick(surface, Qt::Key_M);
+        QTRY_VERIFY(mpv->isMuted());
+        QTest::keyClick(surface, Qt::Key_Down);
+        QTRY_COMPARE(mpv->volume(), 95.0);
+        QTest::keyClick(surface, Qt::Key_Up);
+        QTRY_COMPARE(mpv->volume(), 100.0);
+
+        // The controls hide after 2 s without pointer movement while playing.
+        QVERIFY(surface->controlsShown());
+        QTRY_VERIFY_WITH_TIMEOUT(!surface->controlsShown(), 4000);
+
+        // F enters full screen, Esc leaves it back into the page.
+        auto *page = qobject_cast<VideoPlayerScreen *>(m_started->page());
+        QTest::keyClick(surface, Qt::Key_F);
+        QVERIFY(surface->isFullScreenShown());
+        QVERIFY(surface->window() != window);
+        QVERIFY(QTest::qWaitForWindowActive(surface->window()));
+        QTest::keyClick(surface, Qt::Key_Escape);
+        QVERIFY(!surface->isFullScreenShown());
+        QCOMPARE(surface->host(), page->videoHeader());
+        QVERIFY(mpv->isPlaying());
     }
 
     void miniPlayerListAndSizes() {

@@ -2,6 +2,8 @@
 // Short media files made with ffmpeg at test time: a clip of one solid colour with a tone, or a
 // tone alone. Player tests and benchmarks use them instead of stored media.
 
+#include "support/environment.h"
+
 #include <QColor>
 #include <QString>
 
@@ -20,13 +22,3 @@ bool makeTone(const QString &path, double seconds);
 
 } // namespace testmedia
 
-// A player test that lacks what it needs skips on a developer's machine and fails under CI
-// (the CI environment variable set), where nothing may be skipped silently.
-#define PLAYER_REQUIRE(condition, reason)                                                          \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            if (qEnvironmentVariableIsSet("CI"))                                                   \
-                QFAIL(reason);                                                                     \
-            QSKIP(reason);                                                                         \
-        }                                                                                          \
-    } while (false)

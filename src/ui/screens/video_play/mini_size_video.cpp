@@ -91,10 +91,6 @@ MiniSizeVideo::MiniSizeVideo(std::shared_ptr<VideoPlayerProvider> provider,
     m_videoHost->installEventFilter(this);
     column->addWidget(m_videoHost);
 
-    m_surface = new VideoSurface(m_provider.get(), m_videoHost);
-    m_surface->attachTo(m_videoHost);
-    m_surface->installEventFilter(this);
-
     m_close = overlayButton("ic_close", 20, m_videoHost);
     m_close->setObjectName(QStringLiteral("miniCloseButton"));
     connect(m_close, &QToolButton::clicked, this, [this] { m_provider->stopPlayingVideo(); });
@@ -142,6 +138,9 @@ MiniSizeVideo::MiniSizeVideo(std::shared_ptr<VideoPlayerProvider> provider,
                 if (action == FileItemDelegate::Action::activate)
                     onRowAction(index.row());
             });
+    // Collapsed, nothing is left for the list: it is hidden, not squeezed over the bar.
+    m_list->setMinimumHeight(0);
+    m_list->setVisible(false);
     column->addWidget(m_list, 1);
 
     m_animation = new QPropertyAnimation(this, "panelHeight", this);
@@ -159,11 +158,21 @@ MiniSizeVideo::MiniSizeVideo(std::shared_ptr<VideoPlayerProvider> provider,
 
 MiniSizeVideo::~MiniSizeVideo() {
     // The surface leaves full screen with us; its window is not ours.
-    m_surface->setFullScreen(false);
+    if (m_surface)
+        m_surface->setFullScreen(false);
+}
+
+VideoSurface *MiniSizeVideo::surface() {
+    if (!m_surface) {
+        m_surface = new VideoSurface(m_provider.get(), m_videoHost);
+        m_surface->attachTo(m_videoHost);
+        m_surface->installEventFilter(this);
+    }
+    return m_surface;
 }
 
 void MiniSizeVideo::reclaimSurface() {
-    m_surface->attachTo(m_videoHost);
+    surface()->attachTo(m_videoHost);
     m_close->raise();
     m_enlarge->raise();
 }
@@ -236,6 +245,7 @@ QRect MiniSizeVideo::panelGeometry() const {
 
 void MiniSizeVideo::layoutPanel() {
     const QRect panel = panelGeometry();
+    m_list->setVisible(panel.height() > kVideoHeight + kBarHeight + 4);
     m_panel->setGeometry(panel);
     setMask(QRegion(panel));
     const int top = 6;

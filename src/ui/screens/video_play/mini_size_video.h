@@ -40,7 +40,8 @@ public:
                   std::shared_ptr<LibraryStore> store, Router *router, QWidget *parent = nullptr);
     ~MiniSizeVideo() override;
 
-    VideoSurface *surface() const { return m_surface; }
+    // The one video view, made at its first use (so start-up never touches OpenGL).
+    VideoSurface *surface();
     // Where the surface lives while no page borrows it.
     QWidget *videoHost() const { return m_videoHost; }
     // Takes the surface back (the player page calls it when it goes).
@@ -81,7 +82,7 @@ private:
     QPointer<Router> m_router;
     QWidget *m_panel;
     QWidget *m_videoHost;
-    VideoSurface *m_surface;
+    VideoSurface *m_surface = nullptr;
     QToolButton *m_close;
     QToolButton *m_enlarge;
     ElidingLabel *m_title;

@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 #include <QStyle>
@@ -390,6 +391,7 @@ void VideoSurface::setFullScreen(bool fullScreen) {
     if (fullScreen == isFullScreenShown())
         return;
     if (fullScreen) {
+        QScreen *screen = this->screen();
         m_hostBeforeFullScreen = m_host;
         auto *window = new QWidget(nullptr, Qt::Window);
         window->setObjectName(QStringLiteral("videoFullScreenWindow"));
@@ -402,7 +404,13 @@ void VideoSurface::setFullScreen(bool fullScreen) {
         setParent(window);
         layout->addWidget(this);
         show();
+        // Placed on the screen that showed the video, covering it even where no window manager
+        // honours the full-screen request.
+        if (screen)
+            window->setGeometry(screen->geometry());
         window->showFullScreen();
+        window->raise();
+        window->activateWindow();
         // Closing the window any other way (the window manager) also leaves full screen.
         connect(window, &QObject::destroyed, this, [this] {
             if (!m_fullScreenWindow && parentWidget() == nullptr && m_hostBeforeFullScreen)
@@ -469,10 +477,16 @@ void VideoSurface::mouseDoubleClickEvent(QMouseEvent *event) {
 
 bool VideoSurface::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
-    case QEvent::MouseMove:
-    case QEvent::Enter:
-        showControls();
+    case QEvent::MouseMove: {
+        // Only real movement counts: hiding the controls under a resting pointer makes the
+        // widgets below report the pointer again at the same place.
+        const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        if (at != m_lastPointer) {
+            m_lastPointer = at;
+            showControls();
+        }
         break;
+    }
     case QEvent::MouseButtonDblClick:
         if (watched == m_render || watched == m_placeholder) {
             setFullScreen(!isFullScreenShown());

@@ -89,6 +89,7 @@ private:
     QTimer *m_tick = nullptr;
     QPointer<QWidget> m_fullScreenWindow;
     QPointer<QWidget> m_hostBeforeFullScreen;
+    QPoint m_lastPointer;
     bool m_seeking = false;
     bool m_controlsVisible = true;
 };
