@@ -225,12 +225,8 @@ void ApplicationStartup::secondBlock()
         registry.registerInstance(std::static_pointer_cast<MusicPlaybackControl>(music));
 
         // The video player: its libmpv handle is made at the first playback, not here.
-        std::shared_ptr<reelvault::player::MusicPlaybackControl> musicControl =
-            registry.find<reelvault::player::MusicPlaybackControl>();
-        if (!musicControl)
-            musicControl = std::make_shared<reelvault::player::NoMusicPlayback>();
         auto video = std::make_shared<reelvault::player::VideoPlayerProvider>(
-            registry.get<LibraryStore>(), musicControl);
+            registry.get<LibraryStore>(), std::static_pointer_cast<MusicPlaybackControl>(music));
         registry.registerInstance(video);
         registry.registerInstance(
             std::static_pointer_cast<reelvault::player::VideoPlaybackControl>(video));

@@ -90,5 +90,5 @@ inline DownloadOptionsMapper cutOptions(DownloadOptionsMapper options, const QSt
 }
 
 #define E2E_REQUIRE_TOOLS()                                                                        \
-    REQUIRE_OR_SKIP(realToolsAvailable(),                                                        \
+    REELVAULT_REQUIRE(realToolsAvailable(),                                                        \
                       "yt-dlp, ffmpeg and ffprobe must be installed for end-to-end tests")

@@ -95,7 +95,7 @@ class TestE2eExplorerState : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        REQUIRE_OR_SKIP(realToolsAvailable(),
+        REELVAULT_REQUIRE(realToolsAvailable(),
                           "yt-dlp, ffmpeg and ffprobe must be installed for end-to-end tests");
         QVERIFY(m_site.start());
         m_clip = m_site.addClip(QStringLiteral("tiny.mp4"), {.seconds = 3, .size = {160, 90}});

@@ -28,5 +28,3 @@ QString sharedFixturesDirectory();
             QSKIP(reason);                                                                         \
         }                                                                                          \
     } while (false)
-// The name some tests use for it.
-#define REQUIRE_OR_SKIP(condition, reason) REELVAULT_REQUIRE(condition, reason)

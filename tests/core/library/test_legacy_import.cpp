@@ -323,7 +323,7 @@ private Q_SLOTS:
         }
         if (damage == QStringLiteral("foreign")) {
             const QString shared = sharedFixturesDirectory();
-            REQUIRE_OR_SKIP(
+            REELVAULT_REQUIRE(
                 !shared.isEmpty(),
                 "the shared fixtures (../shared/fixtures/legacy-objectbox) are not present");
             dir = shared + QStringLiteral("/legacy-objectbox/course-app");

@@ -109,7 +109,7 @@ private Q_SLOTS:
     void realFilesReadAsExpected() {
         QFETCH(QString, name);
         const QString dir = fixtureDirectory(name);
-        REQUIRE_OR_SKIP(
+        REELVAULT_REQUIRE(
             !dir.isEmpty() && QFile::exists(dir + QStringLiteral("/data.mdb")),
             "the shared fixtures (../shared/fixtures/legacy-objectbox) are not present");
         const auto before = snapshotDirectory(dir);
