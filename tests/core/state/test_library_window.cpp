@@ -56,13 +56,6 @@ QList<qint64> shownIds(const LibraryListingModel &model) {
     return out;
 }
 
-QList<qint64> ids(const QList<YdlFileListing> &files) {
-    QList<qint64> out;
-    for (const auto &f : files)
-        out.append(f.id);
-    return out;
-}
-
 QString infoJson(const QString &title) {
     return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("title"), title}})
                                  .toJson(QJsonDocument::Compact));
@@ -83,17 +76,17 @@ class TestLibraryWindow : public QObject {
     }
 
     // What the folder lists, read whole the way the page used to.
-    QList<qint64> expectedIds(qint64 folderId) {
+    QList<YdlFileListing> expectedRows(qint64 folderId) {
         switch (folderId) {
         case kDownload:
-            return ids(m_box->listAllFiles());
+            return m_box->listAllFiles();
         case kAll:
-            return ids(m_box->listFilesWithStatus(DownloadStatus::successful));
+            return m_box->listFilesWithStatus(DownloadStatus::successful);
         case kVideo:
-            return ids(m_box->listFilesWithStatus(DownloadStatus::successful,
-                                                  LibraryListingModel::videoFormats()));
+            return m_box->listFilesWithStatus(DownloadStatus::successful,
+                                              LibraryListingModel::videoFormats());
         default:
-            return ids(m_box->listFilesInFolder(folderId));
+            return m_box->listFilesInFolder(folderId);
         }
     }
 
@@ -129,12 +122,10 @@ private Q_SLOTS:
         model.setSearchText(search);
         const auto check = [&] {
             QList<qint64> expected;
-            for (qint64 id : expectedIds(folderId)) {
-                const YdlFileListing f = *m_box->getFileListing(id);
+            for (const YdlFileListing &f : expectedRows(folderId))
                 if (search.isEmpty() || f.title.toLower().contains(search.toLower()) ||
                     f.metaTitle.toLower().contains(search.toLower()))
-                    expected.append(id);
-            }
+                    expected.append(f.id);
             QCOMPARE(model.fileRowCount(), expected.size());
             QCOMPARE(shownIds(model), expected);
             QVERIFY(model.heldWindowCount() <= LibraryListingModel::kMaxWindows);
