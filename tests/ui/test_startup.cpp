@@ -134,22 +134,24 @@ private Q_SLOTS:
             QCOMPARE(store->getFile(ids.value(it.key()))->status, static_cast<qint64>(it.value()));
     }
 
-    void libraryWithoutDownloadFolderIsReportedNotRepaired()
+    void libraryWithoutDownloadFolderGetsItsRootFoldersBack()
     {
         TestEnvironment env;
         {
-            // A library that has folders, but no Download root: nothing is created in it.
+            // A library that has one root folder only (a crash between their creation): the
+            // missing ones come back under their fixed ids and the start goes on.
             std::shared_ptr<LibraryStore> store = LibraryStore::create();
             store->addFolder(YdlFolder(QStringLiteral("assets/svg/ic_all.svg"), QStringLiteral("All"),
                                        YdlFolderType::all));
         }
         StartedApp started;
-        QCOMPARE(started.startup->failures().size(), 1);
-        QCOMPARE(ServiceRegistry::instance().get<LibraryStore>()->getAllFolders().size(), 1);
-        QVERIFY(!ServiceRegistry::instance().isRegistered<HomeProvider>());
+        QVERIFY2(started.startup->failures().isEmpty(),
+                 qPrintable(started.startup->failures().join(u'\n')));
+        QVERIFY(ServiceRegistry::instance().get<LibraryStore>()->getAllFolders().size() >= 4);
+        QVERIFY(ServiceRegistry::instance().isRegistered<HomeProvider>());
         QVERIFY(ServiceRegistry::instance().isRegistered<StorageService>());
-        QCOMPARE(started.startup->window()->content()->objectName(),
-                 QStringLiteral("startupErrorPage"));
+        QVERIFY(started.startup->window()->content()->objectName() !=
+                QStringLiteral("startupErrorPage"));
     }
 
     void unopenableLibraryStillShowsTheRoot()

@@ -550,13 +550,16 @@ private Q_SLOTS:
             RawConnection raw(m_box->databasePath());
             raw.exec(QStringLiteral("UPDATE ydl_file_meta SET meta_data = x'28b52ffd0000ff'"));
         }
+        // The record stays usable without its metadata (listed, paused, deleted); asking for the
+        // metadata alone still says it is damaged.
+        QCOMPARE(m_box->getFile(file.id)->metaData, QStringLiteral("{}"));
+        QCOMPARE(m_box->getFile(file.id)->url, file.url);
         try {
-            m_box->getFile(file.id);
+            m_box->getFileMetaData(file.id);
             QFAIL("reading damaged metadata should fail");
         } catch (const LibraryStoreError &e) {
             QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("damaged")), e.what());
         }
-        QVERIFY_THROWS_EXCEPTION(LibraryStoreError, m_box->getFileMetaData(file.id));
         QCOMPARE(m_box->listAllFiles().first().metaTitle, QStringLiteral("Kept"));
         // Writing a new JSON repairs the record.
         file.metaData = QStringLiteral("{}");
