@@ -5,13 +5,13 @@
 // Usage: bench_job [repetitions=3] [megabytes=50]. The clip is generated once with ffmpeg and
 // kept in the temporary folder for later runs.
 
-#include "core/library/library_store.h"
-#include "core/download/download_options_mapper.h"
-#include "core/files/platform.h"
-#include "core/registry/service_registry.h"
 #include "core/download/command_builder.h"
 #include "core/download/command_line.h"
 #include "core/download/download_job.h"
+#include "core/download/download_options_mapper.h"
+#include "core/files/platform.h"
+#include "core/library/library_store.h"
+#include "core/registry/service_registry.h"
 #include "support/environment.h"
 #include "support/test_site.h"
 
@@ -86,7 +86,8 @@ int main(int argc, char **argv) {
     std::printf("clip: %.1f MB, page %s\n", QFileInfo(clipFile).size() / 1048576.0,
                 qPrintable(page.toString()));
 
-    auto store = std::shared_ptr<LibraryStore>(LibraryStore::create(work.filePath(QStringLiteral("db"))));
+    auto store =
+        std::shared_ptr<LibraryStore>(LibraryStore::create(work.filePath(QStringLiteral("db"))));
     ServiceRegistry registry;
     const DownloadOptionsMapper options = DownloadOptionsMapper{}.set(
         {.dlVideo = true, .vSize = VideoSize::v1080p, .vFormat = VideoFormat::mp4});

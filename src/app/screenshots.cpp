@@ -1,54 +1,54 @@
 // Renders the main screens to PNG files for review: the home page on each root folder, the
 // splash screen at 40 %, the About page and the settings page in both layouts, in the light and
-// the dark theme, in English, Japanese and Arabic. Run through scripts/screenshots (offscreen, temporary library).
-#include "core/library/library_store.h"
-#include "core/settings/storage_services.h"
+// the dark theme, in English, Japanese and Arabic. Run through scripts/screenshots (offscreen,
+// temporary library).
+#include "core/download/failure_reason.h"
+#include "core/download/job_activity.h"
 #include "core/files/platform.h"
-#include "core/tools/download_provider.h"
-#include "core/state/home_provider.h"
+#include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
+#include "core/settings/storage_services.h"
+#include "core/state/home_provider.h"
+#include "core/state/library_listing_model.h"
+#include "core/tools/download_provider.h"
+#include "player/music_player_provider.h"
+#include "player/video_player_provider.h"
 #include "ui/app_window.h"
 #include "ui/reelvault_app.h"
-#include "core/state/library_listing_model.h"
 #include "ui/router.h"
 #include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/screens/explorer_page/file_actions.h"
 #include "ui/screens/explorer_page/list_video_in_playlist.h"
+#include "ui/screens/home_page/my_home_page.h"
+#include "ui/screens/splash/ydl_splash_screen.h"
+#include "ui/screens/video_play/mini_size_video.h"
+#include "ui/screens/video_play/video_player_screen.h"
+#include "ui/startup.h"
+#include "ui/widgets/content_area.h"
+#include "ui/widgets/dialogs/failure_details_dialog.h"
 #include "ui/widgets/download_form/download_form.h"
 #include "ui/widgets/file_item/library_list_view.h"
 #include "ui/widgets/menus/menu_dialog.h"
-#include "ui/screens/splash/ydl_splash_screen.h"
-#include "ui/startup.h"
-#include "core/download/failure_reason.h"
-#include "core/download/job_activity.h"
-#include "ui/widgets/dialogs/failure_details_dialog.h"
-#include "player/video_player_provider.h"
-#include "ui/screens/video_play/mini_size_video.h"
-#include "ui/screens/video_play/video_player_screen.h"
-#include "ui/widgets/content_area.h"
-#include "ui/screens/home_page/my_home_page.h"
 #include "ui/widgets/video/video_surface.h"
 #include <QProcess>
 #include <QStandardPaths>
 #include <QToolButton>
-#include "player/music_player_provider.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
 namespace {
 
-void settle(int millis)
-{
+void settle(int millis) {
     QEventLoop loop;
     QTimer::singleShot(millis, &loop, &QEventLoop::quit);
     loop.exec();
@@ -56,8 +56,7 @@ void settle(int millis)
 
 // The window with every other visible top-level window (flyouts, menus, dialogs) painted over it
 // where it stands on the screen, as a user would see them together.
-bool save(QWidget *widget, const QString &path)
-{
+bool save(QWidget *widget, const QString &path) {
     QPixmap picture = widget->grab();
     {
         QPainter painter(&picture);
@@ -76,8 +75,7 @@ bool save(QWidget *widget, const QString &path)
     return ok;
 }
 
-void closePopups()
-{
+void closePopups() {
     while (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -89,8 +87,7 @@ void closePopups()
 
 // A library with rows in every state, a collection and a playlist folder, so the listings show
 // what a user sees after a few downloads. `mediaDir` holds the files of the finished rows.
-void fillLibrary(LibraryStore &store, const QString &mediaDir)
-{
+void fillLibrary(LibraryStore &store, const QString &mediaDir) {
     auto folder = [&](qint64 id) { return *store.getFolderById(id); };
     YdlFolder travel(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Travel"),
                      YdlFolderType::defaultFolder);
@@ -111,7 +108,8 @@ void fillLibrary(LibraryStore &store, const QString &mediaDir)
         bool fileExists;
     };
     const Row rows[] = {
-        {"Sunrise over the harbour, time-lapse in 4K", "mp4", DownloadStatus::successful, 100, 245, "", true},
+        {"Sunrise over the harbour, time-lapse in 4K", "mp4", DownloadStatus::successful, 100, 245,
+         "", true},
         {"Evening jazz session (live)", "mp3", DownloadStatus::successful, 100, 3725, "", true},
         {"Deleted outside Reelvault", "mkv", DownloadStatus::successful, 100, 96, "", false},
         {"Mountain railway, full journey", "webm", DownloadStatus::failed, 12, 0,
@@ -135,13 +133,15 @@ void fillLibrary(LibraryStore &store, const QString &mediaDir)
         file.url = QStringLiteral("https://videos.example/watch?v=%1").arg(n);
         const QString title = QString::fromUtf8(row.title);
         if (!title.isEmpty()) {
-            file.metaData = QStringLiteral("{\"title\": \"%1\", \"artists\": [\"Harbour Quartet\"]}")
-                                .arg(title);
+            file.metaData =
+                QStringLiteral("{\"title\": \"%1\", \"artists\": [\"Harbour Quartet\"]}")
+                    .arg(title);
             if (row.status == DownloadStatus::successful)
                 file.title = title;
         }
         file.path = QStringLiteral("%1/%2.%3").arg(mediaDir, title, file.format);
-        const bool audio = file.format == QLatin1String("mp3") || file.format == QLatin1String("m4a");
+        const bool audio =
+            file.format == QLatin1String("mp3") || file.format == QLatin1String("m4a");
         if (row.fileExists) {
             QFile media(file.path);
             media.open(QIODevice::WriteOnly);
@@ -150,9 +150,11 @@ void fillLibrary(LibraryStore &store, const QString &mediaDir)
             if (audio)
                 QProcess::execute(QStringLiteral("ffmpeg"),
                                   {QStringLiteral("-nostdin"), QStringLiteral("-v"),
-                                   QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                                   QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                   QStringLiteral("sine=frequency=440:duration=%1").arg(row.duration > 600 ? 600 : row.duration),
+                                   QStringLiteral("error"), QStringLiteral("-y"),
+                                   QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                   QStringLiteral("-i"),
+                                   QStringLiteral("sine=frequency=440:duration=%1")
+                                       .arg(row.duration > 600 ? 600 : row.duration),
                                    QStringLiteral("-q:a"), QStringLiteral("9"), file.path});
         }
         QList<YdlFolder> folders{folder(1), folder(6), folder(audio ? 2 : 3)};
@@ -283,8 +285,7 @@ bool saveRowScreens(LibraryStore &store, JobActivity &activity, const QString &o
 // The video player's screens: the page, the mini player collapsed and expanded, full screen.
 // Needs an X display with OpenGL (scripts/screenshots runs it under xvfb-run): the picture is
 // drawn by libmpv.
-bool videoScreens(const QString &out)
-{
+bool videoScreens(const QString &out) {
     bool ok = true;
     QTemporaryDir media;
     const QString clip = media.filePath(QStringLiteral("clip.mp4"));
@@ -303,7 +304,8 @@ bool videoScreens(const QString &out)
     }
     qputenv("REELVAULT_MPV_OPTIONS", "ao=null");
     for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
-        for (const QString locale : {QStringLiteral("en"), QStringLiteral("ja"), QStringLiteral("ar")}) {
+        for (const QString locale :
+             {QStringLiteral("en"), QStringLiteral("ja"), QStringLiteral("ar")}) {
             QTemporaryDir dir;
             platform::setResourceDirectory(dir.path() + QStringLiteral("/resource"));
             platform::setDocumentsDirectory(dir.path() + QStringLiteral("/documents"));
@@ -334,7 +336,8 @@ bool videoScreens(const QString &out)
                 file.duration = 30;
                 file.updatedAt = QStringLiteral("15-12-2026");
                 file.metaData = QStringLiteral("{\"title\": \"%1\"}").arg(QLatin1String(title));
-                const qint64 id = store->addFile(file, {*store->getFolderById(1), *store->getFolderById(3)});
+                const qint64 id =
+                    store->addFile(file, {*store->getFolderById(1), *store->getFolderById(3)});
                 if (n == 0)
                     store->setPlaybackPosition(id, 12, 30); // watched in part
                 if (n++ == 1)
@@ -346,7 +349,8 @@ bool videoScreens(const QString &out)
             router->push(videoLocation(3, second));
             settle(2500);
             ok &= save(window, QStringLiteral("%1/video_page_%2.png").arg(out, suffix));
-            auto *page = qobject_cast<VideoPlayerScreen *>(startup.app()->homePage()->contentArea()->page());
+            auto *page =
+                qobject_cast<VideoPlayerScreen *>(startup.app()->homePage()->contentArea()->page());
             auto *mini = window->findChild<MiniSizeVideo *>();
             if (!page || !mini) {
                 std::printf("FAILED: the player page did not open\n");
@@ -360,9 +364,12 @@ bool videoScreens(const QString &out)
             ok &= save(window, QStringLiteral("%1/video_mini_expanded_%2.png").arg(out, suffix));
             mini->surface()->setFullScreen(true);
             settle(1500);
-            ok &= save(mini->surface()->window(), QStringLiteral("%1/video_fullscreen_%2.png").arg(out, suffix));
+            ok &= save(mini->surface()->window(),
+                       QStringLiteral("%1/video_fullscreen_%2.png").arg(out, suffix));
             mini->surface()->setFullScreen(false);
-            ServiceRegistry::instance().get<reelvault::player::VideoPlayerProvider>()->stopPlayingVideo();
+            ServiceRegistry::instance()
+                .get<reelvault::player::VideoPlayerProvider>()
+                ->stopPlayingVideo();
             settle(100);
             delete window;
             ServiceRegistry::instance().clear();
@@ -373,19 +380,20 @@ bool videoScreens(const QString &out)
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Reelvault"));
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots");
+    const QString out =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots");
     QDir().mkpath(out);
     if (argc > 2 && QByteArray(argv[2]) == "--video")
         return videoScreens(out) ? 0 : 1;
     bool ok = true;
 
     for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
-        for (const QString locale : {QStringLiteral("en"), QStringLiteral("ja"), QStringLiteral("ar")}) {
+        for (const QString locale :
+             {QStringLiteral("en"), QStringLiteral("ja"), QStringLiteral("ar")}) {
             QTemporaryDir dir;
             platform::setResourceDirectory(dir.path() + QStringLiteral("/resource"));
             platform::setDocumentsDirectory(dir.path() + QStringLiteral("/documents"));
@@ -415,7 +423,9 @@ int main(int argc, char *argv[])
             for (qint64 folder = 1; folder <= 6; ++folder) {
                 router->go(sidebarLocation(folder));
                 settle(400); // past the cross-fade
-                ok &= save(window, QStringLiteral("%1/home_folder%2_%3.png").arg(out).arg(folder).arg(suffix));
+                ok &= save(
+                    window,
+                    QStringLiteral("%1/home_folder%2_%3.png").arg(out).arg(folder).arg(suffix));
             }
             router->go(sidebarLocation(5));
             router->push(listLocation(7)); // Collections / Travel
@@ -440,10 +450,12 @@ int main(int argc, char *argv[])
                 auto store = ServiceRegistry::instance().get<LibraryStore>();
                 const QRect row = page->listView()->visualRect(page->listingModel()->index(1));
                 const QPoint at = page->listView()->viewport()->mapToGlobal(row.center());
-                page->fileActions()->handleShowMore(*store->getFile(page->listingModel()->index(1)
-                                                                    .data(LibraryListingModel::IdRole)
-                                                                    .toLongLong()),
-                                                    6, at);
+                page->fileActions()->handleShowMore(
+                    *store->getFile(page->listingModel()
+                                        ->index(1)
+                                        .data(LibraryListingModel::IdRole)
+                                        .toLongLong()),
+                    6, at);
                 settle(300);
                 if (auto *menu = page->fileActions()->currentMenu()) {
                     menu->setActiveAction(menu->addToFolderAction());
@@ -475,8 +487,10 @@ int main(int argc, char *argv[])
             if (auto activity = ServiceRegistry::instance().find<JobActivity>())
                 ok &= saveRowScreens(*ServiceRegistry::instance().get<LibraryStore>(), *activity,
                                      out, suffix);
-            // The now-playing bar on the Audio folder, in each loop state, then with the track list.
-            if (auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>()) {
+            // The now-playing bar on the Audio folder, in each loop state, then with the track
+            // list.
+            if (auto music =
+                    ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>()) {
                 auto store = ServiceRegistry::instance().get<LibraryStore>();
                 qint64 song = 0;
                 for (const YdlFileListing &file : store->listFilesInFolder(2))
@@ -494,14 +508,18 @@ int main(int argc, char *argv[])
                     if (loop == 2 && !music->isShuffle())
                         music->toggleShuffle();
                     settle(100);
-                    ok &= save(window, QStringLiteral("%1/music_bar_loop%2_%3.png").arg(out).arg(loop).arg(suffix));
+                    ok &= save(window, QStringLiteral("%1/music_bar_loop%2_%3.png")
+                                           .arg(out)
+                                           .arg(loop)
+                                           .arg(suffix));
                 }
                 music->toggleShowTrackList();
                 settle(500); // past the slide
                 ok &= save(window, QStringLiteral("%1/music_track_list_%2.png").arg(out, suffix));
                 music->player()->resume();
                 settle(300);
-                ok &= save(window, QStringLiteral("%1/music_track_list_playing_%2.png").arg(out, suffix));
+                ok &= save(window,
+                           QStringLiteral("%1/music_track_list_playing_%2.png").arg(out, suffix));
                 music->closePlayer();
                 while (int(music->loopType()) != 0)
                     music->handleSetLoopType();
@@ -530,8 +548,8 @@ int main(int argc, char *argv[])
             request.ytdlp = tool;
             request.ffmpeg = tool;
             auto download = ServiceRegistry::instance().get<DownloadProvider>();
-            auto *flow = new SplashFlow(request, [](bool) {}, download->sharedSettings(),
-                                        platform::resourceDirectory());
+            auto *flow = new SplashFlow(
+                request, [](bool) {}, download->sharedSettings(), platform::resourceDirectory());
             auto *splash = new YdlSplashScreen(flow);
             splash->resize(AppWindow::kWidth, AppWindow::kHeight);
             splash->show();

@@ -9,8 +9,7 @@
 namespace {
 // A plain top-level QWidget reaches screen readers as an untitled filler; the main window is
 // exposed as a frame, named by its title like any other application window.
-QAccessibleInterface *appWindowAccessible(const QString &className, QObject *object)
-{
+QAccessibleInterface *appWindowAccessible(const QString &className, QObject *object) {
     if (className == QLatin1String("AppWindow") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
@@ -18,8 +17,7 @@ QAccessibleInterface *appWindowAccessible(const QString &className, QObject *obj
 } // namespace
 
 AppWindow::AppWindow(QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(appWindowAccessible);
         return true;
@@ -32,10 +30,9 @@ AppWindow::AppWindow(QWidget *parent)
     layout->setSpacing(0);
 }
 
-void AppWindow::setUpWhenReady()
-{
-    setWindowFlags((windowFlags() & ~Qt::FramelessWindowHint) | Qt::Window |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+void AppWindow::setUpWhenReady() {
+    setWindowFlags((windowFlags() & ~Qt::FramelessWindowHint) | Qt::Window | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Reelvault Youtube Downloader"));
     resize(kWidth, kHeight);
@@ -51,15 +48,13 @@ void AppWindow::setUpWhenReady()
     setSkipTaskbar(false);
 }
 
-void AppWindow::setSkipTaskbar(bool skip)
-{
+void AppWindow::setSkipTaskbar(bool skip) {
     // Qt has no per-window switch for the taskbar button on every platform; a plain top-level
     // window keeps it, which is the only state the application asks for.
     Q_UNUSED(skip);
 }
 
-void AppWindow::setContent(QWidget *content)
-{
+void AppWindow::setContent(QWidget *content) {
     if (m_content == content)
         return;
     if (m_content) {
@@ -71,15 +66,13 @@ void AppWindow::setContent(QWidget *content)
         layout()->addWidget(content);
 }
 
-void AppWindow::destroyWindow()
-{
+void AppWindow::destroyWindow() {
     m_preventClose = false;
     close();
     QApplication::quit();
 }
 
-void AppWindow::closeEvent(QCloseEvent *event)
-{
+void AppWindow::closeEvent(QCloseEvent *event) {
     if (m_preventClose) {
         event->ignore();
         Q_EMIT closeRequested();

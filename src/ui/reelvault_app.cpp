@@ -1,42 +1,43 @@
 #include "ui/reelvault_app.h"
 
 #include "core/download/queue_download_services.h"
-#include "core/instance/single_instance.h"
-#include "core/settings/storage_services.h"
-#include "player/music_player_provider.h"
-#include "ui/screens/music_player/current_track.h"
-#include "ui/screens/music_player/list_track.h"
-#include "core/l10n/localization_service.h"
 #include "core/files/platform.h"
-#include "core/tools/download_provider.h"
-#include "core/state/home_provider.h"
+#include "core/instance/single_instance.h"
+#include "core/l10n/localization_service.h"
+#include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
+#include "core/settings/storage_services.h"
+#include "core/state/home_provider.h"
+#include "core/tools/download_provider.h"
+#include "player/music_player_provider.h"
+#include "player/video_player_provider.h"
 #include "ui/app_window.h"
 #include "ui/routed_pages.h"
 #include "ui/router.h"
 #include "ui/screens/home_page/desktop_integration.h"
+#include "ui/screens/music_player/current_track.h"
+#include "ui/screens/music_player/list_track.h"
+#include "ui/screens/video_play/mini_size_video.h"
 #include "ui/theme/app_theme.h"
 #include "ui/tray_app/tray_manager_service.h"
 #include "ui/widgets/update_dialog.h"
-#include "ui/screens/video_play/mini_size_video.h"
-#include "core/library/library_store.h"
-#include "player/video_player_provider.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStyle>
-#include <QTimer>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QVBoxLayout>
 
-static void initReelvaultResources() { Q_INIT_RESOURCE(reelvault_assets); }
+static void initReelvaultResources() {
+    Q_INIT_RESOURCE(reelvault_assets);
+}
 
 namespace {
 
-bool isRightToLeft(const QString &languageCode)
-{
+bool isRightToLeft(const QString &languageCode) {
     return languageCode == QLatin1String("ar");
 }
 
@@ -45,8 +46,7 @@ bool isRightToLeft(const QString &languageCode)
 ReelvaultApp::ReelvaultApp(AppWindow *window, QString startupProblem, QObject *parent)
     : QObject(parent)
     , m_window(window)
-    , m_startupProblem(std::move(startupProblem))
-{
+    , m_startupProblem(std::move(startupProblem)) {
     initReelvaultResources();
     auto &registry = ServiceRegistry::instance();
     m_storage = registry.find<StorageService>();
@@ -69,8 +69,7 @@ ReelvaultApp::ReelvaultApp(AppWindow *window, QString startupProblem, QObject *p
                 [] { endRunningJobProcesses(ServiceRegistry::instance()); });
 }
 
-void ReelvaultApp::quitApplication()
-{
+void ReelvaultApp::quitApplication() {
     endRunningJobProcesses(ServiceRegistry::instance());
     if (m_window)
         m_window->destroyWindow();
@@ -78,8 +77,7 @@ void ReelvaultApp::quitApplication()
 
 ReelvaultApp::~ReelvaultApp() = default;
 
-void ReelvaultApp::applyTheme()
-{
+void ReelvaultApp::applyTheme() {
     const ThemeData theme = m_theme->currentTheme(m_window);
     if (!qApp->style() || qApp->style()->name() != QLatin1String("fusion"))
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -95,8 +93,7 @@ void ReelvaultApp::applyTheme()
     m_lastLocale = locale.toString();
 }
 
-void ReelvaultApp::onThemeChanged()
-{
+void ReelvaultApp::onThemeChanged() {
     const bool wasDark = m_lastDark;
     const QString wasLocale = m_lastLocale;
     applyTheme();
@@ -112,8 +109,7 @@ void ReelvaultApp::onThemeChanged()
         m_trackList->setDark(m_lastDark);
 }
 
-void ReelvaultApp::run()
-{
+void ReelvaultApp::run() {
     applyTheme();
     auto &registry = ServiceRegistry::instance();
     auto home = registry.find<HomeProvider>();
@@ -187,8 +183,7 @@ void ReelvaultApp::run()
     }
 }
 
-void ReelvaultApp::attachMusicPlayer()
-{
+void ReelvaultApp::attachMusicPlayer() {
     auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>();
     if (!music)
         return;
@@ -203,13 +198,12 @@ void ReelvaultApp::attachMusicPlayer()
         if (bar)
             bar->setVisible(m && m->currentFile().has_value());
     };
-    connect(music.get(), &reelvault::player::MusicPlayerProvider::currentFileChanged,
-            m_nowPlaying, follow);
+    connect(music.get(), &reelvault::player::MusicPlayerProvider::currentFileChanged, m_nowPlaying,
+            follow);
     follow();
 }
 
-QWidget *ReelvaultApp::buildStartupErrorPage() const
-{
+QWidget *ReelvaultApp::buildStartupErrorPage() const {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("startupErrorPage"));
     auto *title = new QLabel(QStringLiteral("Reelvault could not open its library"), page);
@@ -217,10 +211,10 @@ QWidget *ReelvaultApp::buildStartupErrorPage() const
     QString detail = m_startupProblem.isEmpty()
                          ? QStringLiteral("The library database could not be opened.")
                          : m_startupProblem;
-    detail += QStringLiteral(
-                  "\n\nNothing was changed or deleted. Close Reelvault and start it again. If "
-                  "this keeps happening, make sure this folder exists and can be written:\n") +
-              QDir::toNativeSeparators(platform::resourceDirectory());
+    detail +=
+        QStringLiteral("\n\nNothing was changed or deleted. Close Reelvault and start it again. If "
+                       "this keeps happening, make sure this folder exists and can be written:\n") +
+        QDir::toNativeSeparators(platform::resourceDirectory());
     auto *text = new QLabel(detail, page);
     text->setObjectName(QStringLiteral("startupErrorText"));
     text->setWordWrap(true);

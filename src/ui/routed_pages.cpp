@@ -1,28 +1,26 @@
 #include "ui/routed_pages.h"
 
 #include "core/library/library_store.h"
-#include "core/settings/storage_services.h"
 #include "core/registry/service_registry.h"
+#include "core/settings/storage_services.h"
 #include "player/music_player_provider.h"
-#include "ui/screens/explorer_page/explorer_page.h"
+#include "player/video_player_provider.h"
 #include "ui/screens/about/about_page.h"
+#include "ui/screens/explorer_page/explorer_page.h"
+#include "ui/screens/setting_page/settings_page.h"
 #include "ui/screens/video_play/mini_size_video.h"
 #include "ui/screens/video_play/video_player_screen.h"
-#include "player/video_player_provider.h"
-#include "ui/screens/setting_page/settings_page.h"
 #include "ui/theme/app_theme.h"
 #include "ui/tray_app/tray_manager_service.h"
 
-QWidget *emptyContentArea(const QString &pageName)
-{
+QWidget *emptyContentArea(const QString &pageName) {
     auto *page = new QWidget;
     page->setObjectName(pageName);
     page->setAccessibleName(pageName);
     return page;
 }
 
-QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, QWidget *current)
-{
+QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, QWidget *current) {
     // The same kind of route with another id keeps the page; the search text is cleared.
     if (auto *shown = qobject_cast<ExplorerPage *>(current);
         shown && shown->property("routeKind").toInt() == int(route.route)) {
@@ -93,8 +91,7 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     return page;
 }
 
-QWidget *buildSettingsPage(const PageContext &context)
-{
+QWidget *buildSettingsPage(const PageContext &context) {
     SettingsServices services;
     services.theme = context.theme;
     services.storage = context.storage;
@@ -102,16 +99,14 @@ QWidget *buildSettingsPage(const PageContext &context)
     return new SettingsPage(services);
 }
 
-QWidget *buildAboutPage(const PageContext &context)
-{
+QWidget *buildAboutPage(const PageContext &context) {
     const QString host = context.storage ? context.storage->vendorWebsiteHost() : QString();
     return new AboutPage(context.home, context.download, host,
                          context.theme && context.theme->isDark(), context.openUrl,
                          context.destroyWindow);
 }
 
-QWidget *buildVideoPlayerScreen(qint64 folderId, qint64 fileId, const PageContext &context)
-{
+QWidget *buildVideoPlayerScreen(qint64 folderId, qint64 fileId, const PageContext &context) {
     auto store = ServiceRegistry::instance().find<LibraryStore>();
     if (context.video && context.miniVideo && store) {
         return new VideoPlayerScreen(context.video, store, context.miniVideo, context.router,
@@ -123,8 +118,7 @@ QWidget *buildVideoPlayerScreen(qint64 folderId, qint64 fileId, const PageContex
     return page;
 }
 
-QWidget *buildRoutedPage(const RouteMatch &route, const PageContext &context, QWidget *current)
-{
+QWidget *buildRoutedPage(const RouteMatch &route, const PageContext &context, QWidget *current) {
     switch (route.route) {
     case RouteId::sidebar:
     case RouteId::list:

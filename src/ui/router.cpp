@@ -4,8 +4,7 @@
 
 namespace {
 
-std::optional<qint64> parseId(const QString &text)
-{
+std::optional<qint64> parseId(const QString &text) {
     // Decimal digits only: "+5", " 5" or "0x5" are routing errors, as for any route parser.
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     if (!digits.match(text).hasMatch())
@@ -17,8 +16,7 @@ std::optional<qint64> parseId(const QString &text)
 
 } // namespace
 
-std::optional<RouteMatch> matchRoute(const QString &location)
-{
+std::optional<RouteMatch> matchRoute(const QString &location) {
     QString path = location.section(u'?', 0, 0);
     if (path.size() > 1 && path.endsWith(u'/'))
         path.chop(1);
@@ -62,41 +60,33 @@ std::optional<RouteMatch> matchRoute(const QString &location)
     return std::nullopt;
 }
 
-QString sidebarLocation(qint64 folderId)
-{
+QString sidebarLocation(qint64 folderId) {
     return QStringLiteral("/ydl/sidebar/") + QString::number(folderId);
 }
 
-QString listLocation(qint64 folderId)
-{
+QString listLocation(qint64 folderId) {
     return QStringLiteral("/ydl/list/") + QString::number(folderId);
 }
 
-QString videoLocation(qint64 folderId, qint64 fileId)
-{
+QString videoLocation(qint64 folderId, qint64 fileId) {
     return QStringLiteral("/ydl/video/%1/%2").arg(folderId).arg(fileId);
 }
 
 Router::Router(QString initialLocation, QObject *parent)
     : QObject(parent)
-    , m_stack{std::move(initialLocation)}
-{
-}
+    , m_stack{std::move(initialLocation)} {}
 
-void Router::go(const QString &location)
-{
+void Router::go(const QString &location) {
     m_stack = QStringList{location};
     Q_EMIT locationChanged(location);
 }
 
-void Router::push(const QString &location)
-{
+void Router::push(const QString &location) {
     m_stack.append(location);
     Q_EMIT locationChanged(location);
 }
 
-void Router::pop()
-{
+void Router::pop() {
     if (!canPop())
         return;
     m_stack.removeLast();

@@ -1,18 +1,18 @@
 #include "ui/startup.h"
 
 #include "core/download/job_activity.h"
+#include "core/download/queue_download_services.h"
+#include "core/files/file_service.h"
+#include "core/files/platform.h"
+#include "core/l10n/localization_service.h"
 #include "core/library/legacy/legacy_import.h"
 #include "core/library/library_store.h"
-#include "core/download/queue_download_services.h"
+#include "core/registry/service_registry.h"
 #include "core/settings/storage_services.h"
+#include "core/state/home_provider.h"
+#include "core/tools/download_provider.h"
 #include "player/music_player_provider.h"
 #include "player/system_media_controls.h"
-#include "core/files/file_service.h"
-#include "core/l10n/localization_service.h"
-#include "core/files/platform.h"
-#include "core/tools/download_provider.h"
-#include "core/state/home_provider.h"
-#include "core/registry/service_registry.h"
 #include "player/video_player_provider.h"
 #include "ui/app_window.h"
 #include "ui/reelvault_app.h"
@@ -34,22 +34,21 @@ using reelvault::player::SystemMediaHooks;
 using reelvault::player::VideoPlaybackControl;
 
 ApplicationStartup::ApplicationStartup()
-    : ApplicationStartup(Options{})
-{
-}
+    : ApplicationStartup(Options{}) {}
 
 ApplicationStartup::ApplicationStartup(Options options)
-    : m_options(options)
-{
-}
+    : m_options(options) {}
 
 ApplicationStartup::~ApplicationStartup() = default;
 
-AppWindow *ApplicationStartup::window() const { return m_window; }
-ReelvaultApp *ApplicationStartup::app() const { return m_app; }
+AppWindow *ApplicationStartup::window() const {
+    return m_window;
+}
+ReelvaultApp *ApplicationStartup::app() const {
+    return m_app;
+}
 
-void ApplicationStartup::run()
-{
+void ApplicationStartup::run() {
     // The media engine parses numbers with the C locale; it refuses to start otherwise.
     std::setlocale(LC_NUMERIC, "C");
 
@@ -133,16 +132,14 @@ void ApplicationStartup::run()
     m_app->run();
 }
 
-void ApplicationStartup::setUpNotifier()
-{
+void ApplicationStartup::setUpNotifier() {
     // Desktop notifications carry the application's name; the desktop entry name lets the
     // desktop match them (and the window) to the installed application.
     QGuiApplication::setApplicationDisplayName(applicationName());
     QGuiApplication::setDesktopFileName(QStringLiteral("app.reelvault.Reelvault"));
 }
 
-void ApplicationStartup::guarded(const char *block, const std::function<void()> &steps)
-{
+void ApplicationStartup::guarded(const char *block, const std::function<void()> &steps) {
     try {
         steps();
     } catch (const std::exception &error) {
@@ -154,8 +151,7 @@ void ApplicationStartup::guarded(const char *block, const std::function<void()> 
     }
 }
 
-void ApplicationStartup::firstBlock()
-{
+void ApplicationStartup::firstBlock() {
     guarded("services", [this] {
         auto &registry = ServiceRegistry::instance();
         std::shared_ptr<LibraryStore> store = LibraryStore::create();
@@ -204,8 +200,7 @@ void ApplicationStartup::firstBlock()
     });
 }
 
-void ApplicationStartup::secondBlock()
-{
+void ApplicationStartup::secondBlock() {
     guarded("state holders", [] {
         auto &registry = ServiceRegistry::instance();
         auto home = std::make_shared<HomeProvider>(registry.find<LibraryStore>());
@@ -226,7 +221,8 @@ void ApplicationStartup::secondBlock()
 
         // The video player: its libmpv handle is made at the first playback, not here.
         auto video = std::make_shared<reelvault::player::VideoPlayerProvider>(
-            registry.get<LibraryStore>(), std::static_pointer_cast<MusicPlaybackControl>(musicPlayer));
+            registry.get<LibraryStore>(),
+            std::static_pointer_cast<MusicPlaybackControl>(musicPlayer));
         registry.registerInstance(video);
         registry.registerInstance(
             std::static_pointer_cast<reelvault::player::VideoPlaybackControl>(video));

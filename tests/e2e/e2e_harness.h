@@ -4,11 +4,11 @@
 // The tools are the real yt-dlp and ffmpeg, found on PATH the way the platform layer finds them
 // when none is installed in the resource directory.
 
-#include "core/library/library_store.h"
+#include "core/download/download_job.h"
 #include "core/download/download_options_mapper.h"
 #include "core/files/platform.h"
+#include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
-#include "core/download/download_job.h"
 #include "support/environment.h"
 #include "support/test_site.h"
 
@@ -27,7 +27,8 @@ struct E2eLibrary {
     int errorCalls = 0;
 
     E2eLibrary() {
-        store = std::shared_ptr<LibraryStore>(LibraryStore::create(dir.filePath(QStringLiteral("db"))));
+        store =
+            std::shared_ptr<LibraryStore>(LibraryStore::create(dir.filePath(QStringLiteral("db"))));
         QDir(dir.path()).mkpath(QStringLiteral("Reelvault"));
     }
     QString base() const { return dir.filePath(QStringLiteral("Reelvault")); }

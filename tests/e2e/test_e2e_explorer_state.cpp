@@ -2,12 +2,12 @@
 // local test site: a single link, a feed listed as a playlist and partly picked, and a video link
 // that only looks like a playlist.
 
-#include "core/library/library_store.h"
-#include "core/files/file_service.h"
 #include "core/download/queue_download_services.h"
+#include "core/files/file_service.h"
+#include "core/library/library_store.h"
+#include "core/registry/service_registry.h"
 #include "core/state/explorer_state.h"
 #include "core/state/home_provider.h"
-#include "core/registry/service_registry.h"
 #include "support/coro_wait.h"
 #include "support/environment.h"
 #include "support/test_site.h"

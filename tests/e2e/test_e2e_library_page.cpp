@@ -4,21 +4,21 @@
 
 #include "e2e_harness.h"
 
-#include "core/settings/storage_services.h"
-#include "core/l10n/localization_service.h"
 #include "core/download/queue_download_services.h"
-#include "core/tools/download_provider.h"
+#include "core/files/file_service.h"
+#include "core/l10n/localization_service.h"
+#include "core/settings/storage_services.h"
 #include "core/state/home_provider.h"
 #include "core/state/library_listing_model.h"
-#include "core/files/file_service.h"
+#include "core/tools/download_provider.h"
 #include "ui/app_window.h"
 #include "ui/reelvault_app.h"
 #include "ui/router.h"
 #include "ui/screens/explorer_page/explorer_page.h"
+#include "ui/screens/explorer_page/list_video_in_playlist.h"
 #include "ui/screens/home_page/my_home_page.h"
 #include "ui/startup.h"
 #include "ui/widgets/content_area.h"
-#include "ui/screens/explorer_page/list_video_in_playlist.h"
 #include "ui/widgets/file_item/library_list_view.h"
 #include "ui/widgets/info_bar.h"
 
@@ -122,7 +122,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(f.allFinished(), kJobTimeoutMs);
 
         const QModelIndex row = rows->index(0);
-        QCOMPARE(row.data(LibraryListingModel::StatusRole).toInt(), int(DownloadStatus::successful));
+        QCOMPARE(row.data(LibraryListingModel::StatusRole).toInt(),
+                 int(DownloadStatus::successful));
         // Prepare, then Download, then Done (processing may come between).
         QCOMPARE(f.statuses.first(), qint64(DownloadStatus::fetching));
         QVERIFY2(f.statuses.contains(qint64(DownloadStatus::downloading)),
@@ -188,9 +189,8 @@ private Q_SLOTS:
         for (const QString &title : {QStringLiteral("First light"), QStringLiteral("High noon"),
                                      QStringLiteral("Blue hour")}) {
             const QString slug = QString(title).replace(u' ', u'-').toLower();
-            items.append({title, m_site.addVideoPage(slug, {.title = title,
-                                                            .mediaPath = m_clip,
-                                                            .seconds = 3})});
+            items.append({title, m_site.addVideoPage(
+                                     slug, {.title = title, .mediaPath = m_clip, .seconds = 3})});
         }
         const QUrl feed = m_site.addPlaylistFeed(QStringLiteral("day"),
                                                  QStringLiteral("A day at the harbour"), items);
@@ -198,8 +198,8 @@ private Q_SLOTS:
 
         // The picker opens with the three entries once the listing is done.
         PlaylistDialog *dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (dialog = f.page->findChild<PlaylistDialog *>()) != nullptr, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = f.page->findChild<PlaylistDialog *>()) != nullptr,
+                                 60000);
         QVERIFY(!f.page->isLoading());
         ListVideoInPlaylist *list = dialog->content();
         QCOMPARE(list->entries().size(), 3);

@@ -46,7 +46,7 @@ private Q_SLOTS:
     void initTestCase() {
         REELVAULT_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make tracks");
         REELVAULT_REQUIRE(QDBusConnection::sessionBus().isConnected(),
-                       "a session bus is needed (run under dbus-run-session)");
+                          "a session bus is needed (run under dbus-run-session)");
         QVERIFY(testmedia::makeTone(m_media.filePath(QStringLiteral("a.mp3")), 6.0));
         QVERIFY(QFile::copy(m_media.filePath(QStringLiteral("a.mp3")),
                             m_media.filePath(QStringLiteral("b.mp3"))));

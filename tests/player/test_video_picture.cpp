@@ -40,7 +40,7 @@ class TestVideoPicture : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         REELVAULT_REQUIRE(QGuiApplication::platformName() == QLatin1String("xcb"),
-                       "the picture test needs an X display (run it under xvfb-run)");
+                          "the picture test needs an X display (run it under xvfb-run)");
         REELVAULT_REQUIRE(VideoRenderWidget::isOpenGLAvailable(), "no OpenGL context can be made");
         REELVAULT_REQUIRE(!testmedia::ffmpegProgram().isEmpty(), "ffmpeg is needed to make clips");
         QVERIFY(testmedia::makeColorClip(m_media.filePath(QStringLiteral("red.mp4")), Qt::red, 30.0,

@@ -21,8 +21,7 @@ template <typename T> struct WaitState {
     std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> result{};
 };
 
-template <typename T> QCoro::Task<> runCatching(QCoro::Task<T> task, WaitState<T> *state)
-{
+template <typename T> QCoro::Task<> runCatching(QCoro::Task<T> task, WaitState<T> *state) {
     try {
         if constexpr (std::is_void_v<T>)
             co_await task;
@@ -37,8 +36,7 @@ template <typename T> QCoro::Task<> runCatching(QCoro::Task<T> task, WaitState<T
 
 } // namespace detail
 
-template <typename T> T waitForTask(QCoro::Task<T> &&task)
-{
+template <typename T> T waitForTask(QCoro::Task<T> &&task) {
     detail::WaitState<T> state;
     detail::runCatching<T>(std::move(task), &state);
     if (!state.done)

@@ -4,25 +4,26 @@
 
 #include <QDir>
 
-TestEnvironment::TestEnvironment()
-{
+TestEnvironment::TestEnvironment() {
     QDir(m_dir.path()).mkpath(QStringLiteral("resource"));
     QDir(m_dir.path()).mkpath(QStringLiteral("documents"));
     platform::setResourceDirectory(resourceDirectory());
     platform::setDocumentsDirectory(documentsDirectory());
 }
 
-TestEnvironment::~TestEnvironment()
-{
+TestEnvironment::~TestEnvironment() {
     platform::setResourceDirectory({});
     platform::setDocumentsDirectory({});
 }
 
-QString TestEnvironment::resourceDirectory() const { return m_dir.path() + QStringLiteral("/resource"); }
-QString TestEnvironment::documentsDirectory() const { return m_dir.path() + QStringLiteral("/documents"); }
+QString TestEnvironment::resourceDirectory() const {
+    return m_dir.path() + QStringLiteral("/resource");
+}
+QString TestEnvironment::documentsDirectory() const {
+    return m_dir.path() + QStringLiteral("/documents");
+}
 
-QString sharedFixturesDirectory()
-{
+QString sharedFixturesDirectory() {
     const QString dir = QStringLiteral(REELVAULT_SHARED_DIR "/fixtures");
     return QDir(dir).exists() ? QDir(dir).canonicalPath() : QString();
 }

@@ -21,4 +21,3 @@ bool makeColorClip(const QString &path, const QColor &color, double seconds, int
 bool makeTone(const QString &path, double seconds);
 
 } // namespace testmedia
-

@@ -16,16 +16,17 @@
 
 namespace {
 
-QByteArray answer(bool app, bool ytdlp, bool ffmpeg)
-{
+QByteArray answer(bool app, bool ytdlp, bool ffmpeg) {
     const QJsonObject body{
         {"update", app},
         {"latest_version", "1.3.0"},
         {"download_url", "https://127.0.0.1/reelvault-setup.exe"},
         {"release_notes", "A safer installer."},
-        {"ytdlp", QJsonObject{{"update", ytdlp}, {"ytdlp_version", "2023.03.04"},
+        {"ytdlp", QJsonObject{{"update", ytdlp},
+                              {"ytdlp_version", "2023.03.04"},
                               {"download_url", "https://127.0.0.1/yt-dlp.zip"}}},
-        {"ffmpeg", QJsonObject{{"update", ffmpeg}, {"ffmpeg_version", "6.0"},
+        {"ffmpeg", QJsonObject{{"update", ffmpeg},
+                               {"ffmpeg_version", "6.0"},
                                {"download_url", "https://127.0.0.1/ffmpeg.zip"}}},
     };
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
@@ -36,26 +37,24 @@ QByteArray answer(bool app, bool ytdlp, bool ffmpeg)
 class TestAboutPage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
         HttpsServer::trustCaInDefaultConfiguration();
     }
 
-    void checkUpdateOutcomes_data()
-    {
+    void checkUpdateOutcomes_data() {
         QTest::addColumn<bool>("app");
         QTest::addColumn<bool>("ffmpeg");
         QTest::addColumn<bool>("dialog");
         QTest::addColumn<bool>("infoBar");
         QTest::addColumn<bool>("needUpdate");
-        QTest::newRow("new application version required") << true << false << true << false << false;
+        QTest::newRow("new application version required")
+            << true << false << true << false << false;
         QTest::newRow("everything current") << false << false << false << true << false;
         QTest::newRow("ffmpeg outdated") << false << true << false << false << true;
     }
 
-    void checkUpdateOutcomes()
-    {
+    void checkUpdateOutcomes() {
         QFETCH(bool, app);
         QFETCH(bool, ffmpeg);
         QFETCH(bool, dialog);
@@ -89,8 +88,7 @@ private Q_SLOTS:
         QCOMPARE(t.storage->ffmpegVersion(), QStringLiteral("6.0"));
     }
 
-    void leavingThePageStillStoresTheAnswer()
-    {
+    void leavingThePageStillStoresTheAnswer() {
         UiTestApp t;
         t.withLibrary();
         t.storage->setUpdateServiceBaseUrl(m_server.url(QStringLiteral("/")));
@@ -103,8 +101,7 @@ private Q_SLOTS:
         QVERIFY(t.home->updateInfo()->needUpdate);
     }
 
-    void serviceErrorChangesNothing()
-    {
+    void serviceErrorChangesNothing() {
         UiTestApp t;
         t.withLibrary();
         t.storage->setUpdateServiceBaseUrl(m_server.url(QStringLiteral("/")));
@@ -117,19 +114,22 @@ private Q_SLOTS:
         QCOMPARE(t.storage->ffmpegVersion(), QStringLiteral("0.0.0"));
     }
 
-    void linksNeedAPlainHost_data()
-    {
+    void linksNeedAPlainHost_data() {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("terms");
-        QTest::newRow("host") << "reelvault.example" << "https://reelvault.example/termService";
-        QTest::newRow("host and port") << "127.0.0.1:8443" << "https://127.0.0.1:8443/termService";
-        QTest::newRow("none configured") << "" << "";
-        QTest::newRow("a path smuggled in") << "evil.example/x?" << "";
-        QTest::newRow("a user smuggled in") << "me@evil.example" << "";
+        QTest::newRow("host") << "reelvault.example"
+                              << "https://reelvault.example/termService";
+        QTest::newRow("host and port") << "127.0.0.1:8443"
+                                       << "https://127.0.0.1:8443/termService";
+        QTest::newRow("none configured") << ""
+                                         << "";
+        QTest::newRow("a path smuggled in") << "evil.example/x?"
+                                            << "";
+        QTest::newRow("a user smuggled in") << "me@evil.example"
+                                            << "";
     }
 
-    void linksNeedAPlainHost()
-    {
+    void linksNeedAPlainHost() {
         QFETCH(QString, host);
         QFETCH(QString, terms);
         QCOMPARE(AboutPage::linkUrl(host, QStringLiteral("/termService")).toString(), terms);
@@ -147,22 +147,23 @@ private Q_SLOTS:
                                          "/contactUs"}));
     }
 
-    void updateDialogButtons_data()
-    {
+    void updateDialogButtons_data() {
         QTest::addColumn<QString>("link");
         QTest::addColumn<bool>("pressUpdate");
         QTest::addColumn<bool>("systemOpens");
         QTest::addColumn<int>("opened");
         QTest::addColumn<int>("destroyed");
-        QTest::newRow("update opens the link, then ends") << "https://127.0.0.1/setup.exe" << true << true << 1 << 1;
-        QTest::newRow("update, system cannot open: stays") << "https://127.0.0.1/setup.exe" << true << false << 1 << 0;
-        QTest::newRow("update, not a web link: stays") << "file:///tmp/setup.exe" << true << true << 0 << 0;
+        QTest::newRow("update opens the link, then ends")
+            << "https://127.0.0.1/setup.exe" << true << true << 1 << 1;
+        QTest::newRow("update, system cannot open: stays")
+            << "https://127.0.0.1/setup.exe" << true << false << 1 << 0;
+        QTest::newRow("update, not a web link: stays")
+            << "file:///tmp/setup.exe" << true << true << 0 << 0;
         QTest::newRow("update, no link: stays") << "" << true << true << 0 << 0;
         QTest::newRow("cancel ends") << "https://127.0.0.1/setup.exe" << false << true << 0 << 1;
     }
 
-    void updateDialogButtons()
-    {
+    void updateDialogButtons() {
         QFETCH(QString, link);
         QFETCH(bool, pressUpdate);
         QFETCH(bool, systemOpens);
@@ -176,13 +177,18 @@ private Q_SLOTS:
         int openCalls = 0;
         int destroyCalls = 0;
         UpdateAppDialog dialog(
-            info, [&](const QUrl &) { ++openCalls; return systemOpens; },
+            info,
+            [&](const QUrl &) {
+                ++openCalls;
+                return systemOpens;
+            },
             [&] { ++destroyCalls; });
         QCOMPARE(dialog.titleText(), QStringLiteral("Update"));
         QCOMPARE(dialog.updateButton()->text(), QStringLiteral("Update"));
         QCOMPARE(dialog.cancelButton()->text(), QStringLiteral("Cancel"));
         QVERIFY(dialog.maximumWidth() <= 368);
-        QTest::mouseClick(pressUpdate ? dialog.updateButton() : dialog.cancelButton(), Qt::LeftButton);
+        QTest::mouseClick(pressUpdate ? dialog.updateButton() : dialog.cancelButton(),
+                          Qt::LeftButton);
         QCOMPARE(openCalls, opened);
         QCOMPARE(destroyCalls, destroyed);
     }

@@ -1,6 +1,6 @@
-#include "core/library/library_store.h"
-#include "core/files/file_service.h"
 #include "core/download/download_job.h"
+#include "core/files/file_service.h"
+#include "core/library/library_store.h"
 #include "support/coro_wait.h"
 #include "ui/screens/explorer_page/file_actions.h"
 #include "ui/widgets/dialogs/content_dialog.h"

@@ -19,8 +19,7 @@
 namespace {
 
 struct RunningApp {
-    explicit RunningApp(UiTestApp &t, HomeServices services = {})
-    {
+    explicit RunningApp(UiTestApp &t, HomeServices services = {}) {
         t.withLibrary();
         window = new AppWindow;
         app = new ReelvaultApp(window, {}, window);
@@ -32,8 +31,7 @@ struct RunningApp {
     ~RunningApp() { delete window; }
     MyHomePage *home() const { return app->homePage(); }
     NavigationPane *pane() const { return home()->pane(); }
-    QStringList paneTitles() const
-    {
+    QStringList paneTitles() const {
         QStringList titles;
         for (const auto *b : pane()->itemButtons())
             titles << b->text();
@@ -48,8 +46,7 @@ struct RunningApp {
 class TestHomePage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void paneNavigatesOnlyToAnotherLocation()
-    {
+    void paneNavigatesOnlyToAnotherLocation() {
         UiTestApp t;
         RunningApp r(t);
         Router *router = r.app->router();
@@ -84,8 +81,7 @@ private Q_SLOTS:
 
     // Tab goes down the pane, through the theme switch, then into the page from top to bottom,
     // on the start page and again after a page switch rebuilt the pane.
-    void tabFollowsTheLayout()
-    {
+    void tabFollowsTheLayout() {
         UiTestApp t;
         RunningApp r(t);
         const auto tabOrder = [&r] {
@@ -112,8 +108,9 @@ private Q_SLOTS:
             const auto names = [](const QList<QWidget *> &ws) {
                 QStringList out;
                 for (const QWidget *w : ws)
-                    out << (w->accessibleName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                          : w->accessibleName());
+                    out << (w->accessibleName().isEmpty()
+                                ? QString::fromLatin1(w->metaObject()->className())
+                                : w->accessibleName());
                 return out.join(QStringLiteral(", "));
             };
             QVERIFY2(order.mid(0, expected.size()) == expected,
@@ -132,8 +129,7 @@ private Q_SLOTS:
         check(tabOrder());
     }
 
-    void downloadButtonClearsTheSelection()
-    {
+    void downloadButtonClearsTheSelection() {
         UiTestApp t;
         RunningApp r(t);
         QTest::mouseClick(r.pane()->itemButtons()[0], Qt::LeftButton);
@@ -148,18 +144,17 @@ private Q_SLOTS:
         }
     }
 
-    void selectedIconIsWhiteInTheDarkTheme()
-    {
+    void selectedIconIsWhiteInTheDarkTheme() {
         UiTestApp t;
         t.storage->setThemeMode(2);
         RunningApp r(t);
         QTest::mouseClick(r.pane()->itemButtons()[1], Qt::LeftButton);
         QCOMPARE(r.pane()->itemButtons()[1]->iconColor(), QColor(Qt::white));
-        QCOMPARE(r.pane()->itemButtons()[0]->iconColor(), QColor::fromRgba(appcolors::kInactiveGrey));
+        QCOMPARE(r.pane()->itemButtons()[0]->iconColor(),
+                 QColor::fromRgba(appcolors::kInactiveGrey));
     }
 
-    void newLanguageReRendersAtOnce_data()
-    {
+    void newLanguageReRendersAtOnce_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("rightToLeft");
         QTest::newRow("Japanese") << "ja" << false;
@@ -167,8 +162,7 @@ private Q_SLOTS:
         QTest::newRow("Traditional Chinese") << "zh_TW" << false;
     }
 
-    void newLanguageReRendersAtOnce()
-    {
+    void newLanguageReRendersAtOnce() {
         QFETCH(QString, locale);
         QFETCH(bool, rightToLeft);
         UiTestApp t;
@@ -180,23 +174,21 @@ private Q_SLOTS:
         // No event loop turn needed: the pane shows the new texts as soon as the theme notified.
         const AppLocalizations texts = lookupAppLocalizations(locale);
         QVERIFY2(texts.isLoaded(), qPrintable(locale));
-        QCOMPARE(r.paneTitles(), (QStringList{texts.allFiles(), texts.audio(), texts.video(),
-                                              texts.playlist(), texts.collections(),
-                                              texts.setting(), texts.about()}));
+        QCOMPARE(r.paneTitles(),
+                 (QStringList{texts.allFiles(), texts.audio(), texts.video(), texts.playlist(),
+                              texts.collections(), texts.setting(), texts.about()}));
         QCOMPARE(r.pane()->headerTexts(), (QStringList{texts.myFiles(), texts.system()}));
         QVERIFY(r.paneTitles() != english);
         QCOMPARE(r.pane()->themeSwitch()->lightHalf()->text(), texts.light());
         QCOMPARE(r.pane()->downloadButton()->text(), texts.downloadFiles());
-        QCOMPARE(QApplication::layoutDirection(),
-                 rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 
         r.app->theme()->setLocale(StoredLocale::parse(QStringLiteral("en")));
         QCOMPARE(r.paneTitles(), english);
         QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
     }
 
-    void splashWaitsForRunningJobsToDrain()
-    {
+    void splashWaitsForRunningJobsToDrain() {
         UiTestApp t;
         int running = 2;
         int videoStops = 0;

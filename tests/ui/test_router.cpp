@@ -4,12 +4,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 class TestRouter : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void matchesLocations_data()
-    {
+    void matchesLocations_data() {
         QTest::addColumn<QString>("location");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("route");
@@ -25,7 +23,8 @@ private Q_SLOTS:
         QTest::newRow("about") << "/ydl/about" << true << about << 0ll << 0ll << 0ll;
         QTest::newRow("player") << "/ydl/video/5/12" << true << video << 0ll << 5ll << 12ll;
         QTest::newRow("player 0/0") << "/ydl/video/0/0" << true << video << 0ll << 0ll << 0ll;
-        QTest::newRow("player, file missing") << "/ydl/video/5" << true << video << 0ll << 5ll << 0ll;
+        QTest::newRow("player, file missing")
+            << "/ydl/video/5" << true << video << 0ll << 5ll << 0ll;
         QTest::newRow("player, both missing") << "/ydl/video" << true << video << 0ll << 0ll << 0ll;
         QTest::newRow("id not decimal") << "/ydl/sidebar/abc" << false << 0 << 0ll << 0ll << 0ll;
         QTest::newRow("signed id") << "/ydl/sidebar/-1" << false << 0 << 0ll << 0ll << 0ll;
@@ -37,8 +36,7 @@ private Q_SLOTS:
         QTest::newRow("empty") << "" << false << 0 << 0ll << 0ll << 0ll;
     }
 
-    void matchesLocations()
-    {
+    void matchesLocations() {
         QFETCH(QString, location);
         QFETCH(bool, valid);
         const auto match = matchRoute(location);
@@ -55,8 +53,7 @@ private Q_SLOTS:
         QCOMPARE(match->fileId, fileId);
     }
 
-    void builtLocationsMatchTheirRoutes()
-    {
+    void builtLocationsMatchTheirRoutes() {
         QCOMPARE(matchRoute(sidebarLocation(6))->id, 6);
         QCOMPARE(matchRoute(listLocation(42))->route, RouteId::list);
         const auto player = matchRoute(videoLocation(5, 12));
@@ -64,8 +61,7 @@ private Q_SLOTS:
         QCOMPARE(player->fileId, 12);
     }
 
-    void goReplacesAndPushStacks()
-    {
+    void goReplacesAndPushStacks() {
         Router router(QStringLiteral("/ydl/sidebar/6"));
         QSignalSpy spy(&router, &Router::locationChanged);
         router.push(videoLocation(1, 2));

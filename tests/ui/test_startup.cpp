@@ -1,8 +1,8 @@
 // Start-up: the order of the guarded blocks, the root folders of a first start, unfinished
 // downloads marked paused, and a library that cannot be opened still reaching the root.
 #include "ui/screens/explorer_page/explorer_page.h"
-#include <QLineEdit>
 #include "ui/ui_test_app.h"
+#include <QLineEdit>
 
 #include "ui/app_window.h"
 #include "ui/reelvault_app.h"
@@ -19,14 +19,12 @@ namespace {
 
 // A start-up against the test's resource directory, with a clean registry.
 struct StartedApp {
-    explicit StartedApp()
-    {
+    explicit StartedApp() {
         ServiceRegistry::instance().clear();
         startup = std::make_unique<ApplicationStartup>(ApplicationStartup::Options{false, true});
         startup->run();
     }
-    ~StartedApp()
-    {
+    ~StartedApp() {
         delete startup->window();
         ServiceRegistry::instance().clear();
     }
@@ -38,8 +36,7 @@ struct StartedApp {
 class TestStartup : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void firstStartCreatesRootFoldersAndOpensTheDownloadFolder()
-    {
+    void firstStartCreatesRootFoldersAndOpensTheDownloadFolder() {
         TestEnvironment env;
         StartedApp started;
         QVERIFY2(started.startup->failures().isEmpty(),
@@ -48,8 +45,8 @@ private Q_SLOTS:
         const auto store = registry.get<LibraryStore>();
         const QList<YdlFolder> folders = store->getAllFolders();
         const QStringList names{"All", "Audio", "Video", "Playlist", "Collections", "Download"};
-        const QList<YdlFolderType> types{YdlFolderType::all,       YdlFolderType::audio,
-                                         YdlFolderType::video,     YdlFolderType::playlists,
+        const QList<YdlFolderType> types{YdlFolderType::all,         YdlFolderType::audio,
+                                         YdlFolderType::video,       YdlFolderType::playlists,
                                          YdlFolderType::collections, YdlFolderType::download};
         QCOMPARE(folders.size(), 6);
         for (int i = 0; i < 6; ++i) {
@@ -81,7 +78,8 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{"All Files", "Audio", "Video", "Playlist", "Collections",
                                       "Setting", "About"}));
         QCOMPARE(pane->headerTexts(), (QStringList{"MY FILES", "SYSTEM"}));
-        QCOMPARE(app->homePage()->contentArea()->page()->objectName(), QStringLiteral("explorerPage"));
+        QCOMPARE(app->homePage()->contentArea()->page()->objectName(),
+                 QStringLiteral("explorerPage"));
         QCOMPARE(app->homePage()->contentArea()->page()->property("folderId").toLongLong(), 6);
 
         // The page works: its form, its download logic and its row actions are connected.
@@ -103,17 +101,16 @@ private Q_SLOTS:
         QCOMPARE(page->folderId(), 6);
     }
 
-    void laterStartsKeepTheFoldersAndPauseUnfinishedDownloads()
-    {
+    void laterStartsKeepTheFoldersAndPauseUnfinishedDownloads() {
         TestEnvironment env;
         QMap<DownloadStatus, qint64> ids;
         {
             StartedApp first;
             const auto store = ServiceRegistry::instance().get<LibraryStore>();
             const auto all = store->getFolderById(1);
-            for (DownloadStatus status : {DownloadStatus::fetching, DownloadStatus::downloading,
-                                          DownloadStatus::processing, DownloadStatus::paused,
-                                          DownloadStatus::successful, DownloadStatus::failed}) {
+            for (DownloadStatus status :
+                 {DownloadStatus::fetching, DownloadStatus::downloading, DownloadStatus::processing,
+                  DownloadStatus::paused, DownloadStatus::successful, DownloadStatus::failed}) {
                 YdlFile file;
                 file.url = QStringLiteral("https://example.invalid/watch");
                 file.status = static_cast<qint64>(status);
@@ -134,15 +131,14 @@ private Q_SLOTS:
             QCOMPARE(store->getFile(ids.value(it.key()))->status, static_cast<qint64>(it.value()));
     }
 
-    void libraryWithoutDownloadFolderGetsItsRootFoldersBack()
-    {
+    void libraryWithoutDownloadFolderGetsItsRootFoldersBack() {
         TestEnvironment env;
         {
             // A library that has one root folder only (a crash between their creation): the
             // missing ones come back under their fixed ids and the start goes on.
             std::shared_ptr<LibraryStore> store = LibraryStore::create();
-            store->addFolder(YdlFolder(QStringLiteral("assets/svg/ic_all.svg"), QStringLiteral("All"),
-                                       YdlFolderType::all));
+            store->addFolder(YdlFolder(QStringLiteral("assets/svg/ic_all.svg"),
+                                       QStringLiteral("All"), YdlFolderType::all));
         }
         StartedApp started;
         QVERIFY2(started.startup->failures().isEmpty(),
@@ -154,8 +150,7 @@ private Q_SLOTS:
                 QStringLiteral("startupErrorPage"));
     }
 
-    void unopenableLibraryStillShowsTheRoot()
-    {
+    void unopenableLibraryStillShowsTheRoot() {
         TestEnvironment env;
         // A plain file where the database directory belongs: the store cannot be opened.
         QFile blocker(env.resourceDirectory() + QStringLiteral("/objectbox1"));

@@ -12,8 +12,7 @@
 class TestTheme : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void modeAndLocaleFollowTheStoreOnEveryRead()
-    {
+    void modeAndLocaleFollowTheStoreOnEveryRead() {
         UiTestApp t;
         AppTheme theme(t.storage);
         // A first start with empty settings: light, English.
@@ -34,8 +33,7 @@ private Q_SLOTS:
         QVERIFY(!theme.isDark());
     }
 
-    void writesStoreThenNotify()
-    {
+    void writesStoreThenNotify() {
         UiTestApp t;
         AppTheme theme(t.storage);
         QSignalSpy spy(&theme, &AppTheme::changed);
@@ -45,12 +43,12 @@ private Q_SLOTS:
         QCOMPARE(seen, ThemeMode::dark); // stored before listeners run
         QCOMPARE(t.storage->themeMode(), 2);
         theme.setLocale(StoredLocale::parse(QStringLiteral("ja")));
-        QCOMPARE(t.storage->values().value(QStringLiteral("locale")).toString(), QStringLiteral("ja"));
+        QCOMPARE(t.storage->values().value(QStringLiteral("locale")).toString(),
+                 QStringLiteral("ja"));
         QCOMPARE(spy.count(), 2);
     }
 
-    void appColorInterpolation()
-    {
+    void appColorInterpolation() {
         const AppColor light = lightColorExtension();
         const AppColor dark = darkColorExtension();
         QCOMPARE(light.lerp(&dark, 0.0), light);
@@ -60,13 +58,13 @@ private Q_SLOTS:
         QCOMPARE(mid.surface, QColor(0x8F, 0x92, 0x98));
         QCOMPARE(mid.textSecondary, QColor::fromRgba(0xFF83899F)); // equal in both themes
         // Anything that is not an AppColor leaves the colours unchanged.
-        struct Foreign : ThemeExtension {} foreign;
+        struct Foreign : ThemeExtension {
+        } foreign;
         QCOMPARE(light.lerp(&foreign, 0.5), light);
         QCOMPARE(light.lerp(nullptr, 0.5), light);
     }
 
-    void themeSwitchTapRules_data()
-    {
+    void themeSwitchTapRules_data() {
         QTest::addColumn<int>("startMode");
         QTest::addColumn<bool>("tapLight");
         QTest::addColumn<int>("endMode");
@@ -79,8 +77,7 @@ private Q_SLOTS:
         QTest::newRow("system, tap Dark: nothing") << 0 << false << 0 << false;
     }
 
-    void themeSwitchTapRules()
-    {
+    void themeSwitchTapRules() {
         QFETCH(int, startMode);
         QFETCH(bool, tapLight);
         QFETCH(int, endMode);
@@ -90,7 +87,8 @@ private Q_SLOTS:
         AppTheme theme(t.storage);
         ThemeSwitch themeSwitch(&theme);
         QSignalSpy spy(&theme, &AppTheme::changed);
-        QTest::mouseClick(tapLight ? themeSwitch.lightHalf() : themeSwitch.darkHalf(), Qt::LeftButton);
+        QTest::mouseClick(tapLight ? themeSwitch.lightHalf() : themeSwitch.darkHalf(),
+                          Qt::LeftButton);
         QCOMPARE(t.storage->themeMode(), endMode);
         QCOMPARE(spy.count(), changed ? 1 : 0);
         // A switch always turns the window effect off; a refused tap touches nothing.
@@ -102,8 +100,7 @@ private Q_SLOTS:
         }
     }
 
-    void themeSwitchHighlightsTheModeInForce()
-    {
+    void themeSwitchHighlightsTheModeInForce() {
         UiTestApp t;
         AppTheme theme(t.storage);
         ThemeSwitch themeSwitch(&theme);

@@ -3,12 +3,12 @@
 // start-up would register (settings store, catalogue, library store, state holders), made on
 // demand. Header-only; included by the tests of this directory.
 
-#include "core/library/library_store.h"
-#include "core/settings/storage_services.h"
 #include "core/l10n/localization_service.h"
-#include "core/tools/download_provider.h"
-#include "core/state/home_provider.h"
+#include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
+#include "core/settings/storage_services.h"
+#include "core/state/home_provider.h"
+#include "core/tools/download_provider.h"
 #include "support/environment.h"
 
 #include <QDir>
@@ -18,8 +18,7 @@
 
 class UiTestApp final {
 public:
-    UiTestApp()
-    {
+    UiTestApp() {
         ServiceRegistry::instance().clear();
         storage = std::make_shared<StorageService>(env.resourceDirectory());
         storage->load();
@@ -30,8 +29,7 @@ public:
     ~UiTestApp() { ServiceRegistry::instance().clear(); }
 
     // The library store and both state holders, initialised as start-up does.
-    void withLibrary()
-    {
+    void withLibrary() {
         store = LibraryStore::create();
         ServiceRegistry::instance().registerInstance(store);
         home = std::make_shared<HomeProvider>(store);
@@ -42,8 +40,7 @@ public:
     }
 
     // Puts a runnable file where the installer would put `tool`.
-    void installFakeTool(const QString &tool) const
-    {
+    void installFakeTool(const QString &tool) const {
         const QString dir = env.resourceDirectory() + QStringLiteral("/executable");
         QDir().mkpath(dir);
         QFile file(dir + QLatin1Char('/') + tool);

@@ -1,7 +1,7 @@
 #include "core/download/command_builder.h"
 
-#include "core/files/platform.h"
 #include "core/download/command_line.h"
+#include "core/files/platform.h"
 #include "core/util/time_utils.h"
 #include "core/util/validate_link.h"
 

@@ -3,8 +3,8 @@
 // holds the current set, persists it as the options row and hands a copy to every job it makes;
 // the job's command builder reads it. A set is never changed in place: set() makes a copy.
 
-#include "core/library/setting_download.h"
 #include "core/download/download_enums.h"
+#include "core/library/setting_download.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "core/download/queue_download_services.h"
 
-#include "core/library/library_store.h"
 #include "core/files/file_service.h"
+#include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
 
 #include <QDebug>

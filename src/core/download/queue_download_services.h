@@ -4,8 +4,8 @@
 // tools). One instance, created and registered by start-up. Also holds handleResume, which runs
 // a paused or failed record again outside the queue.
 
-#include "core/library/ydl_file.h"
 #include "core/download/download_job.h"
+#include "core/library/ydl_file.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,9 +1,9 @@
 #include "core/files/file_service.h"
 
-#include "core/settings/storage_services.h"
-#include "core/library/ydl_file.h"
 #include "core/files/platform.h"
+#include "core/library/ydl_file.h"
 #include "core/registry/service_registry.h"
+#include "core/settings/storage_services.h"
 
 #include <QDebug>
 #include <QDir>

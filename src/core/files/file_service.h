@@ -15,9 +15,10 @@ class FileService final {
 public:
     // The process-wide instance (`_singleton`), created by _internal() on first use.
     static FileService &instance();
-    // Makes the instance the way start-up does: reads the download path (stored as `pathDonwload`) from the StorageService in
-    // the service registry and calls init() with it ("" selects the default folder). Without a
-    // registered settings store it logs a warning and uses the default folder.
+    // Makes the instance the way start-up does: reads the download path (stored as `pathDonwload`)
+    // from the StorageService in the service registry and calls init() with it ("" selects the
+    // default folder). Without a registered settings store it logs a warning and uses the default
+    // folder.
     static std::unique_ptr<FileService> _internal();
     // For tests: replace the instance, or drop it (the next instance() call makes a new one).
     static void setInstance(std::unique_ptr<FileService> service);

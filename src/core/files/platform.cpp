@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTimer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -18,13 +18,20 @@ QString g_resourceDirectory;
 QString g_documentsDirectory;
 } // namespace
 
-QString resourceDirectory() { return g_resourceDirectory; }
-QString documentsDirectory() { return g_documentsDirectory; }
-void setResourceDirectory(const QString &path) { g_resourceDirectory = path; }
-void setDocumentsDirectory(const QString &path) { g_documentsDirectory = path; }
+QString resourceDirectory() {
+    return g_resourceDirectory;
+}
+QString documentsDirectory() {
+    return g_documentsDirectory;
+}
+void setResourceDirectory(const QString &path) {
+    g_resourceDirectory = path;
+}
+void setDocumentsDirectory(const QString &path) {
+    g_documentsDirectory = path;
+}
 
-QCoro::Task<> initResourcePath()
-{
+QCoro::Task<> initResourcePath() {
     g_resourceDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     g_documentsDirectory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (g_documentsDirectory.isEmpty())
@@ -35,8 +42,7 @@ QCoro::Task<> initResourcePath()
     co_return;
 }
 
-bool isWindows()
-{
+bool isWindows() {
 #ifdef Q_OS_WIN
     return true;
 #else
@@ -44,20 +50,26 @@ bool isWindows()
 #endif
 }
 
-QChar pathSeparator() { return isWindows() ? QLatin1Char('\\') : QLatin1Char('/'); }
+QChar pathSeparator() {
+    return isWindows() ? QLatin1Char('\\') : QLatin1Char('/');
+}
 
-QString ytDlpFileName() { return isWindows() ? QStringLiteral("yt-dlp.exe") : QStringLiteral("yt-dlp"); }
-QString ffmpegFileName() { return isWindows() ? QStringLiteral("ffmpeg.exe") : QStringLiteral("ffmpeg"); }
+QString ytDlpFileName() {
+    return isWindows() ? QStringLiteral("yt-dlp.exe") : QStringLiteral("yt-dlp");
+}
+QString ffmpegFileName() {
+    return isWindows() ? QStringLiteral("ffmpeg.exe") : QStringLiteral("ffmpeg");
+}
 
-QString executableDirectory() { return g_resourceDirectory + pathSeparator() + QStringLiteral("executable"); }
+QString executableDirectory() {
+    return g_resourceDirectory + pathSeparator() + QStringLiteral("executable");
+}
 
-QString installedToolPath(const QString &toolFileName)
-{
+QString installedToolPath(const QString &toolFileName) {
     return executableDirectory() + pathSeparator() + toolFileName;
 }
 
-QString resolveTool(const QString &toolFileName)
-{
+QString resolveTool(const QString &toolFileName) {
     const QString installed = installedToolPath(toolFileName);
     if (isWindows() || QFileInfo::exists(installed))
         return installed;
@@ -65,16 +77,22 @@ QString resolveTool(const QString &toolFileName)
     return onPath.isEmpty() ? installed : onPath;
 }
 
-QString ytDlpPath() { return resolveTool(ytDlpFileName()); }
-QString ffmpegPath() { return resolveTool(ffmpegFileName()); }
+QString ytDlpPath() {
+    return resolveTool(ytDlpFileName());
+}
+QString ffmpegPath() {
+    return resolveTool(ffmpegFileName());
+}
 
-bool toolIsPresent(const QString &toolFileName) { return QFileInfo::exists(resolveTool(toolFileName)); }
+bool toolIsPresent(const QString &toolFileName) {
+    return QFileInfo::exists(resolveTool(toolFileName));
+}
 
-bool openWithDefaultApplication(const QString &pathOrUrl)
-{
+bool openWithDefaultApplication(const QString &pathOrUrl) {
     const QUrl url = QUrl::fromUserInput(pathOrUrl);
 #if defined(Q_OS_WIN)
-    return QProcess::startDetached(QStringLiteral("explorer"), {QDir::toNativeSeparators(pathOrUrl)});
+    return QProcess::startDetached(QStringLiteral("explorer"),
+                                   {QDir::toNativeSeparators(pathOrUrl)});
 #elif defined(Q_OS_MACOS)
     return QProcess::startDetached(QStringLiteral("open"), {url.toString()});
 #else
@@ -83,8 +101,7 @@ bool openWithDefaultApplication(const QString &pathOrUrl)
 }
 
 void openWithDefaultApplicationChecked(const QString &path, QObject *context,
-                                       std::function<void(bool opened)> done)
-{
+                                       std::function<void(bool opened)> done) {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     const bool opened = openWithDefaultApplication(path);
     QTimer::singleShot(0, context, [done, opened] { done(opened); });
@@ -118,14 +135,14 @@ void openWithDefaultApplicationChecked(const QString &path, QObject *context,
 #endif
 }
 
-bool revealInFileManager(const QString &path)
-{
+bool revealInFileManager(const QString &path) {
 #if defined(Q_OS_WIN)
     return QProcess::startDetached(QStringLiteral("explorer"),
                                    {QStringLiteral("/select,") + QDir::toNativeSeparators(path)});
 #else
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
@@ -135,8 +152,7 @@ bool revealInFileManager(const QString &path)
 #endif
 }
 
-bool kIsWindowEffectsSupported()
-{
+bool kIsWindowEffectsSupported() {
 #if defined(Q_OS_WIN) || defined(Q_OS_LINUX) || defined(Q_OS_MACOS)
     return true;
 #else

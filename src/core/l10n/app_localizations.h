@@ -46,7 +46,7 @@ class QTranslator;
     X(format, "format", "Format")                                                                  \
     X(language, "language", "Language")                                                            \
     X(libraryChangeFailed, "libraryChangeFailed",                                                  \
-      "The library could not be changed. Please try again.")                                      \
+      "The library could not be changed. Please try again.")                                       \
     X(light, "light", "Light")                                                                     \
     X(minimizeToTrayOnClose, "minimizeToTrayOnClose", "Minimize To Tray On Close")                 \
     X(moreSetting, "moreSetting", "More Setting")                                                  \

@@ -102,8 +102,7 @@ public:
     enum class FolderFiles { read, skip };
     QList<YdlFolder> getAllFolders(FolderFiles files = FolderFiles::read) const; // ascending id
     // None when missing.
-    std::optional<YdlFolder> getFolderById(qint64 id,
-                                           FolderFiles files = FolderFiles::read) const;
+    std::optional<YdlFolder> getFolderById(qint64 id, FolderFiles files = FolderFiles::read) const;
     // Folders whose parentFolderId is parentId (0 = the root folders).
     QList<YdlFolder> getFoldersByParent(qint64 parentId, Qt::SortOrder order = Qt::AscendingOrder,
                                         FolderFiles files = FolderFiles::read) const;

@@ -354,8 +354,7 @@ void migrateTo5(const QSqlDatabase &db, const QString &path) {
 
 using Migration = void (*)(const QSqlDatabase &, const QString &);
 // Index i holds the migration from version i to version i + 1.
-constexpr Migration kMigrations[] = {migrateTo1, migrateTo2, migrateTo3, migrateTo4,
-                                     migrateTo5};
+constexpr Migration kMigrations[] = {migrateTo1, migrateTo2, migrateTo3, migrateTo4, migrateTo5};
 static_assert(std::size(kMigrations) == LibraryStore::kSchemaVersion);
 
 } // namespace

@@ -9,8 +9,8 @@
 namespace store_schema {
 
 // Brings the database from its stored version (PRAGMA user_version; 0 = empty) up to
-// LibraryStore::kSchemaVersion, each migration in a transaction of its own. Throws LibraryStoreError,
-// also for a database written by a newer version of the program.
+// LibraryStore::kSchemaVersion, each migration in a transaction of its own. Throws
+// LibraryStoreError, also for a database written by a newer version of the program.
 void migrate(const QSqlDatabase &db, const QString &databasePath);
 
 // The stored version of a database.

@@ -145,9 +145,9 @@ Transaction::Transaction(const QSqlDatabase &db, const QString &databasePath, in
     , m_depth(depth) {
     if (m_depth > 0)
         throw LibraryStoreError(QStringLiteral("The library database %1 is busy with another "
-                                            "operation; try again when it has finished.")
-                                 .arg(databasePath)
-                                 .toStdString());
+                                               "operation; try again when it has finished.")
+                                    .arg(databasePath)
+                                    .toStdString());
     execDirect(m_db, m_path, QStringLiteral("BEGIN IMMEDIATE"));
     m_open = true;
     ++m_depth;

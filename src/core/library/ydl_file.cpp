@@ -1,7 +1,6 @@
 #include "core/library/ydl_file.h"
 
-YdlFile &YdlFile::copyWith(const Changes &c)
-{
+YdlFile &YdlFile::copyWith(const Changes &c) {
     if (c.path)
         path = *c.path;
     if (c.title)
@@ -27,7 +26,6 @@ YdlFile &YdlFile::copyWith(const Changes &c)
     return *this;
 }
 
-DownloadStatus YdlFile::downloadStatus() const
-{
+DownloadStatus YdlFile::downloadStatus() const {
     return downloadStatusFromValue(status).value_or(DownloadStatus::fetching);
 }

@@ -10,9 +10,10 @@ class YdlFolder final {
 public:
     YdlFolder() = default;
     YdlFolder(QString imageUrl, QString name, YdlFolderType type, qint64 id = 0)
-        : id(id), name(std::move(name)), imageUrl(std::move(imageUrl)), type(static_cast<qint64>(type))
-    {
-    }
+        : id(id)
+        , name(std::move(name))
+        , imageUrl(std::move(imageUrl))
+        , type(static_cast<qint64>(type)) {}
 
     qint64 id = 0;
     QString name;
@@ -21,8 +22,7 @@ public:
     qint64 parentFolderId = 0; // to-one relation: the parent's id, 0 for none
     QList<qint64> files;       // to-many relation: ids of the listed files
 
-    YdlFolderType folderType() const
-    {
+    YdlFolderType folderType() const {
         return folderTypeFromValue(type).value_or(YdlFolderType::defaultFolder);
     }
 

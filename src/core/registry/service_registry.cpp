@@ -1,7 +1,6 @@
 #include "core/registry/service_registry.h"
 
-ServiceRegistry &ServiceRegistry::instance()
-{
+ServiceRegistry &ServiceRegistry::instance() {
     static ServiceRegistry registry;
     return registry;
 }

@@ -1,13 +1,13 @@
 #include "core/state/explorer_state.h"
 
-#include "core/library/library_store.h"
-#include "core/settings/storage_services.h"
-#include "core/library/ydl_folder.h"
-#include "core/files/file_service.h"
-#include "core/download/queue_download_services.h"
-#include "core/files/platform.h"
-#include "core/registry/service_registry.h"
 #include "core/download/command_runner.h"
+#include "core/download/queue_download_services.h"
+#include "core/files/file_service.h"
+#include "core/files/platform.h"
+#include "core/library/library_store.h"
+#include "core/library/ydl_folder.h"
+#include "core/registry/service_registry.h"
+#include "core/settings/storage_services.h"
 #include "core/util/format_date.h"
 #include "core/util/validate_link.h"
 
@@ -172,7 +172,7 @@ QCoro::Task<> ExplorerState::onDownloadVideo(QString link) {
 }
 
 YdlFile ExplorerState::initialVideoDetail(const QString &link,
-                                         const DownloadOptionsMapper &options) {
+                                          const DownloadOptionsMapper &options) {
     YdlFile record;
     if (options.vFormat)
         record.format = value(*options.vFormat);
@@ -208,7 +208,8 @@ ExplorerState::onAddListDownloadItem(YdlFile record, std::optional<qint64> playl
     QList<YdlFolder> folders;
     for (const qint64 id : folderIdsFor(record, playlistFolderId)) {
         // Only the folder's own fields: a root folder's files list is the whole library.
-        std::optional<YdlFolder> folder = m_store->getFolderById(id, LibraryStore::FolderFiles::skip);
+        std::optional<YdlFolder> folder =
+            m_store->getFolderById(id, LibraryStore::FolderFiles::skip);
         if (!folder) {
             qWarning().noquote() << "Folder" << id << "does not exist; the download of"
                                  << record.url << "is not stored";

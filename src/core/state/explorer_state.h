@@ -4,10 +4,10 @@
 // callbacks of the page's rows. The page owns one instance and binds its widgets to it; the
 // widgets themselves reach the state only through the calls below and the UI hooks.
 
-#include "core/library/ydl_file.h"
+#include "core/download/download_job.h"
 #include "core/download/download_options_mapper.h"
 #include "core/download/video_info.h"
-#include "core/download/download_job.h"
+#include "core/library/ydl_file.h"
 
 #include <QList>
 #include <QObject>

@@ -4,9 +4,9 @@
 // last answer of the update check and the need-update flag that makes the home page show the
 // splash screen. Created at start-up and found through the service registry.
 
-#include "core/tools/update_info.h"
 #include "core/library/ydl_folder.h"
 #include "core/state/pane_item.h"
+#include "core/tools/update_info.h"
 
 #include <QList>
 #include <QObject>
@@ -20,7 +20,8 @@ class LibraryStore;
 // Reading the download folder before getSideBar() found one.
 class HomeStateError final : public std::logic_error {
 public:
-    explicit HomeStateError(const std::string &what) : std::logic_error(what) {}
+    explicit HomeStateError(const std::string &what)
+        : std::logic_error(what) {}
 };
 
 class HomeProvider : public QObject {

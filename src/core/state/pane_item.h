@@ -13,12 +13,10 @@ struct PaneItem {
     int spaceAbove = 0;
     int spaceBelow = 0;
 
-    static PaneItem header(QString title, int above, int below)
-    {
+    static PaneItem header(QString title, int above, int below) {
         return PaneItem{Kind::header, std::move(title), {}, {}, above, below};
     }
-    static PaneItem item(QString title, QString icon, QString key)
-    {
+    static PaneItem item(QString title, QString icon, QString key) {
         return PaneItem{Kind::item, std::move(title), std::move(icon), std::move(key), 0, 0};
     }
     bool operator==(const PaneItem &) const = default;

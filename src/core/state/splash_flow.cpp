@@ -1,7 +1,7 @@
 #include "core/state/splash_flow.h"
 
-#include "core/settings/storage_services.h"
 #include "core/files/platform.h"
+#include "core/settings/storage_services.h"
 #include "core/tools/download_yt_ydl.h"
 
 #include <QDebug>

@@ -1,9 +1,9 @@
 #include "core/tools/update_check.h"
 
-#include "core/settings/storage_services.h"
 #include "core/files/platform.h"
-#include "core/tools/download_provider.h"
+#include "core/settings/storage_services.h"
 #include "core/state/home_provider.h"
+#include "core/tools/download_provider.h"
 
 #include <QDebug>
 #include <QJsonDocument>

@@ -18,9 +18,7 @@ public:
         : surface(surface)
         , surfaceSelected(surfaceSelected)
         , textSecondary(textSecondary)
-        , textPrimary(textPrimary)
-    {
-    }
+        , textPrimary(textPrimary) {}
 
     QColor surface;
     QColor surfaceSelected;
@@ -31,8 +29,7 @@ public:
     // that is not an AppColor leaves this unchanged.
     AppColor lerp(const ThemeExtension *other, double t) const;
 
-    bool operator==(const AppColor &o) const
-    {
+    bool operator==(const AppColor &o) const {
         return surface == o.surface && surfaceSelected == o.surfaceSelected &&
                textSecondary == o.textSecondary && textPrimary == o.textPrimary;
     }

@@ -12,33 +12,30 @@ std::optional<bool> g_systemPrefersDark;
 
 AppTheme::AppTheme(std::shared_ptr<StorageService> storage, QObject *parent)
     : QObject(parent)
-    , m_storage(storage ? std::move(storage) : ServiceRegistry::instance().get<StorageService>())
-{
+    , m_storage(storage ? std::move(storage) : ServiceRegistry::instance().get<StorageService>()) {
     systemPrefersDark(); // decide before the application palette replaces the platform's
 }
 
-ThemeMode AppTheme::mode() const
-{
+ThemeMode AppTheme::mode() const {
     const int index = m_storage->themeMode();
     return index >= 0 && index <= 2 ? static_cast<ThemeMode>(index) : ThemeMode::light;
 }
 
-void AppTheme::setMode(ThemeMode mode)
-{
+void AppTheme::setMode(ThemeMode mode) {
     m_storage->setThemeMode(static_cast<int>(mode));
     Q_EMIT changed();
 }
 
-StoredLocale AppTheme::locale() const { return m_storage->locale(); }
+StoredLocale AppTheme::locale() const {
+    return m_storage->locale();
+}
 
-void AppTheme::setLocale(const StoredLocale &locale)
-{
+void AppTheme::setLocale(const StoredLocale &locale) {
     m_storage->setLocale(locale);
     Q_EMIT changed();
 }
 
-bool AppTheme::isDark() const
-{
+bool AppTheme::isDark() const {
     switch (mode()) {
     case ThemeMode::dark:
         return true;
@@ -50,8 +47,7 @@ bool AppTheme::isDark() const
     return systemPrefersDark();
 }
 
-void AppTheme::setEffect(WindowEffect effect, QWidget *context)
-{
+void AppTheme::setEffect(WindowEffect effect, QWidget *context) {
     const ThemeData theme = currentTheme(context);
     QColor tint = Qt::transparent;
     if (effect == WindowEffect::solid || effect == WindowEffect::acrylic) {
@@ -68,8 +64,7 @@ void AppTheme::setEffect(WindowEffect effect, QWidget *context)
     }
 }
 
-bool AppTheme::systemPrefersDark()
-{
+bool AppTheme::systemPrefersDark() {
     if (!g_systemPrefersDark) {
         const QColor window = QGuiApplication::palette().color(QPalette::Window);
         g_systemPrefersDark = window.lightness() < 128;
@@ -77,4 +72,6 @@ bool AppTheme::systemPrefersDark()
     return *g_systemPrefersDark;
 }
 
-void AppTheme::setSystemPrefersDark(bool dark) { g_systemPrefersDark = dark; }
+void AppTheme::setSystemPrefersDark(bool dark) {
+    g_systemPrefersDark = dark;
+}

@@ -44,8 +44,7 @@ public:
     ThemeData darkTheme(const QWidget *context) const { return buildDarkTheme(context); }
     // Whether the theme in force is dark: the mode, or for `system` what the desktop uses.
     bool isDark() const;
-    ThemeData currentTheme(const QWidget *context = nullptr) const
-    {
+    ThemeData currentTheme(const QWidget *context = nullptr) const {
         return isDark() ? darkTheme(context) : lightTheme(context);
     }
 

@@ -15,8 +15,8 @@ class QWidget;
 
 struct TextStyle {
     QColor color;
-    int size = 14;         // logical pixels; 0 = the application's default size
-    int weight = 400;      // CSS weight, 100..900
+    int size = 14;    // logical pixels; 0 = the application's default size
+    int weight = 400; // CSS weight, 100..900
 };
 
 struct ThemeData {

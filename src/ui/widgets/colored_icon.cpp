@@ -3,15 +3,13 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-QString assetPath(const QString &imageUrl)
-{
+QString assetPath(const QString &imageUrl) {
     if (imageUrl.startsWith(QLatin1String("assets/")))
         return QStringLiteral(":/") + imageUrl;
     return imageUrl;
 }
 
-QPixmap tintedPixmap(const QString &path, QSize size, const QColor &color, qreal dpr)
-{
+QPixmap tintedPixmap(const QString &path, QSize size, const QColor &color, qreal dpr) {
     const QString file = assetPath(path);
     QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -37,28 +35,24 @@ ColoredIcon::ColoredIcon(QString icon, QColor color, int size, QWidget *parent)
     : QWidget(parent)
     , m_icon(std::move(icon))
     , m_color(color)
-    , m_size(size)
-{
+    , m_size(size) {
     setFixedSize(size, size);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ColoredIcon::setIcon(const QString &icon)
-{
+void ColoredIcon::setIcon(const QString &icon) {
     m_icon = icon;
     update();
 }
 
-void ColoredIcon::setColor(const QColor &color)
-{
+void ColoredIcon::setColor(const QColor &color) {
     if (m_color == color)
         return;
     m_color = color;
     update();
 }
 
-void ColoredIcon::paintEvent(QPaintEvent *)
-{
+void ColoredIcon::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.drawPixmap(0, 0, tintedPixmap(m_icon, size(), m_color, devicePixelRatioF()));
 }

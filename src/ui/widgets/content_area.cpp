@@ -10,8 +10,7 @@
 ContentArea::ContentArea(QWidget *parent)
     : QWidget(parent)
     , m_layout(new QVBoxLayout(this))
-    , m_pageHost(new QWidget(this))
-{
+    , m_pageHost(new QWidget(this)) {
     setObjectName(QStringLiteral("contentArea"));
     // The leading border is painted by this widget; the page sits one pixel inside it.
     m_layout->setContentsMargins(1, 0, 0, 0);
@@ -22,8 +21,7 @@ ContentArea::ContentArea(QWidget *parent)
     pageLayout->setContentsMargins(0, 0, 0, 0);
 }
 
-void ContentArea::setPage(QWidget *page, bool animate)
-{
+void ContentArea::setPage(QWidget *page, bool animate) {
     auto *pageLayout = static_cast<QStackedLayout *>(m_pageHost->layout());
     if (page && page == m_page)
         return; // the page was kept and updated in place
@@ -59,8 +57,7 @@ void ContentArea::setPage(QWidget *page, bool animate)
     }
 }
 
-void ContentArea::setBottomBar(QWidget *bar)
-{
+void ContentArea::setBottomBar(QWidget *bar) {
     if (m_bottomBar == bar)
         return;
     if (m_bottomBar) {
@@ -72,14 +69,12 @@ void ContentArea::setBottomBar(QWidget *bar)
         m_layout->addWidget(bar);
 }
 
-void ContentArea::setBorderColor(const QColor &color)
-{
+void ContentArea::setBorderColor(const QColor &color) {
     m_border = color;
     update();
 }
 
-void ContentArea::paintEvent(QPaintEvent *)
-{
+void ContentArea::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setPen(m_border);
     const int x = layoutDirection() == Qt::RightToLeft ? width() - 1 : 0;

@@ -13,8 +13,7 @@ constexpr int kIconSize = 22;
 
 DownloadButton::DownloadButton(std::function<void()> onPressed, QWidget *parent)
     : QAbstractButton(parent)
-    , m_onPressed(std::move(onPressed))
-{
+    , m_onPressed(std::move(onPressed)) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(44);
@@ -24,24 +23,23 @@ DownloadButton::DownloadButton(std::function<void()> onPressed, QWidget *parent)
     });
 }
 
-QSize DownloadButton::sizeHint() const { return {220, 44}; }
+QSize DownloadButton::sizeHint() const {
+    return {220, 44};
+}
 
-void DownloadButton::enterEvent(QEnterEvent *event)
-{
+void DownloadButton::enterEvent(QEnterEvent *event) {
     m_hover = true;
     update();
     QAbstractButton::enterEvent(event);
 }
 
-void DownloadButton::leaveEvent(QEvent *event)
-{
+void DownloadButton::leaveEvent(QEvent *event) {
     m_hover = false;
     update();
     QAbstractButton::leaveEvent(event);
 }
 
-void DownloadButton::paintEvent(QPaintEvent *)
-{
+void DownloadButton::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool rtl = layoutDirection() == Qt::RightToLeft;

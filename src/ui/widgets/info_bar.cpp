@@ -12,23 +12,24 @@ struct Colors {
     QColor glyph;
 };
 
-Colors colorsFor(InfoBar::Severity severity, bool dark)
-{
+Colors colorsFor(InfoBar::Severity severity, bool dark) {
     switch (severity) {
     case InfoBar::Severity::success:
-        return {dark ? QColor(0x39, 0x3D, 0x1B) : QColor(0xDF, 0xF6, 0xDD), QColor(0x0F, 0x7B, 0x0F)};
+        return {dark ? QColor(0x39, 0x3D, 0x1B) : QColor(0xDF, 0xF6, 0xDD),
+                QColor(0x0F, 0x7B, 0x0F)};
     case InfoBar::Severity::warning:
-        return {dark ? QColor(0x43, 0x35, 0x19) : QColor(0xFF, 0xF4, 0xCE), QColor(0x9D, 0x5D, 0x00)};
+        return {dark ? QColor(0x43, 0x35, 0x19) : QColor(0xFF, 0xF4, 0xCE),
+                QColor(0x9D, 0x5D, 0x00)};
     case InfoBar::Severity::error:
-        return {dark ? QColor(0x44, 0x27, 0x26) : QColor(0xFD, 0xE7, 0xE9), QColor(0xC4, 0x2B, 0x1C)};
+        return {dark ? QColor(0x44, 0x27, 0x26) : QColor(0xFD, 0xE7, 0xE9),
+                QColor(0xC4, 0x2B, 0x1C)};
     case InfoBar::Severity::info:
         break;
     }
     return {dark ? QColor(0x2B, 0x2B, 0x2B) : QColor(0xF6, 0xF6, 0xF6), QColor(0x00, 0x5F, 0xB8)};
 }
 
-QString glyphFor(InfoBar::Severity severity)
-{
+QString glyphFor(InfoBar::Severity severity) {
     switch (severity) {
     case InfoBar::Severity::success:
         return QStringLiteral("\u2714");
@@ -48,8 +49,7 @@ InfoBar::InfoBar(const QString &text, Severity severity, bool dark, QWidget *par
     , m_dark(dark)
     , m_glyph(new QLabel(glyphFor(severity), this))
     , m_text(new QLabel(text, this))
-    , m_close(new QToolButton(this))
-{
+    , m_close(new QToolButton(this)) {
     setObjectName(QStringLiteral("infoBar"));
     setAccessibleName(text);
     const Colors colors = colorsFor(severity, dark);
@@ -64,8 +64,9 @@ InfoBar::InfoBar(const QString &text, Severity severity, bool dark, QWidget *par
     m_close->setToolTip(QStringLiteral("Close"));
     m_close->setAutoRaise(true);
     m_close->setCursor(Qt::PointingHandCursor);
-    m_close->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 4px 8px; border-radius: 4px; }"
-                                          "QToolButton:hover { background: rgba(127,127,127,40); }"));
+    m_close->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; padding: 4px 8px; border-radius: 4px; }"
+                       "QToolButton:hover { background: rgba(127,127,127,40); }"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(14, 8, 8, 8);
     layout->setSpacing(12);
@@ -78,10 +79,11 @@ InfoBar::InfoBar(const QString &text, Severity severity, bool dark, QWidget *par
     });
 }
 
-QString InfoBar::text() const { return m_text->text(); }
+QString InfoBar::text() const {
+    return m_text->text();
+}
 
-void InfoBar::paintEvent(QPaintEvent *)
-{
+void InfoBar::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;

@@ -10,8 +10,7 @@ constexpr int kLogoHeight = 55;
 LogoWithText::LogoWithText(QWidget *parent)
     : QWidget(parent)
     , m_logo(new QLabel(this))
-    , m_text(new QLabel(QStringLiteral("Reelvault"), this))
-{
+    , m_text(new QLabel(QStringLiteral("Reelvault"), this)) {
     const QPixmap logo(QStringLiteral(":/assets/images/logo.png"));
     const qreal dpr = devicePixelRatioF();
     QPixmap scaled = logo.scaledToHeight(qRound(kLogoHeight * dpr), Qt::SmoothTransformation);
@@ -29,8 +28,7 @@ LogoWithText::LogoWithText(QWidget *parent)
     setDark(false);
 }
 
-void LogoWithText::setDark(bool dark)
-{
+void LogoWithText::setDark(bool dark) {
     m_text->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700; color: %1;")
                               .arg(dark ? QStringLiteral("white") : QStringLiteral("black")));
 }

@@ -8,8 +8,7 @@ ProgressRing::ProgressRing(QColor color, int diameter, QWidget *parent)
     : QWidget(parent)
     , m_color(color)
     , m_diameter(diameter)
-    , m_animation(new QVariantAnimation(this))
-{
+    , m_animation(new QVariantAnimation(this)) {
     setFixedSize(diameter, diameter);
     setAccessibleName(QStringLiteral("Loading"));
     m_animation->setStartValue(0.0);
@@ -22,20 +21,17 @@ ProgressRing::ProgressRing(QColor color, int diameter, QWidget *parent)
     });
 }
 
-void ProgressRing::showEvent(QShowEvent *event)
-{
+void ProgressRing::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     m_animation->start();
 }
 
-void ProgressRing::hideEvent(QHideEvent *event)
-{
+void ProgressRing::hideEvent(QHideEvent *event) {
     m_animation->stop();
     QWidget::hideEvent(event);
 }
 
-void ProgressRing::paintEvent(QPaintEvent *)
-{
+void ProgressRing::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal stroke = m_diameter / 12.0;

@@ -1,7 +1,7 @@
 #include "ui/widgets/theme_switch.h"
 
-#include "core/l10n/localization_service.h"
 #include "core/files/platform.h"
+#include "core/l10n/localization_service.h"
 #include "ui/widgets/colored_icon.h"
 
 #include <QEvent>
@@ -16,8 +16,7 @@ constexpr int kIconSize = 20;
 
 ThemeSwitchHalf::ThemeSwitchHalf(QString icon, QWidget *parent)
     : QAbstractButton(parent)
-    , m_icon(std::move(icon))
-{
+    , m_icon(std::move(icon)) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(36);
@@ -26,15 +25,13 @@ ThemeSwitchHalf::ThemeSwitchHalf(QString icon, QWidget *parent)
     setAutoExclusive(true);
 }
 
-void ThemeSwitchHalf::setColors(const QColor &background, const QColor &content)
-{
+void ThemeSwitchHalf::setColors(const QColor &background, const QColor &content) {
     m_background = background;
     m_content = content;
     update();
 }
 
-void ThemeSwitchHalf::setSelected(bool selected)
-{
+void ThemeSwitchHalf::setSelected(bool selected) {
     m_selected = selected;
     // In the system mode neither half is checked, which an auto-exclusive pair only allows
     // while the exclusivity is lifted.
@@ -53,8 +50,7 @@ void ThemeSwitchHalf::setSelected(bool selected)
     update();
 }
 
-void ThemeSwitchHalf::paintEvent(QPaintEvent *)
-{
+void ThemeSwitchHalf::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
@@ -77,8 +73,8 @@ void ThemeSwitchHalf::paintEvent(QPaintEvent *)
     p.drawPixmap(iconX, (height() - kIconSize) / 2,
                  tintedPixmap(m_icon, QSize(kIconSize, kIconSize), m_content, devicePixelRatioF()));
     p.setPen(m_content);
-    const QRect textRect = rtl ? QRect(x0, 0, textWidth, height())
-                               : QRect(x0 + kIconSize + 6, 0, textWidth, height());
+    const QRect textRect =
+        rtl ? QRect(x0, 0, textWidth, height()) : QRect(x0 + kIconSize + 6, 0, textWidth, height());
     p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
@@ -86,8 +82,7 @@ ThemeSwitch::ThemeSwitch(AppTheme *theme, QWidget *parent)
     : QWidget(parent)
     , m_theme(theme)
     , m_light(new ThemeSwitchHalf(QStringLiteral("assets/svg/ic_sun.svg"), this))
-    , m_dark(new ThemeSwitchHalf(QStringLiteral("assets/svg/ic_moon.svg"), this))
-{
+    , m_dark(new ThemeSwitchHalf(QStringLiteral("assets/svg/ic_moon.svg"), this)) {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(16);
@@ -98,8 +93,7 @@ ThemeSwitch::ThemeSwitch(AppTheme *theme, QWidget *parent)
     refresh();
 }
 
-void ThemeSwitch::refresh()
-{
+void ThemeSwitch::refresh() {
     if (!m_theme)
         return;
     const ThemeData theme = m_theme->currentTheme(this);
@@ -117,8 +111,7 @@ void ThemeSwitch::refresh()
     update();
 }
 
-void ThemeSwitch::onLightTapped()
-{
+void ThemeSwitch::onLightTapped() {
     if (!m_theme || m_theme->mode() != ThemeMode::dark)
         return;
     m_theme->setMode(ThemeMode::light);
@@ -126,8 +119,7 @@ void ThemeSwitch::onLightTapped()
         m_theme->setEffect(WindowEffect::disabled, this);
 }
 
-void ThemeSwitch::onDarkTapped()
-{
+void ThemeSwitch::onDarkTapped() {
     if (!m_theme || m_theme->mode() != ThemeMode::light)
         return;
     m_theme->setMode(ThemeMode::dark);
@@ -135,8 +127,7 @@ void ThemeSwitch::onDarkTapped()
         m_theme->setEffect(WindowEffect::disabled, this);
 }
 
-void ThemeSwitch::paintEvent(QPaintEvent *)
-{
+void ThemeSwitch::paintEvent(QPaintEvent *) {
     if (!m_theme)
         return;
     QPainter p(this);
@@ -146,8 +137,7 @@ void ThemeSwitch::paintEvent(QPaintEvent *)
     p.fillPath(path, m_theme->currentTheme(this).appColor.surface);
 }
 
-void ThemeSwitch::changeEvent(QEvent *event)
-{
+void ThemeSwitch::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange)
         refresh();
     QWidget::changeEvent(event);

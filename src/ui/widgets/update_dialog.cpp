@@ -1,7 +1,7 @@
 #include "ui/widgets/update_dialog.h"
 
-#include "core/l10n/localization_service.h"
 #include "core/files/platform.h"
+#include "core/l10n/localization_service.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -16,8 +16,7 @@ constexpr int kMaxWidth = 368;
 constexpr int kMaxHeight = 756;
 } // namespace
 
-QString capitalizeFirst(const QString &text)
-{
+QString capitalizeFirst(const QString &text) {
     if (text.isEmpty())
         return text;
     return text.left(1).toUpper() + text.mid(1);
@@ -32,8 +31,7 @@ UpdateAppDialog::UpdateAppDialog(const UpdateInfo &info, OpenUrl openUrl,
     , m_title(new QLabel(capitalizeFirst(l10n().update()), this))
     , m_content(new QLabel(info.releaseNotes, this))
     , m_update(new QPushButton(capitalizeFirst(l10n().update()), this))
-    , m_cancel(new QPushButton(l10n().cancel(), this))
-{
+    , m_cancel(new QPushButton(l10n().cancel(), this)) {
     setObjectName(QStringLiteral("updateAppDialog"));
     setWindowTitle(m_title->text());
     setMaximumSize(kMaxWidth, kMaxHeight);
@@ -72,24 +70,26 @@ UpdateAppDialog::UpdateAppDialog(const UpdateInfo &info, OpenUrl openUrl,
     connect(m_cancel, &QPushButton::clicked, this, &UpdateAppDialog::onCancelPressed);
 }
 
-QString UpdateAppDialog::titleText() const { return m_title->text(); }
-QString UpdateAppDialog::contentText() const { return m_content->text(); }
+QString UpdateAppDialog::titleText() const {
+    return m_title->text();
+}
+QString UpdateAppDialog::contentText() const {
+    return m_content->text();
+}
 
-bool UpdateAppDialog::isOpenableDownloadLink(const QUrl &url)
-{
+bool UpdateAppDialog::isOpenableDownloadLink(const QUrl &url) {
     return url.isValid() && !url.host().isEmpty() &&
            (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
 }
 
-void UpdateAppDialog::onUpdatePressed()
-{
+void UpdateAppDialog::onUpdatePressed() {
     const QUrl url(m_info.downloadUrl, QUrl::StrictMode);
     if (!isOpenableDownloadLink(url)) {
         qDebug() << "update link cannot be opened:" << m_info.downloadUrl;
         return; // the dialog stays
     }
-    const bool opened = m_openUrl ? m_openUrl(url)
-                                  : platform::openWithDefaultApplication(url.toString());
+    const bool opened =
+        m_openUrl ? m_openUrl(url) : platform::openWithDefaultApplication(url.toString());
     if (!opened)
         return;
     if (m_destroyWindow)
@@ -98,8 +98,7 @@ void UpdateAppDialog::onUpdatePressed()
         QApplication::quit();
 }
 
-void UpdateAppDialog::onCancelPressed()
-{
+void UpdateAppDialog::onCancelPressed() {
     if (m_destroyWindow)
         m_destroyWindow();
     else
@@ -108,8 +107,7 @@ void UpdateAppDialog::onCancelPressed()
 
 UpdateAppDialog *showDialogNeedDownNewApp(QWidget *parent, const UpdateInfo &info,
                                           UpdateAppDialog::OpenUrl openUrl,
-                                          UpdateAppDialog::DestroyWindow destroyWindow)
-{
+                                          UpdateAppDialog::DestroyWindow destroyWindow) {
     auto *dialog = new UpdateAppDialog(info, std::move(openUrl), std::move(destroyWindow), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);

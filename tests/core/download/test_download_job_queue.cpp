@@ -1,8 +1,8 @@
 // The download queue (order, the limit of three, the counter after failures) with tasks the test
 // ends by hand, and handleResume's use of the service registry.
 
-#include "core/library/library_store.h"
 #include "core/download/queue_download_services.h"
+#include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
 #include "support/environment.h"
 #include "support/test_site.h"

@@ -1,5 +1,5 @@
-#include "core/library/ydl_file.h"
 #include "core/download/video_info.h"
+#include "core/library/ydl_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "core/settings/storage_services.h"
-#include "core/library/ydl_file.h"
 #include "core/files/file_service.h"
+#include "core/library/ydl_file.h"
 #include "core/registry/service_registry.h"
+#include "core/settings/storage_services.h"
 #include "support/environment.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "core/settings/storage_services.h"
 #include "core/registry/service_registry.h"
+#include "core/settings/storage_services.h"
 #include "support/environment.h"
 
 #include <QDir>

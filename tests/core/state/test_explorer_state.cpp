@@ -3,13 +3,13 @@
 // metadata step, noting each call, so the order in which jobs reach the queue can be read back.
 // The real tools run in tests/e2e/test_e2e_explorer_state.cpp.
 
-#include "core/library/library_store.h"
-#include "core/settings/storage_services.h"
-#include "core/files/file_service.h"
 #include "core/download/queue_download_services.h"
+#include "core/files/file_service.h"
+#include "core/library/library_store.h"
+#include "core/registry/service_registry.h"
+#include "core/settings/storage_services.h"
 #include "core/state/explorer_state.h"
 #include "core/state/home_provider.h"
-#include "core/registry/service_registry.h"
 #include "core/util/format_date.h"
 #include "support/coro_wait.h"
 #include "support/environment.h"
@@ -596,7 +596,8 @@ private Q_SLOTS:
     void selectedPlaylistOrder() {
         Harness h;
         auto state = h.make();
-        testsupport::waitForTask(state->onDownloadList(QStringLiteral("http://127.0.0.1:9/f?list")));
+        testsupport::waitForTask(
+            state->onDownloadList(QStringLiteral("http://127.0.0.1:9/f?list")));
         QCOMPARE(h.offered.size(), 1);
         const QList<VideoInfo> picked = h.offered.constFirst();
         QCOMPARE(picked.size(), 3);

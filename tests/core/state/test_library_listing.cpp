@@ -1,5 +1,5 @@
-#include "core/state/library_listing_model.h"
 #include "core/state/home_provider.h"
+#include "core/state/library_listing_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>

@@ -2,12 +2,12 @@
 // fail, the decision that follows, and the splash screen's install flow end to end (first start
 // with no tools, only ffmpeg missing, a refused archive).
 
-#include "core/settings/storage_services.h"
-#include "core/tools/update_check.h"
 #include "core/files/platform.h"
-#include "core/tools/download_provider.h"
+#include "core/settings/storage_services.h"
 #include "core/state/home_provider.h"
 #include "core/state/splash_flow.h"
+#include "core/tools/download_provider.h"
+#include "core/tools/update_check.h"
 #include "support/coro_wait.h"
 #include "support/environment.h"
 #include "support/https_server.h"

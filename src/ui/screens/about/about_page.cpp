@@ -1,8 +1,8 @@
 #include "ui/screens/about/about_page.h"
 
 #include "core/files/platform.h"
-#include "core/tools/download_provider.h"
 #include "core/state/home_provider.h"
+#include "core/tools/download_provider.h"
 #include "ui/theme/app_colors.h"
 #include "ui/widgets/info_bar.h"
 
@@ -26,14 +26,12 @@ class Banner final : public QWidget {
 public:
     explicit Banner(QWidget *parent)
         : QWidget(parent)
-        , m_image(QStringLiteral(":/assets/images/banner.png"))
-    {
+        , m_image(QStringLiteral(":/assets/images/banner.png")) {
         setFixedHeight(kBannerHeight);
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
+    void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (m_image.isNull())
@@ -48,8 +46,7 @@ private:
     QImage m_image;
 };
 
-QLabel *line(const QString &text, const QString &style, QWidget *parent)
-{
+QLabel *line(const QString &text, const QString &style, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setStyleSheet(style);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -58,8 +55,7 @@ QLabel *line(const QString &text, const QString &style, QWidget *parent)
 
 } // namespace
 
-QUrl AboutPage::linkUrl(const QString &host, const QString &path)
-{
+QUrl AboutPage::linkUrl(const QString &host, const QString &path) {
     // A host name (optionally with a port), nothing that could smuggle in a path or a user.
     static const QRegularExpression hostPattern(
         QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?(:[0-9]{1,5})?$"));
@@ -79,8 +75,7 @@ AboutPage::AboutPage(std::shared_ptr<HomeProvider> home, std::shared_ptr<Downloa
     , m_vendorHost(std::move(vendorHost))
     , m_dark(dark)
     , m_openUrl(std::move(openUrl))
-    , m_destroyWindow(std::move(destroyWindow))
-{
+    , m_destroyWindow(std::move(destroyWindow)) {
     qDebug() << "init about page";
     setObjectName(QStringLiteral("aboutPage"));
     const QString accent = QColor::fromRgba(appcolors::kAccent).name();
@@ -124,28 +119,31 @@ AboutPage::AboutPage(std::shared_ptr<HomeProvider> home, std::shared_ptr<Downloa
     auto *info = new QVBoxLayout;
     info->setContentsMargins(40, 20, 20, 20);
     info->setSpacing(10);
-    info->addWidget(line(QStringLiteral("Reelvault Youtube Downloader").toUpper(),
-                         QStringLiteral("color: %1; font-size: 18px; font-weight: 800;").arg(accent),
-                         body));
+    info->addWidget(
+        line(QStringLiteral("Reelvault Youtube Downloader").toUpper(),
+             QStringLiteral("color: %1; font-size: 18px; font-weight: 800;").arg(accent), body));
     info->addWidget(line(QStringLiteral("Current version"),
-                         QStringLiteral("color: #717171; font-size: 13px; font-weight: 800;"), body));
+                         QStringLiteral("color: #717171; font-size: 13px; font-weight: 800;"),
+                         body));
     auto *version = line(QString::fromLatin1(kCurrentAppVersion),
                          QStringLiteral("font-size: 13px; font-weight: 500;"), body);
     version->setObjectName(QStringLiteral("aboutVersion"));
     info->addWidget(version);
-    info->addWidget(line(QStringLiteral("Made with care by the Reelvault team, built on yt-dlp and FFmpeg."),
-                         QStringLiteral("font-size: 13px; font-weight: 500;"), body));
+    info->addWidget(
+        line(QStringLiteral("Made with care by the Reelvault team, built on yt-dlp and FFmpeg."),
+             QStringLiteral("font-size: 13px; font-weight: 500;"), body));
     column->addLayout(info);
 
     m_checkUpdate = new QPushButton(QStringLiteral("Check update"), body);
     m_checkUpdate->setObjectName(QStringLiteral("checkUpdateButton"));
     m_checkUpdate->setCursor(Qt::PointingHandCursor);
     m_checkUpdate->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
-                       " padding: 8px 18px; font-weight: 600; }"
-                       "QPushButton:hover { background: %2; }"
-                       "QPushButton:pressed { background: %3; }"
-                       "QPushButton:focus { border: 2px solid %4; }")
+        QStringLiteral(
+            "QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
+            " padding: 8px 18px; font-weight: 600; }"
+            "QPushButton:hover { background: %2; }"
+            "QPushButton:pressed { background: %3; }"
+            "QPushButton:focus { border: 2px solid %4; }")
             .arg(accent, QColor(accent).lighter(112).name(), QColor(accent).darker(112).name(),
                  dark ? QStringLiteral("white") : QStringLiteral("black")));
     auto *buttonRow = new QHBoxLayout;
@@ -164,9 +162,10 @@ AboutPage::AboutPage(std::shared_ptr<HomeProvider> home, std::shared_ptr<Downloa
         auto *link = new QLabel(body);
         link->setObjectName(QStringLiteral("aboutLink%1").arg(i));
         link->setTextFormat(Qt::RichText);
-        link->setText(QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration: underline;\">%3</a>")
-                          .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), linkColor,
-                               QString::fromLatin1(kLinkTitles[i])));
+        link->setText(
+            QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration: underline;\">%3</a>")
+                .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), linkColor,
+                     QString::fromLatin1(kLinkTitles[i])));
         link->setStyleSheet(QStringLiteral("font-size: 13px;"));
         link->setCursor(Qt::PointingHandCursor);
         link->setFocusPolicy(Qt::StrongFocus);
@@ -189,11 +188,14 @@ AboutPage::AboutPage(std::shared_ptr<HomeProvider> home, std::shared_ptr<Downloa
     column->addStretch();
 }
 
-InfoBar *AboutPage::infoBar() const { return m_infoBar; }
-QWidget *AboutPage::updateDialog() const { return m_updateDialog; }
+InfoBar *AboutPage::infoBar() const {
+    return m_infoBar;
+}
+QWidget *AboutPage::updateDialog() const {
+    return m_updateDialog;
+}
 
-QCoro::Task<UpdateDecision> AboutPage::checkAppVersion()
-{
+QCoro::Task<UpdateDecision> AboutPage::checkAppVersion() {
     QPointer<AboutPage> self(this);
     auto home = m_home;
     auto download = m_download;
@@ -220,8 +222,7 @@ QCoro::Task<UpdateDecision> AboutPage::checkAppVersion()
     co_return decision;
 }
 
-void AboutPage::showUpToDate()
-{
+void AboutPage::showUpToDate() {
     if (m_infoBar)
         m_infoBar->deleteLater();
     m_infoBar = new InfoBar(QStringLiteral("Last version installed"), InfoBar::Severity::success,
@@ -229,8 +230,7 @@ void AboutPage::showUpToDate()
     m_infoBarSlot->addWidget(m_infoBar);
 }
 
-void AboutPage::showDialogNeedDownNewApp()
-{
+void AboutPage::showDialogNeedDownNewApp() {
     if (m_updateDialog)
         return;
     m_updateDialog = ::showDialogNeedDownNewApp(this, m_home->updateInfo().value_or(UpdateInfo{}),

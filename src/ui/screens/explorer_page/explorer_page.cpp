@@ -1,19 +1,19 @@
 #include "ui/screens/explorer_page/explorer_page.h"
 
 #include "core/download/job_activity.h"
-#include "core/registry/service_registry.h"
 #include "core/library/library_store.h"
-#include "core/tools/download_provider.h"
+#include "core/registry/service_registry.h"
 #include "core/state/home_provider.h"
 #include "core/state/library_listing_model.h"
+#include "core/tools/download_provider.h"
 #include "ui/router.h"
 #include "ui/screens/explorer_page/file_actions.h"
 #include "ui/screens/explorer_page/list_video_in_playlist.h"
-#include "ui/widgets/download_form/content_dialog_error_path.h"
-#include "ui/widgets/download_form/download_form.h"
 #include "ui/screens/explorer_page/new_folder_flyout.h"
 #include "ui/theme/app_colors.h"
 #include "ui/widgets/colored_icon.h"
+#include "ui/widgets/download_form/content_dialog_error_path.h"
+#include "ui/widgets/download_form/download_form.h"
 #include "ui/widgets/eliding_label.h"
 #include "ui/widgets/file_item/library_list_view.h"
 #include "ui/widgets/info_bar.h"
@@ -68,7 +68,8 @@ protected:
 // The round accent button that opens the new-folder flyout.
 class FloatingAddButton final : public QToolButton {
 public:
-    explicit FloatingAddButton(QWidget *parent) : QToolButton(parent) {
+    explicit FloatingAddButton(QWidget *parent)
+        : QToolButton(parent) {
         setFixedSize(48, 48);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
@@ -103,7 +104,8 @@ protected:
 // Dims the page and turns a ring in its centre; swallows clicks meant for the page below.
 class LoadingOverlay final : public QWidget {
 public:
-    explicit LoadingOverlay(QWidget *parent) : QWidget(parent) {
+    explicit LoadingOverlay(QWidget *parent)
+        : QWidget(parent) {
         setObjectName(QStringLiteral("loadingOverlay"));
         setAttribute(Qt::WA_NoSystemBackground);
         auto *ring = new ProgressRing(QColor::fromRgba(appcolors::kAccent), 48, this);
@@ -148,8 +150,8 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
     titleFont.setWeight(QFont::DemiBold);
     m_bannerTitle->setFont(titleFont);
     // A style sheet, not setFont(): the application's style sheet would override the font.
-    m_bannerTitle->setStyleSheet(
-        QStringLiteral("color: white; font-size: 28px; font-weight: 600; background: transparent;"));
+    m_bannerTitle->setStyleSheet(QStringLiteral(
+        "color: white; font-size: 28px; font-weight: 600; background: transparent;"));
     m_bannerTitle->setTextFormat(Qt::PlainText);
     bannerLayout->addWidget(m_bannerTitle);
     m_formSlot = new QVBoxLayout;
@@ -164,7 +166,8 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
     m_search = new QLineEdit(m_searchBar);
     m_search->setClearButtonEnabled(true);
     m_search->setObjectName(QStringLiteral("searchBox"));
-    m_search->setStyleSheet(QStringLiteral("QLineEdit#searchBox { border-radius: 15px; padding: 5px 12px; }"));
+    m_search->setStyleSheet(
+        QStringLiteral("QLineEdit#searchBox { border-radius: 15px; padding: 5px 12px; }"));
     // The search glyph only marks the box: filtering follows every edit.
     m_searchIcon = m_search->addAction(QIcon(), QLineEdit::TrailingPosition);
     searchLayout->addWidget(m_search);
@@ -194,9 +197,9 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
     m_refreshIndicator->setObjectName(QStringLiteral("refreshIndicator"));
     auto *refreshLayout = new QHBoxLayout(m_refreshIndicator);
     refreshLayout->setContentsMargins(0, 6, 0, 6);
-    refreshLayout->addWidget(new ProgressRing(QColor::fromRgba(appcolors::kAccent), 24,
-                                              m_refreshIndicator),
-                             0, Qt::AlignCenter);
+    refreshLayout->addWidget(
+        new ProgressRing(QColor::fromRgba(appcolors::kAccent), 24, m_refreshIndicator), 0,
+        Qt::AlignCenter);
     m_refreshIndicator->hide();
     outer->addWidget(m_refreshIndicator);
 
@@ -384,10 +387,9 @@ void ExplorerPage::setDark(bool dark) {
     m_dark = dark;
     if (m_form)
         m_form->setDark(dark);
-    m_searchIcon->setIcon(QIcon(tintedPixmap(QStringLiteral(":/assets/svg/ic_search.svg"),
-                                             QSize(16, 16),
-                                             dark ? QColor(0xC8, 0xC8, 0xC8) : QColor(0x5C, 0x5C, 0x5C),
-                                             devicePixelRatioF())));
+    m_searchIcon->setIcon(QIcon(tintedPixmap(
+        QStringLiteral(":/assets/svg/ic_search.svg"), QSize(16, 16),
+        dark ? QColor(0xC8, 0xC8, 0xC8) : QColor(0x5C, 0x5C, 0x5C), devicePixelRatioF())));
     m_flyout->setDark(dark);
 }
 
@@ -460,8 +462,8 @@ void ExplorerPage::keyPressEvent(QKeyEvent *event) {
 bool ExplorerPage::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_list->viewport() && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);
-        const bool atTop = m_list->verticalScrollBar()->value() ==
-                           m_list->verticalScrollBar()->minimum();
+        const bool atTop =
+            m_list->verticalScrollBar()->value() == m_list->verticalScrollBar()->minimum();
         if (atTop && wheel->angleDelta().y() > 0) {
             m_pull += wheel->angleDelta().y();
             if (m_pull >= kPullDistance) {
@@ -527,7 +529,8 @@ QString ExplorerPage::buildTitleName(const LibraryStore &store, qint64 folderId)
     QStringList names;
     QSet<qint64> seen;
     // A damaged library may hold a parent loop; each folder is named once.
-    for (std::optional<YdlFolder> folder = store.getFolderById(folderId, LibraryStore::FolderFiles::skip);
+    for (std::optional<YdlFolder> folder =
+             store.getFolderById(folderId, LibraryStore::FolderFiles::skip);
          folder && !seen.contains(folder->id);
          folder = store.getFolderById(folder->parentFolderId, LibraryStore::FolderFiles::skip)) {
         seen.insert(folder->id);

@@ -1,9 +1,8 @@
 #include "ui/screens/explorer_page/file_actions.h"
 
-#include "core/download/video_info.h"
-#include "ui/widgets/dialogs/failure_details_dialog.h"
 #include "core/download/download_job.h"
 #include "core/download/queue_download_services.h"
+#include "core/download/video_info.h"
 #include "core/files/file_service.h"
 #include "core/files/platform.h"
 #include "core/l10n/localization_service.h"
@@ -12,6 +11,7 @@
 #include "core/settings/storage_services.h"
 #include "core/state/library_listing_model.h"
 #include "ui/widgets/dialogs/delete_dialog.h"
+#include "ui/widgets/dialogs/failure_details_dialog.h"
 #include "ui/widgets/menus/folder_menu_dialog.h"
 #include "ui/widgets/menus/menu_dialog.h"
 

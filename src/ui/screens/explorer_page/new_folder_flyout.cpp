@@ -1,7 +1,7 @@
 #include "ui/screens/explorer_page/new_folder_flyout.h"
 
-#include "ui/widgets/file_item/file_item_delegate.h"
 #include "ui/theme/app_colors.h"
+#include "ui/widgets/file_item/file_item_delegate.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -12,8 +12,7 @@
 #include <QVBoxLayout>
 
 NewFolderFlyout::NewFolderFlyout(QWidget *parent)
-    : QFrame(parent, Qt::Popup)
-{
+    : QFrame(parent, Qt::Popup) {
     setObjectName(QStringLiteral("newFolderFlyout"));
     setFixedWidth(kWidth);
     setFrameShape(QFrame::StyledPanel);
@@ -77,23 +76,21 @@ NewFolderFlyout::NewFolderFlyout(QWidget *parent)
     retranslate();
 }
 
-void NewFolderFlyout::setForPlaylists(bool playlists)
-{
+void NewFolderFlyout::setForPlaylists(bool playlists) {
     m_forPlaylists = playlists;
     retranslate();
 }
 
-void NewFolderFlyout::retranslate()
-{
-    m_label->setText(m_forPlaylists ? FileItemDelegate::catalogue().nameOfPlaylist() : FileItemDelegate::catalogue().nameOfCollection());
+void NewFolderFlyout::retranslate() {
+    m_label->setText(m_forPlaylists ? FileItemDelegate::catalogue().nameOfPlaylist()
+                                    : FileItemDelegate::catalogue().nameOfCollection());
     m_name->setAccessibleName(m_label->text());
     m_cancel->setAccessibleName(m_cancel->text());
     m_create->setAccessibleName(m_create->text());
     setAccessibleName(m_label->text());
 }
 
-void NewFolderFlyout::setDark(bool dark)
-{
+void NewFolderFlyout::setDark(bool dark) {
     const QString accent = QColor::fromRgba(appcolors::kAccent).name();
     setStyleSheet(
         QStringLiteral(
@@ -114,8 +111,7 @@ void NewFolderFlyout::setDark(bool dark)
                  dark ? QStringLiteral("#1F1F1F") : QStringLiteral("#FFFFFF"), accent));
 }
 
-void NewFolderFlyout::popup(QWidget *anchor)
-{
+void NewFolderFlyout::popup(QWidget *anchor) {
     retranslate();
     adjustSize();
     const bool rtl = anchor->layoutDirection() == Qt::RightToLeft;

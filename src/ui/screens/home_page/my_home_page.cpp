@@ -1,9 +1,9 @@
 #include "ui/screens/home_page/my_home_page.h"
 
-#include "core/tools/update_check.h"
 #include "core/files/platform.h"
-#include "core/tools/download_provider.h"
 #include "core/state/home_provider.h"
+#include "core/tools/download_provider.h"
+#include "core/tools/update_check.h"
 #include "ui/screens/home_page/navigation_pane.h"
 #include "ui/screens/splash/ydl_splash_screen.h"
 #include "ui/theme/app_theme.h"
@@ -27,8 +27,7 @@ constexpr int kDrainPollMs = 1000;
 // Tab follows the layout: the pane from top to bottom, the theme switch, then the content from
 // top to bottom and in reading order. Qt's own chain follows creation order, and the pane's
 // buttons are recreated at every rebuild, so the chain is laid again after each one.
-void orderTabChain(NavigationPane *pane, QWidget *content)
-{
+void orderTabChain(NavigationPane *pane, QWidget *content) {
     QList<QWidget *> chain{pane->downloadButton()};
     for (QWidget *item : pane->itemButtons())
         chain.append(item);
@@ -71,8 +70,7 @@ MyHomePage::MyHomePage(AppTheme *theme, Router *router, std::shared_ptr<HomeProv
     , m_pane(new NavigationPane(theme, m_navigationView))
     , m_content(new ContentArea(m_navigationView))
     , m_updateTimer(new QTimer(this))
-    , m_drainTimer(new QTimer(this))
-{
+    , m_drainTimer(new QTimer(this)) {
     qDebug() << "init state home page";
     setObjectName(QStringLiteral("myHomePage"));
     auto *row = new QHBoxLayout(m_navigationView);
@@ -100,25 +98,25 @@ MyHomePage::MyHomePage(AppTheme *theme, Router *router, std::shared_ptr<HomeProv
     rebuild();
 }
 
-MyHomePage::~MyHomePage()
-{
+MyHomePage::~MyHomePage() {
     qDebug() << "widget dispose";
 }
 
-YdlSplashScreen *MyHomePage::splashScreen() const { return m_splash; }
-QWidget *MyHomePage::updateDialog() const { return m_updateDialog; }
+YdlSplashScreen *MyHomePage::splashScreen() const {
+    return m_splash;
+}
+QWidget *MyHomePage::updateDialog() const {
+    return m_updateDialog;
+}
 
-bool MyHomePage::isShowingSplash() const
-{
+bool MyHomePage::isShowingSplash() const {
     return m_splash && m_stack->currentWidget() == m_splash;
 }
 
-void MyHomePage::rebuild()
-{
+void MyHomePage::rebuild() {
     qDebug() << "re build home page";
     if (m_home->needUpdate()) {
-        if (m_services.isPlayingVideo && m_services.stopPlayingVideo &&
-            m_services.isPlayingVideo())
+        if (m_services.isPlayingVideo && m_services.stopPlayingVideo && m_services.isPlayingVideo())
             m_services.stopPlayingVideo();
         if (m_services.isShowTrackList && m_services.toggleShowTrackList &&
             m_services.isShowTrackList())
@@ -147,8 +145,7 @@ void MyHomePage::rebuild()
     QTimer::singleShot(0, this, [this] { orderTabChain(m_pane, m_content); });
 }
 
-void MyHomePage::showSplash()
-{
+void MyHomePage::showSplash() {
     if (m_splash) {
         m_stack->setCurrentWidget(m_splash);
         return;
@@ -166,8 +163,7 @@ void MyHomePage::showSplash()
     m_splash->start();
 }
 
-void MyHomePage::hideSplash()
-{
+void MyHomePage::hideSplash() {
     if (!m_splash)
         return;
     m_stack->setCurrentWidget(m_navigationView);
@@ -176,19 +172,16 @@ void MyHomePage::hideSplash()
     m_splash = nullptr;
 }
 
-void MyHomePage::onLocationChanged(const QString &location)
-{
+void MyHomePage::onLocationChanged(const QString &location) {
     showPage(location, m_firstFrameDone);
 }
 
-void MyHomePage::reloadPage()
-{
+void MyHomePage::reloadPage() {
     if (m_router)
         showPage(m_router->location(), false);
 }
 
-void MyHomePage::showPage(const QString &location, bool animate)
-{
+void MyHomePage::showPage(const QString &location, bool animate) {
     const std::optional<RouteMatch> route = matchRoute(location);
     QWidget *page = nullptr;
     if (route && m_pages)
@@ -207,42 +200,38 @@ void MyHomePage::showPage(const QString &location, bool animate)
     Q_EMIT pageChanged(location);
 }
 
-
-void MyHomePage::onPaneItemTapped(int index, const QString &key)
-{
+void MyHomePage::onPaneItemTapped(int index, const QString &key) {
     m_home->onTopIndexChanged(index);
     if (m_router && m_router->location() != key)
         m_router->go(key);
 }
 
-void MyHomePage::onDownloadPressed()
-{
+void MyHomePage::onDownloadPressed() {
     qDebug() << "download pane";
     m_home->onTopIndexChanged(std::nullopt);
     if (m_router)
         m_router->go(sidebarLocation(m_home->downloadFolder().id));
 }
 
-void MyHomePage::setNowPlayingBar(QWidget *bar) { m_content->setBottomBar(bar); }
+void MyHomePage::setNowPlayingBar(QWidget *bar) {
+    m_content->setBottomBar(bar);
+}
 
-void MyHomePage::addOverlay(QWidget *overlay)
-{
+void MyHomePage::addOverlay(QWidget *overlay) {
     overlay->setParent(m_navigationView);
     overlay->setGeometry(m_navigationView->rect());
     overlay->raise();
     m_overlays.append(overlay);
 }
 
-void MyHomePage::resizeEvent(QResizeEvent *event)
-{
+void MyHomePage::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     for (const auto &overlay : std::as_const(m_overlays))
         if (overlay)
             overlay->setGeometry(m_navigationView->rect());
 }
 
-void MyHomePage::showEvent(QShowEvent *event)
-{
+void MyHomePage::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (m_firstFrameDone)
         return;
@@ -254,15 +243,13 @@ void MyHomePage::showEvent(QShowEvent *event)
     });
 }
 
-void MyHomePage::changeEvent(QEvent *event)
-{
+void MyHomePage::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange)
         rebuild();
     QWidget::changeEvent(event);
 }
 
-QCoro::Task<> MyHomePage::_checkAppVersion()
-{
+QCoro::Task<> MyHomePage::_checkAppVersion() {
     QPointer<MyHomePage> self(this);
     auto home = m_home;
     auto download = m_download;
@@ -274,11 +261,10 @@ QCoro::Task<> MyHomePage::_checkAppVersion()
         QTimer::singleShot(0, this, &MyHomePage::showDialogNeedDownNewApp);
 }
 
-void MyHomePage::showDialogNeedDownNewApp()
-{
+void MyHomePage::showDialogNeedDownNewApp() {
     // A periodic check while the dialog is still open does not stack a second one.
     if (m_updateDialog)
         return;
     m_updateDialog = ::showDialogNeedDownNewApp(this, m_home->updateInfo().value_or(UpdateInfo{}),
-                                              m_services.openUrl, m_services.destroyWindow);
+                                                m_services.openUrl, m_services.destroyWindow);
 }

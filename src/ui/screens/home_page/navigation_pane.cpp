@@ -27,8 +27,7 @@ class TabStopKeeper final : public QObject {
 public:
     using QObject::QObject;
 
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
             return false;
         auto *button = static_cast<QWidget *>(watched);
@@ -46,8 +45,7 @@ public:
 PaneItemButton::PaneItemButton(const PaneItem &item, QWidget *parent)
     : QAbstractButton(parent)
     , m_icon(new ColoredIcon(item.icon, Qt::gray, kItemIconSize, this))
-    , m_key(item.key)
-{
+    , m_key(item.key) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(40);
@@ -58,8 +56,7 @@ PaneItemButton::PaneItemButton(const PaneItem &item, QWidget *parent)
     setAutoExclusive(true);
 }
 
-void PaneItemButton::setSelectedState(bool selected)
-{
+void PaneItemButton::setSelectedState(bool selected) {
     m_selected = selected;
     // An auto-exclusive button refuses to be unchecked while it is the checked one; the pane
     // has no selection after the Download files button, so the exclusivity is lifted briefly.
@@ -77,11 +74,12 @@ void PaneItemButton::setSelectedState(bool selected)
     }
 }
 
-QColor PaneItemButton::iconColor() const { return m_icon->color(); }
+QColor PaneItemButton::iconColor() const {
+    return m_icon->color();
+}
 
 void PaneItemButton::apply(const PaneItem &item, const ThemeData &theme, bool selected,
-                           bool matchesLocation)
-{
+                           bool matchesLocation) {
     m_key = item.key;
     m_theme = theme;
     setSelectedState(selected);
@@ -95,41 +93,35 @@ void PaneItemButton::apply(const PaneItem &item, const ThemeData &theme, bool se
     update();
 }
 
-void PaneItemButton::placeIcon()
-{
+void PaneItemButton::placeIcon() {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     m_icon->move(rtl ? width() - 18 - kItemIconSize : 18, (height() - kItemIconSize) / 2);
 }
 
-void PaneItemButton::resizeEvent(QResizeEvent *event)
-{
+void PaneItemButton::resizeEvent(QResizeEvent *event) {
     QAbstractButton::resizeEvent(event);
     placeIcon();
 }
 
-void PaneItemButton::changeEvent(QEvent *event)
-{
+void PaneItemButton::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LayoutDirectionChange)
         placeIcon();
     QAbstractButton::changeEvent(event);
 }
 
-void PaneItemButton::enterEvent(QEnterEvent *event)
-{
+void PaneItemButton::enterEvent(QEnterEvent *event) {
     m_hover = true;
     update();
     QAbstractButton::enterEvent(event);
 }
 
-void PaneItemButton::leaveEvent(QEvent *event)
-{
+void PaneItemButton::leaveEvent(QEvent *event) {
     m_hover = false;
     update();
     QAbstractButton::leaveEvent(event);
 }
 
-void PaneItemButton::paintEvent(QPaintEvent *)
-{
+void PaneItemButton::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(6, 2, -6, -2);
@@ -159,7 +151,8 @@ void PaneItemButton::paintEvent(QPaintEvent *)
     const QRect textRect = rtl ? QRect(8, 0, width() - textStart - 8, height())
                                : QRect(textStart, 0, width() - textStart - 8, height());
     // The rectangle is already mirrored by hand, so the alignment must not be mirrored again.
-    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+    p.drawText(textRect,
+               Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                QFontMetrics(f).elidedText(text(), Qt::ElideRight, textRect.width()));
 }
 
@@ -173,8 +166,7 @@ NavigationPane::NavigationPane(AppTheme *theme, QWidget *parent)
     , m_itemsLayout(new QVBoxLayout(m_itemsHost))
     , m_themeSwitch(new ThemeSwitch(theme, this))
     , m_indicator(new QWidget(m_itemsHost))
-    , m_indicatorAnimation(new QVariantAnimation(this))
-{
+    , m_indicatorAnimation(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("navigationPane"));
     auto *tabStops = new TabStopKeeper(this);
     m_themeSwitch->lightHalf()->installEventFilter(tabStops);
@@ -219,8 +211,7 @@ NavigationPane::NavigationPane(AppTheme *theme, QWidget *parent)
 }
 
 void NavigationPane::setItems(const QList<PaneItem> &items, std::optional<int> selectedIndex,
-                              const QString &location)
-{
+                              const QString &location) {
     m_themeData = m_theme->currentTheme(this);
     m_logo->setDark(m_themeData.dark);
     m_downloadButton->setText(l10n().downloadFiles());
@@ -251,8 +242,8 @@ void NavigationPane::setItems(const QList<PaneItem> &items, std::optional<int> s
                 m_headers.append(label);
             } else {
                 auto *button = new PaneItemButton(item, m_itemsHost);
-                button->installEventFilter(findChild<TabStopKeeper *>(
-                    QString(), Qt::FindDirectChildrenOnly));
+                button->installEventFilter(
+                    findChild<TabStopKeeper *>(QString(), Qt::FindDirectChildrenOnly));
                 const int index = m_buttons.size();
                 connect(button, &QAbstractButton::clicked, this,
                         [this, index, button] { Q_EMIT itemTapped(index, button->key()); });
@@ -281,25 +272,23 @@ void NavigationPane::setItems(const QList<PaneItem> &items, std::optional<int> s
             ++index;
         }
     }
-    m_indicator->setStyleSheet(QStringLiteral("background: %1; border-radius: 1px;")
-                                   .arg(cssColor(m_themeData.dark ? QColor(Qt::white)
-                                                                  : m_themeData.accent)));
+    m_indicator->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 1px;")
+            .arg(cssColor(m_themeData.dark ? QColor(Qt::white) : m_themeData.accent)));
     const bool moved = m_selected != selectedIndex;
     m_selected = selectedIndex;
     moveIndicator(moved && isVisible());
     update();
 }
 
-QStringList NavigationPane::headerTexts() const
-{
+QStringList NavigationPane::headerTexts() const {
     QStringList texts;
     for (const QLabel *h : m_headers)
         texts.append(h->text());
     return texts;
 }
 
-void NavigationPane::moveIndicator(bool animate)
-{
+void NavigationPane::moveIndicator(bool animate) {
     if (!m_selected || *m_selected < 0 || *m_selected >= m_buttons.size()) {
         m_indicatorAnimation->stop();
         m_indicator->hide();
@@ -321,14 +310,12 @@ void NavigationPane::moveIndicator(bool animate)
     m_indicator->show();
 }
 
-void NavigationPane::resizeEvent(QResizeEvent *event)
-{
+void NavigationPane::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     moveIndicator(false);
 }
 
-void NavigationPane::paintEvent(QPaintEvent *)
-{
+void NavigationPane::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.fillRect(rect(), m_themeData.paneBackground);
     p.setPen(m_themeData.borderColor());

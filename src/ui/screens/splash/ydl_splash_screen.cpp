@@ -20,21 +20,18 @@ YdlSplashScreen::YdlSplashScreen(const UpdateInfo &updateInfo, SplashFlow::DoneC
                                  std::shared_ptr<StorageService> settings, QWidget *parent)
     : QWidget(parent)
     , m_flow(new SplashFlow(updateInfo, std::move(done), std::move(settings),
-                            platform::resourceDirectory(), this))
-{
+                            platform::resourceDirectory(), this)) {
     build();
 }
 
 YdlSplashScreen::YdlSplashScreen(SplashFlow *flow, QWidget *parent)
     : QWidget(parent)
-    , m_flow(flow)
-{
+    , m_flow(flow) {
     m_flow->setParent(this);
     build();
 }
 
-void YdlSplashScreen::build()
-{
+void YdlSplashScreen::build() {
     setObjectName(QStringLiteral("ydlSplashScreen"));
     setAutoFillBackground(false);
     const QColor accent = QColor::fromRgba(appcolors::kAccent);
@@ -88,8 +85,7 @@ void YdlSplashScreen::build()
     refresh();
 }
 
-void YdlSplashScreen::start()
-{
+void YdlSplashScreen::start() {
     // The screen paints first; the install starts on the next turn of the event loop. A flow
     // with nothing to fetch may finish at once, and its end removes this screen.
     QPointer<SplashFlow> flow = m_flow;
@@ -99,8 +95,7 @@ void YdlSplashScreen::start()
     });
 }
 
-void YdlSplashScreen::refresh()
-{
+void YdlSplashScreen::refresh() {
     m_status->setText(m_flow->statusText());
     m_status->setAccessibleName(m_flow->statusText());
     m_counter->setText(m_flow->counterText());
@@ -109,14 +104,23 @@ void YdlSplashScreen::refresh()
     m_progressBlock->setVisible(!m_flow->isProcessing());
 }
 
-QString YdlSplashScreen::statusText() const { return m_status->text(); }
-QString YdlSplashScreen::counterText() const { return m_counter->text(); }
-QString YdlSplashScreen::percentText() const { return m_percent->text(); }
-bool YdlSplashScreen::isProgressVisible() const { return !m_progressBlock->isHidden(); }
-double YdlSplashScreen::progressBarValue() const { return double(m_bar->value()) / kBarSteps; }
+QString YdlSplashScreen::statusText() const {
+    return m_status->text();
+}
+QString YdlSplashScreen::counterText() const {
+    return m_counter->text();
+}
+QString YdlSplashScreen::percentText() const {
+    return m_percent->text();
+}
+bool YdlSplashScreen::isProgressVisible() const {
+    return !m_progressBlock->isHidden();
+}
+double YdlSplashScreen::progressBarValue() const {
+    return double(m_bar->value()) / kBarSteps;
+}
 
-void YdlSplashScreen::paintEvent(QPaintEvent *)
-{
+void YdlSplashScreen::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
 }

@@ -4,8 +4,8 @@
 // page shows it in place of everything while tools must be installed; the work itself is
 // SplashFlow's, this screen draws its state.
 
-#include "core/tools/update_info.h"
 #include "core/state/splash_flow.h"
+#include "core/tools/update_info.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/file_item/file_item_delegate.h"
 
 #include "core/l10n/localization_service.h"
-#include "core/state/library_listing_model.h"
 #include "core/registry/service_registry.h"
+#include "core/state/library_listing_model.h"
 #include "core/util/time_utils.h"
 #include "ui/widgets/colored_icon.h"
 #include "ui/widgets/file_item/file_item_palette.h"
@@ -375,8 +375,8 @@ FileRowLayout FileItemDelegate::fileRowLayout(const QRect &rowRect, const QModel
     if (statusOf(index) == DownloadStatus::failed) {
         const QFont link = pixelFont(QFont(), 13);
         const int w = QFontMetrics(link).horizontalAdvance(JobTexts::showDetails()) + 4;
-        l.detailsLink = QRect(textLeft, l.detail.bottom() + 1 + 6, std::min(w, width),
-                              kProgressHeight + 2);
+        l.detailsLink =
+            QRect(textLeft, l.detail.bottom() + 1 + 6, std::min(w, width), kProgressHeight + 2);
     }
     if (direction == Qt::RightToLeft) {
         for (QRect *r : {&l.leading, &l.thumbnail, &l.title, &l.detail, &l.progressBar,
@@ -830,9 +830,8 @@ bool FileItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
         if (hover == Action::activate)
             hover.reset();
         // The whole failed row opens its details; only the link shows it is a link.
-        if (hover == Action::showDetails &&
-            !fileRowLayout(option.rect, index, option.direction)
-                 .detailsLink.contains(mouse->position().toPoint()))
+        if (hover == Action::showDetails && !fileRowLayout(option.rect, index, option.direction)
+                                                 .detailsLink.contains(mouse->position().toPoint()))
             hover.reset();
         if (m_hoverIndex != index || m_hoverAction != hover) {
             m_hoverIndex = index;

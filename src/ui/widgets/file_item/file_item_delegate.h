@@ -5,8 +5,8 @@
 // It finds which of a row's buttons a point hits and reports presses as actions; the page (or a
 // player list) owns it and performs them.
 
-#include "core/library/library_enums.h"
 #include "core/l10n/app_localizations.h"
+#include "core/library/library_enums.h"
 #include "ui/widgets/thumbnail_cache.h"
 
 #include <QPersistentModelIndex>
@@ -29,7 +29,7 @@ struct FileRowLayout {
     QRect statusChip;
     QRect typeIcon;
     QRect formatChip;
-    QRect moreButton; // empty when the row has no status controls
+    QRect moreButton;  // empty when the row has no status controls
     QRect detailsLink; // "Show details" under a failed row's reason; empty otherwise
 };
 

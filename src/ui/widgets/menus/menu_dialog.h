@@ -33,8 +33,8 @@ public:
 
     // (dx, dy) is the pointer position in global coordinates. The root folders of the tree are
     // read here, once.
-    MenuDialog(std::shared_ptr<LibraryStore> store, qreal dx, qreal dy, MenuDialogCallbacks callbacks,
-               QWidget *parent = nullptr);
+    MenuDialog(std::shared_ptr<LibraryStore> store, qreal dx, qreal dy,
+               MenuDialogCallbacks callbacks, QWidget *parent = nullptr);
 
     // Shows the menu below (dx, dy), centred on it, without blocking.
     void showMenu();
