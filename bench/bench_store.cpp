@@ -123,9 +123,10 @@ int main(int argc, char **argv) {
     std::vector<QString> jsons;
     for (int i = 0; i < kDistinct; ++i)
         jsons.push_back(makeInfoJson(i, kilobytes * 1000));
-    std::printf("library: %d items, info JSON %lld characters each (%lld bytes packed)\n", items,
-                static_cast<long long>(jsons.front().size()),
-                static_cast<long long>(store_meta::pack(jsons.front()).size()));
+    std::printf(
+        "library: %d items, info JSON %lld characters each (%lld bytes packed)\n", items,
+        static_cast<long long>(jsons.front().size()),
+        static_cast<long long>(store_meta::pack(jsons.front()).value_or(QByteArray()).size()));
 
     QList<YdlFolder> folders;
     const char *names[] = {"All", "Audio", "Video", "Playlist", "Collections", "Download"};
