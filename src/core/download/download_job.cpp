@@ -47,8 +47,8 @@ const QLatin1StringView kErrorLinePrefix("ERROR:");
 
 const QRegularExpression kProgress(QStringLiteral(R"(\[download\]\s+(\d+\.\d+)%)"));
 
-// Alternative job directories are tried as "<id>_1", "<id>_2", ... up to this many.
-constexpr int kMaxJobDirectoryAttempts = 100;
+// Alternative job directories are tried as "<id>_1", "<id>_2", ... up to this many names.
+constexpr int kMaxJobDirectoryAttempts = FileService::kJobDirectoryAttempts;
 
 struct MediaFacts {
     qint64 duration = 0;

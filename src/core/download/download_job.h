@@ -7,6 +7,7 @@
 #include "core/download/command_line.h"
 #include "core/download/command_runner.h"
 #include "core/download/download_options_mapper.h"
+#include "core/files/file_service.h"
 #include "core/library/ydl_file.h"
 
 #include <QObject>
@@ -66,9 +67,8 @@ public:
 
     using Environment = DownloadJobEnvironment;
 
-    // The file that marks a job directory as made by a job; a directory without it is never
-    // used or removed by a job.
-    static constexpr char kJobDirectoryMarker[] = ".reelvault-job";
+    // The file that marks a job directory as made by a job (the file service's name for it).
+    static constexpr const char *kJobDirectoryMarker = FileService::kJobDirectoryMarker;
 
     // Creation does nothing but remember: the record id (`track`), the options, the link and
     // the download folder at the time the job was made.
