@@ -2,8 +2,8 @@
 // run directly, one after the other, with nothing around them. The job's own work (reports
 // into the library store, progress parsing, moving the result) should cost at most 5 %.
 //
-// Usage: bench_job [repetitions=3] [megabytes=50]. The clip is generated once with ffmpeg and
-// kept in the temporary folder for later runs.
+// Usage: bench_job [repetitions=3] [megabytes=50] [job|direct]. The clip is generated once with
+// ffmpeg and kept in the temporary folder for later runs.
 
 #include "core/download/command_builder.h"
 #include "core/download/command_line.h"
@@ -52,6 +52,9 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const int repetitions = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 3;
     const int megabytes = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 50;
+    // "job" or "direct" runs only that side: a profiler run (valgrind --tool=callgrind, which
+    // counts this process's instructions, not the tools') then measures one side alone.
+    const QString only = argc > 3 ? QString::fromLatin1(argv[3]) : QString();
     if (!realToolsAvailable()) {
         std::fprintf(stderr, "bench_job: yt-dlp, ffmpeg and ffprobe are needed\n");
         return 1;
@@ -107,6 +110,8 @@ int main(int argc, char **argv) {
         // Alternate which goes first so that warm caches favour neither.
         for (int order = 0; order < 2; ++order) {
             const bool job = (order == 0) == (i % 2 == 0);
+            if (!only.isEmpty() && only != QLatin1String(job ? "job" : "direct"))
+                continue;
             QElapsedTimer timer;
             if (job) {
                 YdlFile file;
@@ -178,6 +183,8 @@ int main(int argc, char **argv) {
             std::fflush(stdout);
         }
     }
+    if (jobTimes.isEmpty() || directTimes.isEmpty())
+        return 0;
     const double jobMedian = median(jobTimes);
     const double directMedian = median(directTimes);
     const auto [jobMin, jobMax] = std::minmax_element(jobTimes.cbegin(), jobTimes.cend());

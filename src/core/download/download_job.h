@@ -146,10 +146,8 @@ private:
     void beginStep(Run &run, DownloadStep step);
 
     // Reads the record, applies the change and passes it on; false when the record is gone.
+    // Once the run holds the metadata, the record is read without it.
     bool report(const Run &run, const YdlFile::Changes &changes);
-    // A progress report: the same, but the record is read without its metadata, which the run
-    // already holds.
-    bool reportProgress(const Run &run, const YdlFile::Changes &changes);
     bool reportStatus(const Run &run, DownloadStatus status,
                       std::optional<QString> error = std::nullopt);
     void handleOutputLine(Run &run, OutputChannel channel, const QString &line);
