@@ -112,27 +112,36 @@ bool asciiOnly(const unsigned char *p, int n) {
     return true;
 }
 
-bool containsLowered(sqlite3_value *value, const QByteArray &needle) {
+// Whether text (UTF-8) lower-cased contains needle (UTF-8, lower-cased already). Called for
+// every row a search scans, so the common case (ASCII text) neither allocates nor decodes.
+bool containsLowered(sqlite3_value *value, const unsigned char *needle, int needleSize) {
     const auto *p = sqlite3_value_text(value);
     const int n = sqlite3_value_bytes(value);
-    if (!p || n < needle.size())
+    if (!p || n < needleSize)
         return false;
+    if (needleSize == 0)
+        return true;
     if (asciiOnly(p, n)) {
         // Lower-casing ASCII text gives ASCII text; a needle with other characters never
         // matches it, and an ASCII needle is compared byte by byte.
-        const int last = n - int(needle.size());
+        const unsigned char first = needle[0];
+        const unsigned char firstUpper =
+            first >= 'a' && first <= 'z' ? (unsigned char)(first - ('a' - 'A')) : first;
+        const int last = n - needleSize;
         for (int at = 0; at <= last; ++at) {
-            int i = 0;
-            while (i < needle.size() && asciiLower(p[at + i]) == needle[i])
+            if (p[at] != first && p[at] != firstUpper)
+                continue;
+            int i = 1;
+            while (i < needleSize && asciiLower(p[at + i]) == char(needle[i]))
                 ++i;
-            if (i == needle.size())
+            if (i == needleSize)
                 return true;
         }
         return false;
     }
     return QString::fromUtf8(reinterpret_cast<const char *>(p), n)
         .toLower()
-        .contains(QString::fromUtf8(needle));
+        .contains(QString::fromUtf8(reinterpret_cast<const char *>(needle), needleSize));
 }
 
 void titleContains(sqlite3_context *context, int argc, sqlite3_value **argv) {
@@ -140,10 +149,14 @@ void titleContains(sqlite3_context *context, int argc, sqlite3_value **argv) {
         sqlite3_result_int(context, 0);
         return;
     }
-    const QByteArray needle(reinterpret_cast<const char *>(sqlite3_value_text(argv[2])),
-                            sqlite3_value_bytes(argv[2]));
-    sqlite3_result_int(context,
-                       containsLowered(argv[0], needle) || containsLowered(argv[1], needle));
+    const auto *needle = sqlite3_value_text(argv[2]);
+    const int needleSize = sqlite3_value_bytes(argv[2]);
+    if (!needle) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    sqlite3_result_int(context, containsLowered(argv[0], needle, needleSize) ||
+                                    containsLowered(argv[1], needle, needleSize));
 }
 
 void registerFunctions(const QSqlDatabase &db, const QString &path) {

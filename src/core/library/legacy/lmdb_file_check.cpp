@@ -121,8 +121,8 @@ public:
                 if (keyEnd > m_meta.pageSize)
                     damaged("a key of page " + std::to_string(pageNo) + " runs past it");
                 if (flags == kBranch) {
-                    const quint64 child = quint64(lo) | (quint64(hi) << 16) |
-                                          (quint64(nodeFlags) << 32);
+                    const quint64 child =
+                        quint64(lo) | (quint64(hi) << 16) | (quint64(nodeFlags) << 32);
                     pageAt(child);
                     pending.push_back({child, depth + 1});
                     continue;
@@ -182,8 +182,7 @@ void checkLmdbFile(const QString &dataFilePath) {
         damaged("it is too short to hold its meta pages (" + std::to_string(size) + " bytes)");
     const uchar *map = file.map(0, qint64(size));
     if (!map)
-        throw LegacyStoreError("cannot map the database file: " +
-                               file.errorString().toStdString());
+        throw LegacyStoreError("cannot map the database file: " + file.errorString().toStdString());
     // LMDB reads the second meta page one page size (as the first gives it) further on, and
     // uses the one with the higher transaction id.
     const Meta first = readMeta(map, size, 0, 0);
@@ -193,8 +192,7 @@ void checkLmdbFile(const QString &dataFilePath) {
     const Meta &meta = second.txnId > first.txnId ? second : first;
     if (meta.lastPage >= size / meta.pageSize)
         damaged("it is truncated (" + std::to_string(size) + " bytes for " +
-                std::to_string(meta.lastPage) + " pages of " + std::to_string(meta.pageSize) +
-                ")");
+                std::to_string(meta.lastPage) + " pages of " + std::to_string(meta.pageSize) + ")");
     // The main database is opened with the default key order and without duplicates; any other
     // flag would make the engine read values as nested trees.
     if (meta.mainFlags != 0)
