@@ -170,7 +170,9 @@ constexpr Row kRows[] = {
     {"jump to the end incl. repaint", 50},
     {"jump to the middle incl. repaint", 50},
     {"search keystroke incl. relayout", 50},
+    {"  of which the store's search", 50},
     {"progress report incl. row repaint", 5},
+    {"  of which the store and the model", 5},
     {"new download appears (store + row)", 5},
     {"deletion disappears (store + row)", 5},
 };
@@ -273,22 +275,35 @@ QStringList measure(QApplication &app, LibraryStore &box, int records, Thumbnail
         repaint();
         search.add(t);
     }
+    Figures searchStore;
+    for (int n = 1; n <= typed.size(); ++n) {
+        QElapsedTimer t;
+        t.start();
+        box.searchListedFiles(FileListingQuery{}, typed.left(n).toLower());
+        searchStore.add(t);
+    }
 
-    // One progress report of a running download: the job's update callback stores a freshly
-    // read record with one change; the store's watch updates one row, which is then repainted.
-    Figures progress;
+    // One progress report of a running download, as the job makes it: the record's light
+    // columns read fresh, the metadata the job holds from its information step passed on, one
+    // change, stored by the update callback; the store's watch updates one row, which is then
+    // repainted.
+    Figures progress, progressStore;
     const qint64 running = records;
+    const YdlFile held = *box.getFile(running);
     {
-        YdlFile record = *box.getFile(running);
+        YdlFile record = held;
         record.copyWith({.percentDownloaded = 5});
         box.updateFile(record); // the first write after opening may fold the log in
     }
     for (int i = 0; i < 50; ++i) {
         QElapsedTimer t;
         t.start();
-        YdlFile record = *box.getFile(running);
+        YdlFile record = fileWithoutMetadata(*box.getFileListing(running));
+        record.metaData = held.metaData;
+        record.parentFolders = held.parentFolders;
         record.copyWith({.percentDownloaded = 10 + i * 0.5});
         box.updateFile(record);
+        progressStore.add(t);
         view.viewport()->repaint(view.visualRect(model.index(model.rowOfFile(running))));
         progress.add(t);
     }
@@ -313,8 +328,8 @@ QStringList measure(QApplication &app, LibraryStore &box, int records, Thumbnail
     }
 
     out << populate.summary() << bare.summary() << scroll.summary() << end.summary()
-        << middle.summary() << search.summary() << progress.summary() << added.summary()
-        << removed.summary();
+        << middle.summary() << search.summary() << searchStore.summary() << progress.summary()
+        << progressStore.summary() << added.summary() << removed.summary();
     return out;
 }
 

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -110,27 +112,36 @@ bool asciiOnly(const unsigned char *p, int n) {
     return true;
 }
 
-bool containsLowered(sqlite3_value *value, const QByteArray &needle) {
+// Whether text (UTF-8) lower-cased contains needle (UTF-8, lower-cased already). Called for
+// every row a search scans, so the common case (ASCII text) neither allocates nor decodes.
+bool containsLowered(sqlite3_value *value, const unsigned char *needle, int needleSize) {
     const auto *p = sqlite3_value_text(value);
     const int n = sqlite3_value_bytes(value);
-    if (!p || n < needle.size())
+    if (!p || n < needleSize)
         return false;
+    if (needleSize == 0)
+        return true;
     if (asciiOnly(p, n)) {
         // Lower-casing ASCII text gives ASCII text; a needle with other characters never
         // matches it, and an ASCII needle is compared byte by byte.
-        const int last = n - int(needle.size());
+        const unsigned char first = needle[0];
+        const unsigned char firstUpper =
+            first >= 'a' && first <= 'z' ? (unsigned char)(first - ('a' - 'A')) : first;
+        const int last = n - needleSize;
         for (int at = 0; at <= last; ++at) {
-            int i = 0;
-            while (i < needle.size() && asciiLower(p[at + i]) == needle[i])
+            if (p[at] != first && p[at] != firstUpper)
+                continue;
+            int i = 1;
+            while (i < needleSize && asciiLower(p[at + i]) == char(needle[i]))
                 ++i;
-            if (i == needle.size())
+            if (i == needleSize)
                 return true;
         }
         return false;
     }
     return QString::fromUtf8(reinterpret_cast<const char *>(p), n)
         .toLower()
-        .contains(QString::fromUtf8(needle));
+        .contains(QString::fromUtf8(reinterpret_cast<const char *>(needle), needleSize));
 }
 
 void titleContains(sqlite3_context *context, int argc, sqlite3_value **argv) {
@@ -138,10 +149,14 @@ void titleContains(sqlite3_context *context, int argc, sqlite3_value **argv) {
         sqlite3_result_int(context, 0);
         return;
     }
-    const QByteArray needle(reinterpret_cast<const char *>(sqlite3_value_text(argv[2])),
-                            sqlite3_value_bytes(argv[2]));
-    sqlite3_result_int(context,
-                       containsLowered(argv[0], needle) || containsLowered(argv[1], needle));
+    const auto *needle = sqlite3_value_text(argv[2]);
+    const int needleSize = sqlite3_value_bytes(argv[2]);
+    if (!needle) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    sqlite3_result_int(context, containsLowered(argv[0], needle, needleSize) ||
+                                    containsLowered(argv[1], needle, needleSize));
 }
 
 void registerFunctions(const QSqlDatabase &db, const QString &path) {
@@ -1169,6 +1184,313 @@ std::vector<PreparedMeta> prepareMetaBatch(const QList<YdlFile> *files, qsizetyp
     }
     return out;
 }
+// Packing and scanning the JSONs is most of an import's work: the next batch is prepared on the
+// other cores (split among them) while the current one is written.
+class MetaPipeline final {
+public:
+    struct Batch {
+        const QList<YdlFile> *files;
+        std::vector<PreparedMeta> meta;
+    };
+
+    explicit MetaPipeline(const std::function<QList<YdlFile>()> &source)
+        : m_source(source) {
+        m_slots[m_preparing] = m_source();
+        start();
+    }
+    ~MetaPipeline() {
+        for (auto &future : m_futures) // they read the batch slots
+            future.waitForFinished();
+    }
+    MetaPipeline(const MetaPipeline &) = delete;
+    MetaPipeline &operator=(const MetaPipeline &) = delete;
+
+    // The next batch with its prepared metadata, valid until the next call; none at the end.
+    std::optional<Batch> next() {
+        if (m_slots[m_preparing].isEmpty())
+            return std::nullopt;
+        const int ready = m_preparing;
+        Batch batch{&m_slots[ready], {}};
+        batch.meta.reserve(size_t(m_slots[ready].size()));
+        for (auto &future : m_futures) {
+            std::vector<PreparedMeta> part = future.result();
+            std::move(part.begin(), part.end(), std::back_inserter(batch.meta));
+        }
+        m_futures.clear();
+        m_preparing = 1 - ready;
+        m_slots[m_preparing] = m_source();
+        start();
+        return batch;
+    }
+
+private:
+    void start() {
+        const QList<YdlFile> &list = m_slots[m_preparing];
+        const qsizetype parts = std::max(1, QThread::idealThreadCount());
+        const qsizetype count = list.size();
+        const qsizetype step = std::max<qsizetype>(1, (count + parts - 1) / parts);
+        for (qsizetype from = 0; from < count; from += step)
+            m_futures.append(
+                QtConcurrent::run(&prepareMetaBatch, &list, from, std::min(from + step, count)));
+    }
+
+    const std::function<QList<YdlFile>()> &m_source;
+    QList<YdlFile> m_slots[2];
+    int m_preparing = 0;
+    QList<QFuture<std::vector<PreparedMeta>>> m_futures;
+};
+
+// Writes an import into the open transaction. Nothing stored is replaced or unlinked: an
+// imported record whose id the library already uses gets a new id (its links follow it), an
+// imported root folder joins the stored root folder of its kind, and the stored options row
+// stays. So an import tried again after files were added since (an earlier attempt that
+// failed half-way left nothing) loses none of them.
+class ImportWriter final {
+public:
+    ImportWriter(const QSqlDatabase &db, const QString &path, int total,
+                 std::function<void(int, int)> progress)
+        : m_db(db)
+        , m_path(path)
+        , m_total(total)
+        , m_progress(std::move(progress)) {
+        report();
+        store_sql::NativeStatement files(db, path, QStringLiteral("SELECT id FROM ydl_file"));
+        while (files.next()) {
+            m_storedFileIds.insert(files.integer(0));
+            m_highestFileId = std::max(m_highestFileId, files.integer(0));
+        }
+        m_highestFileId = std::max(m_highestFileId, sequence("ydl_file"));
+    }
+
+    void writeSetting(const std::optional<SettingDownload> &setting) {
+        if (!setting)
+            return;
+        QSqlQuery q = prepare(
+            m_db, m_path,
+            QString::fromLatin1(kPutSetting)
+                .replace(QStringLiteral("INSERT OR REPLACE"), QStringLiteral("INSERT OR IGNORE")));
+        bindSetting(q, *setting);
+        exec(q, m_path, QStringLiteral("import the library (options)"));
+    }
+
+    void writeFolders(const QList<YdlFolder> &folders) {
+        QSet<qint64> storedIds;
+        QHash<qint64, qint64> storedRoots; // type -> id of the first root folder of that type
+        qint64 nextId = sequence("ydl_folder");
+        {
+            store_sql::NativeStatement stored(
+                m_db, m_path,
+                QStringLiteral("SELECT id, type, parent_folder_id FROM ydl_folder ORDER BY id"));
+            while (stored.next()) {
+                const qint64 id = stored.integer(0);
+                storedIds.insert(id);
+                nextId = std::max(nextId, id);
+                if (stored.integer(2) == 0 && !storedRoots.contains(stored.integer(1)))
+                    storedRoots.insert(stored.integer(1), id);
+            }
+        }
+        for (const YdlFolder &f : folders) {
+            requireId(f.id, "folder");
+            nextId = std::max(nextId, f.id);
+        }
+        QList<const YdlFolder *> written;
+        for (const YdlFolder &f : folders) {
+            if (m_folderIds.contains(f.id))
+                continue; // listed twice: the first one counts
+            const std::optional<YdlFolderType> type = folderTypeFromValue(f.type);
+            const bool root =
+                f.parentFolderId == 0 && type && *type != YdlFolderType::defaultFolder;
+            if (root && storedRoots.contains(f.type)) {
+                m_folderIds.insert(f.id, storedRoots.value(f.type));
+                continue;
+            }
+            m_folderIds.insert(f.id, storedIds.contains(f.id) ? ++nextId : f.id);
+            written.append(&f);
+        }
+        store_sql::NativeStatement insert(
+            m_db, m_path,
+            QStringLiteral("INSERT INTO ydl_folder(id, name, image_url, type, parent_folder_id) "
+                           "VALUES (?, ?, ?, ?, ?)"));
+        for (const YdlFolder *f : std::as_const(written)) {
+            insert.bind(1, m_folderIds.value(f->id));
+            insert.bind(2, f->name);
+            insert.bind(3, f->imageUrl);
+            insert.bind(4, f->type);
+            insert.bind(5, m_folderIds.value(f->parentFolderId, f->parentFolderId));
+            insert.run(QStringLiteral("import the library (folder)"));
+        }
+        m_done += int(folders.size());
+        report();
+    }
+
+    void writeFiles(const std::function<QList<YdlFile>()> &nextFiles) {
+        store_sql::NativeStatement insert(
+            m_db, m_path,
+            QStringLiteral(
+                "INSERT INTO ydl_file(id, title, path, url, format, video_quality, updated_at, "
+                "percent_downloaded, status, error, duration, command_info, command_download, "
+                "command_format_and_cut, meta_title, meta_thumbnail, meta_artist, meta_length, "
+                "meta_hash) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        store_sql::NativeStatement meta(
+            m_db, m_path,
+            QStringLiteral("INSERT INTO ydl_file_meta(file_id, meta_data) VALUES (?, ?)"));
+        store_sql::NativeStatement link(
+            m_db, m_path,
+            QStringLiteral("INSERT OR IGNORE INTO file_parent_folders(file_id, folder_id) "
+                           "VALUES (?, ?)"));
+        auto write = [&](const YdlFile &f, qint64 id, const PreparedMeta &prepared) {
+            insert.bind(1, id);
+            insert.bind(2, f.title);
+            insert.bind(3, f.path);
+            insert.bind(4, f.url);
+            insert.bind(5, f.format);
+            insert.bind(6, f.videoQuality);
+            insert.bind(7, f.updatedAt);
+            insert.bind(8, f.percentDownloaded);
+            insert.bind(9, f.status);
+            insert.bind(10, f.error);
+            insert.bind(11, f.duration);
+            insert.bind(12, f.commandInfo);
+            insert.bind(13, f.commandDownload);
+            insert.bind(14, f.commandFormatAndCut);
+            insert.bind(15, prepared.fields.title);
+            insert.bind(16, prepared.fields.thumbnail);
+            insert.bind(17, prepared.fields.artist);
+            insert.bind(18, prepared.digest.length);
+            insert.bind(19, prepared.digest.hash);
+            insert.run(QStringLiteral("import the library (file)"));
+            if (!prepared.packed)
+                throw LibraryStoreError(
+                    QStringLiteral("The library could not be imported: the metadata of item %1 "
+                                   "is larger than the %2 MB the library keeps per item.")
+                        .arg(f.id)
+                        .arg(store_meta::kMaxJsonBytes / (1024 * 1024))
+                        .toStdString());
+            meta.bind(1, id);
+            meta.bindBlob(2, *prepared.packed);
+            meta.run(QStringLiteral("import the library (file metadata)"));
+            for (qint64 folderId : f.parentFolders) {
+                const auto folder = m_folderIds.constFind(folderId);
+                if (folder == m_folderIds.cend())
+                    continue; // not part of the import: it names nothing here
+                link.bind(1, id);
+                link.bind(2, *folder);
+                link.run(QStringLiteral("import the library (file folders)"));
+            }
+            ++m_done;
+            if (m_done < m_total)
+                report();
+        };
+
+        // Records whose id is taken wait until every other id of the import is known, so
+        // their new ids clash with nothing imported after them.
+        struct Deferred {
+            YdlFile file;
+            PreparedMeta meta;
+        };
+        std::vector<Deferred> deferred;
+        MetaPipeline pipeline(nextFiles);
+        while (const auto batch = pipeline.next()) {
+            const QList<YdlFile> &files = *batch->files;
+            for (qsizetype i = 0; i < files.size(); ++i) {
+                const YdlFile &f = files[i];
+                requireId(f.id, "file");
+                if (m_fileIds.contains(f.id))
+                    throw LibraryStoreError(
+                        QStringLiteral("The library could not be imported: the file id %1 is "
+                                       "given twice.")
+                            .arg(f.id)
+                            .toStdString());
+                m_highestFileId = std::max(m_highestFileId, f.id);
+                if (m_storedFileIds.contains(f.id)) {
+                    m_fileIds.insert(f.id, 0);
+                    YdlFile kept = f;
+                    kept.metaData.clear(); // packed already
+                    deferred.push_back({std::move(kept), std::move(batch->meta[size_t(i)])});
+                    continue;
+                }
+                m_fileIds.insert(f.id, f.id);
+                write(f, f.id, batch->meta[size_t(i)]);
+            }
+        }
+        for (const Deferred &d : deferred) {
+            const qint64 id = ++m_highestFileId;
+            m_fileIds.insert(d.file.id, id);
+            write(d.file, id, d.meta);
+        }
+    }
+
+    // Both relations as given, mapped to the ids the records got; an entry naming a record the
+    // import does not hold refers to nothing and is left out.
+    void linkFolders(const QList<YdlFolder> &folders) {
+        store_sql::NativeStatement link(
+            m_db, m_path,
+            QStringLiteral("INSERT OR IGNORE INTO folder_files(folder_id, file_id) VALUES (?, ?)"));
+        for (const YdlFolder &f : folders) {
+            const qint64 folderId = m_folderIds.value(f.id);
+            for (qint64 fileId : f.files) {
+                const auto file = m_fileIds.constFind(fileId);
+                if (file == m_fileIds.cend())
+                    continue;
+                link.bind(1, folderId);
+                link.bind(2, *file);
+                link.run(QStringLiteral("import the library (folder files)"));
+            }
+        }
+    }
+
+    void writeMarker(const QString &marker) {
+        store_sql::NativeStatement q(
+            m_db, m_path,
+            QStringLiteral("INSERT OR REPLACE INTO store_meta(key, value) VALUES (?, ?)"));
+        q.bind(1, QString(QStringLiteral("import:") + marker));
+        q.bind(2, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+        q.run(QStringLiteral("import the library (marker)"));
+    }
+
+    void finish() {
+        m_done = m_total;
+        report();
+    }
+
+private:
+    void report() {
+        // About a hundred reports, whatever the size of the library.
+        if (m_progress &&
+            (m_done == m_total || m_done - m_lastReported >= std::max(1, m_total / 100))) {
+            m_lastReported = m_done;
+            m_progress(m_done, m_total);
+        }
+    }
+
+    static void requireId(qint64 id, const char *kind) {
+        if (id <= 0)
+            throw LibraryStoreError(QStringLiteral("The library could not be imported: a %1 "
+                                                   "has the invalid id %2.")
+                                        .arg(QLatin1String(kind))
+                                        .arg(id)
+                                        .toStdString());
+    }
+
+    // The highest id an AUTOINCREMENT table has handed out (0 when none).
+    qint64 sequence(const char *table) const {
+        store_sql::NativeStatement q(
+            m_db, m_path, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"));
+        q.bind(1, QString::fromLatin1(table));
+        return q.next() ? q.integer(0) : 0;
+    }
+
+    QSqlDatabase m_db;
+    QString m_path;
+    int m_total;
+    int m_done = 0;
+    int m_lastReported = -1;
+    std::function<void(int, int)> m_progress;
+    QSet<qint64> m_storedFileIds;
+    qint64 m_highestFileId = 0;
+    QHash<qint64, qint64> m_folderIds; // imported id -> id in the library
+    QHash<qint64, qint64> m_fileIds;   // imported id -> id in the library
+};
 } // namespace
 
 bool LibraryStore::hasImportMarker(const QString &marker) const {
@@ -1176,6 +1498,25 @@ bool LibraryStore::hasImportMarker(const QString &marker) const {
     q.addBindValue(QString(QStringLiteral("import:") + marker));
     d->run(q, "read the import markers");
     return q.next();
+}
+
+std::optional<QString> LibraryStore::importNote(const QString &key) const {
+    QSqlQuery q = d->query(QStringLiteral("SELECT value FROM store_meta WHERE key = ?"));
+    q.addBindValue(QString(QStringLiteral("note:") + key));
+    d->run(q, "read the import notes");
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+void LibraryStore::putImportNote(const QString &key, const QString &value) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QSqlQuery q =
+        d->query(QStringLiteral("INSERT OR REPLACE INTO store_meta(key, value) VALUES (?, ?)"));
+    q.addBindValue(QString(QStringLiteral("note:") + key));
+    q.addBindValue(value.isNull() ? QStringLiteral("") : value);
+    d->run(q, "record an import note");
+    transaction.commit();
 }
 
 void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
@@ -1204,184 +1545,16 @@ void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
     {
         QSqlDatabase db = ownThread ? d->db : openConnection(workerConnection, d->path);
         int &depth = ownThread ? d->transactionDepth : workerDepth;
-        const QString &path = d->path;
-        auto run = [&](QSqlQuery &q, const char *what) {
-            exec(q, path, QStringLiteral("import the library (%1)").arg(QLatin1String(what)));
-        };
         try {
-            Transaction transaction(db, path, depth);
-            const int total = int(folders.size() + fileCount);
-            int done = 0;
-            int lastReported = -1;
-            auto report = [&] {
-                // About a hundred reports, whatever the size of the library.
-                if (progress &&
-                    (done == total || done - lastReported >= std::max(1, total / 100))) {
-                    lastReported = done;
-                    progress(done, total);
-                }
-            };
-            report();
-            if (setting) {
-                QSqlQuery q = prepare(db, path, QString::fromLatin1(kPutSetting));
-                bindSetting(q, *setting);
-                run(q, "options");
-            }
-            auto requireId = [&](qint64 id, const char *kind) {
-                if (id <= 0)
-                    throw LibraryStoreError(
-                        QStringLiteral("The library could not be imported: a %1 "
-                                       "has the invalid id %2.")
-                            .arg(QLatin1String(kind))
-                            .arg(id)
-                            .toStdString());
-            };
-            QSqlQuery folderQuery = prepare(
-                db, path,
-                QStringLiteral("INSERT OR REPLACE INTO ydl_folder(id, name, image_url, type, "
-                               "parent_folder_id) VALUES (?, ?, ?, ?, ?)"));
-            for (const YdlFolder &f : folders) {
-                requireId(f.id, "folder");
-                folderQuery.addBindValue(f.id);
-                folderQuery.addBindValue(f.name.isNull() ? QStringLiteral("") : f.name);
-                folderQuery.addBindValue(f.imageUrl.isNull() ? QStringLiteral("") : f.imageUrl);
-                folderQuery.addBindValue(f.type);
-                folderQuery.addBindValue(f.parentFolderId);
-                run(folderQuery, "folder");
-                ++done;
-                report();
-            }
-            // REPLACE of a stored file would cascade away its relation rows and metadata; the
-            // relations are then written as given below.
-            QSqlQuery fileQuery = prepare(
-                db, path,
-                QStringLiteral(
-                    "INSERT OR REPLACE INTO ydl_file(id, title, path, url, format, video_quality, "
-                    "updated_at, percent_downloaded, status, error, duration, command_info, "
-                    "command_download, command_format_and_cut, meta_title, meta_thumbnail, "
-                    "meta_artist, meta_length, meta_hash) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-            QSqlQuery metaQuery = prepare(db, path,
-                                          QStringLiteral("INSERT OR REPLACE INTO ydl_file_meta("
-                                                         "file_id, meta_data) VALUES (?, ?)"));
-            auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
-            // Packing and scanning the JSONs is most of the work: the next batch is prepared on
-            // the other cores (split among them) while this one is written. Two slots hold the
-            // batch being written and the one being prepared (the preparation reads them).
-            const qsizetype parts = std::max(1, QThread::idealThreadCount());
-            QList<YdlFile> batchSlots[2];
-            QList<QFuture<std::vector<PreparedMeta>>> next;
-            const struct WaitForBatch {
-                QList<QFuture<std::vector<PreparedMeta>>> &futures;
-                ~WaitForBatch() {
-                    for (auto &future : futures) // they read the batch slots
-                        future.waitForFinished();
-                }
-            } waitForBatch{next};
-            auto startBatch = [&](const QList<YdlFile> &list) {
-                next.clear();
-                const qsizetype count = list.size();
-                const qsizetype step = (count + parts - 1) / parts;
-                for (qsizetype from = 0; from < count; from += step)
-                    next.append(QtConcurrent::run(&prepareMetaBatch, &list, from,
-                                                  std::min(from + step, count)));
-            };
-            // Each file's folders go in with the file (the folders are stored already).
-            QSqlQuery fileFolder = prepare(
-                db, path,
-                QStringLiteral("INSERT OR IGNORE INTO file_parent_folders(file_id, folder_id) "
-                               "SELECT ?, ? WHERE EXISTS (SELECT 1 FROM ydl_folder WHERE id = ?)"));
-            QSqlQuery clearFileFolders = prepare(
-                db, path, QStringLiteral("DELETE FROM file_parent_folders WHERE file_id = ?"));
-            int slot = 0;
-            batchSlots[slot] = nextFiles();
-            startBatch(batchSlots[slot]);
-            while (!batchSlots[slot].isEmpty()) {
-                std::vector<PreparedMeta> batch;
-                for (auto &future : next) {
-                    std::vector<PreparedMeta> part = future.result();
-                    std::move(part.begin(), part.end(), std::back_inserter(batch));
-                }
-                next.clear();
-                batchSlots[1 - slot] = nextFiles();
-                startBatch(batchSlots[1 - slot]);
-                const QList<YdlFile> &files = batchSlots[slot];
-                for (qsizetype i = 0; i < files.size(); ++i) {
-                    const YdlFile &f = files[i];
-                    const PreparedMeta &meta = batch[size_t(i)];
-                    requireId(f.id, "file");
-                    fileQuery.addBindValue(f.id);
-                    fileQuery.addBindValue(text(f.title));
-                    fileQuery.addBindValue(text(f.path));
-                    fileQuery.addBindValue(text(f.url));
-                    fileQuery.addBindValue(text(f.format));
-                    fileQuery.addBindValue(text(f.videoQuality));
-                    fileQuery.addBindValue(text(f.updatedAt));
-                    fileQuery.addBindValue(f.percentDownloaded);
-                    fileQuery.addBindValue(f.status);
-                    fileQuery.addBindValue(text(f.error));
-                    fileQuery.addBindValue(f.duration);
-                    fileQuery.addBindValue(text(f.commandInfo));
-                    fileQuery.addBindValue(text(f.commandDownload));
-                    fileQuery.addBindValue(text(f.commandFormatAndCut));
-                    fileQuery.addBindValue(text(meta.fields.title));
-                    fileQuery.addBindValue(text(meta.fields.thumbnail));
-                    fileQuery.addBindValue(text(meta.fields.artist));
-                    fileQuery.addBindValue(meta.digest.length);
-                    fileQuery.addBindValue(meta.digest.hash);
-                    run(fileQuery, "file");
-                    metaQuery.addBindValue(f.id);
-                    if (!meta.packed)
-                        throw LibraryStoreError(
-                            QStringLiteral("The library could not be imported: the metadata of "
-                                           "item %1 is larger than the %2 MB the library keeps "
-                                           "per item.")
-                                .arg(f.id)
-                                .arg(store_meta::kMaxJsonBytes / (1024 * 1024))
-                                .toStdString());
-                    metaQuery.addBindValue(*meta.packed);
-                    run(metaQuery, "file metadata");
-                    ++done;
-                    if (done < total)
-                        report();
-                    clearFileFolders.addBindValue(f.id);
-                    run(clearFileFolders, "file folders");
-                    for (qint64 folderId : f.parentFolders) {
-                        fileFolder.addBindValue(f.id);
-                        fileFolder.addBindValue(folderId);
-                        fileFolder.addBindValue(folderId);
-                        run(fileFolder, "file folders");
-                    }
-                }
-                batchSlots[slot].clear();
-                slot = 1 - slot;
-            }
-            // Both relations exactly as given; an entry naming a record that exists neither in
-            // the import nor in the library refers to nothing and is left out.
-            QSqlQuery clearFolderFiles =
-                prepare(db, path, QStringLiteral("DELETE FROM folder_files WHERE folder_id = ?"));
-            QSqlQuery folderFile = prepare(
-                db, path,
-                QStringLiteral("INSERT OR IGNORE INTO folder_files(folder_id, file_id) SELECT ?, ? "
-                               "WHERE EXISTS (SELECT 1 FROM ydl_file WHERE id = ?)"));
-            for (const YdlFolder &f : folders) {
-                clearFolderFiles.addBindValue(f.id);
-                run(clearFolderFiles, "folder files");
-                for (qint64 fileId : f.files) {
-                    folderFile.addBindValue(f.id);
-                    folderFile.addBindValue(fileId);
-                    folderFile.addBindValue(fileId);
-                    run(folderFile, "folder files");
-                }
-            }
-            QSqlQuery markerQuery = prepare(
-                db, path,
-                QStringLiteral("INSERT OR REPLACE INTO store_meta(key, value) VALUES (?, ?)"));
-            markerQuery.addBindValue(QString(QStringLiteral("import:") + marker));
-            markerQuery.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-            run(markerQuery, "marker");
+            Transaction transaction(db, d->path, depth);
+            ImportWriter writer(db, d->path, int(folders.size() + fileCount), std::move(progress));
+            writer.writeSetting(setting);
+            writer.writeFolders(folders);
+            writer.writeFiles(nextFiles);
+            writer.linkFolders(folders);
+            writer.writeMarker(marker);
             transaction.commit();
-            report();
+            writer.finish();
         } catch (...) {
             if (!ownThread) {
                 db.close();

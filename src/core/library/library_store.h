@@ -185,9 +185,11 @@ public:
     void putSettingDownload(const SettingDownload &setting);
 
     // --- Legacy import ------------------------------------------------------------------------
-    // Writes everything in one transaction, keeping the given ids and both relations exactly as
-    // given (entries naming a record absent from the import and from the library are dropped),
-    // replacing stored records with the same ids, and records marker. All or nothing: throws
+    // Writes everything in one transaction with both relations as given (entries naming a record
+    // the import does not hold are dropped) and records marker. Nothing stored is replaced or
+    // unlinked: the given ids are kept where they are free, an imported record whose id is taken
+    // gets a new one (its links follow it), an imported root folder joins the stored root folder
+    // of its kind, and a stored options row stays as it is. All or nothing: throws
     // LibraryStoreError and leaves the library unchanged on failure. May be called from a worker
     // thread (it then uses a connection of its own; writes of the store's thread wait for it,
     // reads go on); progress runs in the calling thread, and a store write made from inside it
@@ -205,6 +207,10 @@ public:
                        const std::function<QList<YdlFile>()> &nextFiles, const QString &marker,
                        std::function<void(int done, int total)> progress = {});
     bool hasImportMarker(const QString &marker) const;
+    // A fact about an import kept beside the markers (an attempt that found the old file
+    // damaged, with what identifies that file); none when not recorded.
+    std::optional<QString> importNote(const QString &key) const;
+    void putImportNote(const QString &key, const QString &value);
 
 Q_SIGNALS:
     // Emitted after a commit that changed files (records or their folder lists). changedId is

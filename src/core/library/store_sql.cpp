@@ -102,6 +102,35 @@ void NativeStatement::bind(int index, qint64 value) {
         fail(QStringLiteral("bind a value"));
 }
 
+void NativeStatement::bind(int index, double value) {
+    if (sqlite3_bind_double(m_stmt, index, value) != SQLITE_OK)
+        fail(QStringLiteral("bind a value"));
+}
+
+void NativeStatement::bindBlob(int index, const QByteArray &value) {
+    if (sqlite3_bind_blob64(m_stmt, index, value.constData(), sqlite3_uint64(value.size()),
+                            SQLITE_TRANSIENT) != SQLITE_OK)
+        fail(QStringLiteral("bind a value"));
+}
+
+void NativeStatement::run(const QString &action) {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        // The error is read before the reset, which would report it again as its own.
+        const int code = sqlite3_extended_errcode(m_db);
+        const QSqlError error(QString(), QString::fromUtf8(sqlite3_errmsg(m_db)),
+                              QSqlError::StatementError, QString::number(code));
+        sqlite3_reset(m_stmt);
+        store_sql::fail(m_path, action, error);
+    }
+    reset();
+}
+
+void NativeStatement::reset() {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
 void NativeStatement::bind(int index, const QString &value) {
     const QByteArray utf8 = value.toUtf8();
     if (sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) !=

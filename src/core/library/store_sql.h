@@ -20,8 +20,9 @@ QSqlQuery prepare(const QSqlDatabase &db, const QString &databasePath, const QSt
 void exec(QSqlQuery &query, const QString &databasePath, const QString &action);
 void execDirect(const QSqlDatabase &db, const QString &databasePath, const QString &sql);
 
-// A statement run on SQLite directly, for the listings: Qt's row cache and QVariant per value
-// cost more than the query itself when a page reads ten thousand rows.
+// A statement run on SQLite directly, for the listings and the import: Qt's row cache and
+// QVariant per value cost more than the query itself when a page reads ten thousand rows or an
+// import writes a hundred thousand.
 class NativeStatement final {
 public:
     NativeStatement(const QSqlDatabase &db, const QString &databasePath, const QString &sql);
@@ -29,8 +30,13 @@ public:
     NativeStatement(const NativeStatement &) = delete;
     NativeStatement &operator=(const NativeStatement &) = delete;
     void bind(int index, qint64 value); // index from 1
-    void bind(int index, const QString &value);
+    void bind(int index, double value);
+    void bind(int index, const QString &value); // a null QString binds ""
+    void bindBlob(int index, const QByteArray &value);
     bool next(); // throws LibraryStoreError
+    // Runs a statement that returns no rows, then makes it ready to be bound and run again.
+    void run(const QString &action);
+    void reset();
     QString text(int column) const;
     qint64 integer(int column) const;
     double real(int column) const;

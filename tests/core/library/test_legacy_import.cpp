@@ -11,8 +11,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QThread>
+#include <QtEndian>
 
 #include <QCoro/QCoroTask>
 
@@ -200,6 +202,28 @@ LibraryState stateOf(LibraryStore &store) {
     return state;
 }
 
+QByteArray randomBytes(qsizetype size, quint32 seed) {
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
+// Copies with a few bytes overwritten past the meta pages (seeded, so a failure repeats).
+QList<QByteArray> overwrittenCopies(const QByteArray &original, int count) {
+    QRandomGenerator random(7);
+    QList<QByteArray> copies;
+    for (int i = 0; i < count; ++i) {
+        QByteArray bytes = original;
+        for (int n = 1 + random.bounded(20); n > 0; --n)
+            bytes[2 * 4096 + random.bounded(int(bytes.size()) - 2 * 4096)] =
+                char(random.bounded(256));
+        copies.append(bytes);
+    }
+    return copies;
+}
+
 } // namespace
 
 class TestLegacyImport : public QObject {
@@ -375,6 +399,114 @@ private Q_SLOTS:
         QVERIFY(stateOf(*store) == stored);
         QVERIFY(!store->hasImportMarker(QString::fromLatin1(kLegacyImportMarker)));
         QCOMPARE(oldFiles(dir), before);
+    }
+
+    // Damaged copies of old files that the previous engine really wrote (made here from the
+    // shared fixtures): whatever the damage, the start goes on with the library as it is, the
+    // old file stays as it was, and the refusal is recorded so the next start does not try the
+    // same file again. The engine trusts its pages, so any of these used to be able to crash.
+    void damagedOldFilesNeverBlockTheStart_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("damage");
+        for (const char *fixture : {"course-app", "salad-of-achievement", "objectbox-dart-demo"})
+            for (const char *damage : {"cut in the meta pages", "cut after the meta pages",
+                                       "cut near the end", "random bytes", "page size 0",
+                                       "page size 8192", "page size 1000", "bytes overwritten"})
+                QTest::addRow("%s, %s", fixture, damage)
+                    << QString::fromLatin1(fixture) << QString::fromLatin1(damage);
+    }
+
+    void damagedOldFilesNeverBlockTheStart() {
+        QFETCH(QString, fixture);
+        QFETCH(QString, damage);
+        const QString shared = sharedFixturesDirectory();
+        REELVAULT_REQUIRE(!shared.isEmpty(),
+                          "the shared fixtures (../shared/fixtures/legacy-objectbox) are not "
+                          "present");
+        QFile source(shared + QStringLiteral("/legacy-objectbox/") + fixture +
+                     QStringLiteral("/data.mdb"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray original = source.readAll();
+        QVERIFY(original.size() >= 4 * 4096);
+
+        QList<QByteArray> variants;
+        auto withPageSize = [&](quint32 pageSize) {
+            QByteArray bytes = original;
+            for (int meta : {0, 4096}) // the page size lives in each meta page
+                qToLittleEndian(pageSize, bytes.data() + meta + 40);
+            return bytes;
+        };
+        if (damage == QLatin1String("cut in the meta pages"))
+            variants = {original.left(100), original.left(4096 + 60)};
+        else if (damage == QLatin1String("cut after the meta pages"))
+            variants = {original.left(2 * 4096), original.left(3 * 4096 - 1)};
+        else if (damage == QLatin1String("cut near the end"))
+            variants = {original.left(original.size() - 4096), original.chopped(1)};
+        else if (damage == QLatin1String("random bytes"))
+            variants = {randomBytes(original.size(), 1), randomBytes(original.size(), 2)};
+        else if (damage == QLatin1String("page size 0"))
+            variants = {withPageSize(0)};
+        else if (damage == QLatin1String("page size 8192"))
+            variants = {withPageSize(8192)};
+        else if (damage == QLatin1String("page size 1000"))
+            variants = {withPageSize(1000)};
+        else
+            variants = overwrittenCopies(original, 60);
+
+        TestEnvironment env;
+        const QString dir = env.resourceDirectory() + QStringLiteral("/objectbox1");
+        auto store = LibraryStore::create(dir);
+        YdlFolder kept(QStringLiteral("assets/svg/ic_all.svg"), QStringLiteral("All"),
+                       YdlFolderType::all);
+        store->addFolder(kept);
+        YdlFile keptFile;
+        keptFile.title = QStringLiteral("kept");
+        store->addFile(keptFile, {kept});
+        const LibraryState stored = stateOf(*store);
+
+        for (const QByteArray &variant : std::as_const(variants)) {
+            {
+                QFile data(dir + QStringLiteral("/data.mdb"));
+                QVERIFY(data.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                data.write(variant);
+            }
+            store->putImportNote(QString::fromLatin1(kLegacyRefusedNote), QString());
+            const auto before = oldFiles(dir);
+            const auto result = importLegacyLibraryIfPresent(*store, dir);
+            QCOMPARE(result.outcome, Outcome::Refused);
+            QVERIFY(result.fileRefused);
+            QVERIFY(!result.userMessage.isEmpty());
+            QVERIFY(!result.debugReason.isEmpty());
+            QCOMPARE(oldFiles(dir), before);
+            QVERIFY(stateOf(*store) == stored);
+            QVERIFY(!store->hasImportMarker(QString::fromLatin1(kLegacyImportMarker)));
+        }
+        // The next start does not try the same file again, and says nothing about it.
+        const auto again = QCoro::waitFor(importLegacyLibraryInBackground(*store, dir));
+        QCOMPARE(again.outcome, Outcome::AlreadyRefused);
+        QVERIFY(again.userMessage.isEmpty());
+        QVERIFY(stateOf(*store) == stored);
+    }
+
+    // A refused file that is replaced (say, by a backup) is tried again, and comes across.
+    void aReplacedOldFileIsTriedAgain() {
+        TestEnvironment env;
+        const QString dir = env.resourceDirectory() + QStringLiteral("/objectbox1");
+        QDir().mkpath(dir);
+        {
+            QFile data(dir + QStringLiteral("/data.mdb"));
+            QVERIFY(data.open(QIODevice::WriteOnly));
+            data.write(randomBytes(64 * 1024, 3));
+        }
+        auto store = LibraryStore::create(dir);
+        QCOMPARE(importLegacyLibraryIfPresent(*store, dir).outcome, Outcome::Refused);
+        QCOMPARE(importLegacyLibraryIfPresent(*store, dir).outcome, Outcome::AlreadyRefused);
+        QVERIFY(QFile::remove(dir + QStringLiteral("/data.mdb")));
+        const Library lib = expectedLibrary();
+        writeOldLibrary(dir, lib);
+        const auto result = importLegacyLibraryIfPresent(*store, dir);
+        QCOMPARE(result.outcome, Outcome::Imported);
+        QCOMPARE(result.files, int(lib.files.size()));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -717,13 +718,17 @@ private Q_SLOTS:
         QCOMPARE(search(QStringLiteral("winter")), QList<qint64>{trip.id});
         m_box->deleteFile(song.id);
         QCOMPARE(search(QStringLiteral("歌")), QList<qint64>{});
+        // An import whose record clashes with a stored id adds it under a new id; the index
+        // holds both.
         YdlFile again = trip;
         again.title = QStringLiteral("Autumn Trip");
         m_box->importLibrary(std::nullopt, {}, {again}, QStringLiteral("again"));
-        QCOMPARE(search(QStringLiteral("winter")), QList<qint64>{});
-        QCOMPARE(search(QStringLiteral("autumn trip")), QList<qint64>{trip.id});
+        QCOMPARE(search(QStringLiteral("winter")), QList<qint64>{trip.id});
+        const QList<qint64> autumn = search(QStringLiteral("autumn trip"));
+        QCOMPARE(autumn.size(), 1);
+        QVERIFY(autumn.first() > trip.id);
         RawConnection raw(dbPath);
-        QCOMPARE(raw.scalar("SELECT count(*) FROM ydl_file_title").toInt(), 1);
+        QCOMPARE(raw.scalar("SELECT count(*) FROM ydl_file_title").toInt(), 2);
     }
 
     void modelAndSchemaVersionAreRecorded() {
@@ -811,6 +816,114 @@ private Q_SLOTS:
         QVERIFY(!m_box->getFile(77));
         QCOMPARE(m_box->getFolderById(1)->name, QStringLiteral("All"));
         QCOMPARE(m_box->listAllFiles().size(), 3);
+    }
+
+    // An import that fails half-way leaves the library as it was; tried again after the user
+    // added records, it keeps every one of them with its links and brings the old records in
+    // beside them: a clashing id moves (its links follow it), old root folders join the stored
+    // ones, the options chosen since stay.
+    void aRetriedImportKeepsWhatWasAddedSince() {
+        auto oldLibrary = [] {
+            QList<YdlFolder> folders = rootFolders();
+            for (int i = 0; i < folders.size(); ++i)
+                folders[i].id = i + 1;
+            YdlFolder mix(QStringLiteral("i"), QStringLiteral("Old mix"),
+                          YdlFolderType::defaultFolder, 7);
+            mix.parentFolderId = kPlaylist;
+            folders.append(mix);
+            QList<YdlFile> files;
+            for (qint64 id = 1; id <= 300; ++id) {
+                YdlFile f = makeFile(QStringLiteral("old%1").arg(id), 3);
+                f.id = id;
+                f.title = QStringLiteral("old %1").arg(id);
+                f.parentFolders = {kAll, kVideo, id % 2 ? qint64(7) : kDownload};
+                files.append(f);
+                folders[0].files.append(id);
+                folders[id % 2 ? 6 : 5].files.append(id);
+            }
+            return std::make_pair(folders, files);
+        };
+        const auto [folders, files] = oldLibrary();
+        SettingDownload oldSetting;
+        oldSetting.vFormat = QStringLiteral("mkv");
+
+        // The first attempt breaks off after its first batch: nothing of it stays.
+        addRoots();
+        qsizetype served = 0;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 m_box->importLibrary(
+                                     oldSetting, folders, files.size(),
+                                     [&] {
+                                         if (served > 0)
+                                             throw std::runtime_error("the old file ends here");
+                                         served = 64;
+                                         return files.mid(0, 64);
+                                     },
+                                     QStringLiteral("old")));
+        QCOMPARE(m_box->getAllFolders().size(), 6);
+        QVERIFY(m_box->listAllFiles().isEmpty());
+
+        // Meanwhile the user downloads, files into a collection and picks options.
+        SettingDownload chosen;
+        chosen.vFormat = QStringLiteral("webm");
+        m_box->putSettingDownload(chosen);
+        YdlFolder trips(QStringLiteral("i"), QStringLiteral("Trips"), YdlFolderType::defaultFolder);
+        trips.parentFolderId = 5;
+        m_box->addFolder(trips); // id 7, as the old mix
+        QList<qint64> added;
+        for (int i = 0; i < 3; ++i) {
+            YdlFile f = makeFile(QStringLiteral("new%1").arg(i), 3);
+            f.title = QStringLiteral("new %1").arg(i);
+            m_box->addFile(f, {*m_box->getFolderById(kAll), *m_box->getFolderById(kDownload),
+                               *m_box->getFolderById(trips.id)});
+            added.append(f.id); // 1, 2, 3: ids the old records have too
+        }
+        QCOMPARE(added, (QList<qint64>{1, 2, 3}));
+        QList<YdlFile> before;
+        for (qint64 id : added)
+            before.append(*m_box->getFile(id));
+
+        m_box->importLibrary(oldSetting, folders, files, QStringLiteral("old"));
+        reopen();
+        QVERIFY(m_box->hasImportMarker(QStringLiteral("old")));
+        QCOMPARE(m_box->getSettingDownload()->vFormat, QStringLiteral("webm"));
+        // What the user added is untouched, in every folder it was filed into.
+        for (const YdlFile &f : before)
+            QCOMPARE(*m_box->getFile(f.id), f);
+        const YdlFolder storedTrips = *m_box->getFolderById(trips.id);
+        QCOMPARE(storedTrips.name, QStringLiteral("Trips"));
+        QCOMPARE(storedTrips.files, added);
+        // Six root folders still, now listing old and new files.
+        QCOMPARE(m_box->getFoldersByParent(0).size(), 6);
+        QCOMPARE(m_box->numberOfItemsInFolder(kAll), 303);
+        QCOMPARE(m_box->listAllFiles().size(), 303);
+        // Every old record is there once; the three that clashed moved with their links, and
+        // the old mix came in under a new id with its parent and files.
+        const QList<YdlFolder> subFolders = m_box->getFoldersByParent(kPlaylist);
+        QCOMPARE(subFolders.size(), 1);
+        const YdlFolder mix = subFolders.first();
+        QVERIFY(mix.id > trips.id);
+        QCOMPARE(mix.name, QStringLiteral("Old mix"));
+        QCOMPARE(mix.files.size(), 150);
+        QSet<QString> urls;
+        for (const YdlFileListing &listing : m_box->listAllFiles()) {
+            urls.insert(listing.url);
+            if (!listing.url.startsWith(QLatin1String("old")))
+                continue;
+            const qint64 oldId = listing.url.mid(3).toLongLong();
+            QCOMPARE(listing.id == oldId, oldId > 3);
+            const YdlFile file = *m_box->getFile(listing.id);
+            const qint64 third = oldId % 2 ? mix.id : kDownload;
+            QList<qint64> expected{kAll, kVideo, third};
+            std::sort(expected.begin(), expected.end());
+            QCOMPARE(file.parentFolders, expected);
+            QVERIFY(m_box->isFileInFolder(third, listing.id));
+            QCOMPARE(oldId % 2 == 1, mix.files.contains(listing.id));
+        }
+        QCOMPARE(urls.size(), 303);
+        // New downloads go on after every id in use.
+        YdlFile next = makeFile(QStringLiteral("next"));
+        QVERIFY(m_box->updateFile(next) > 303);
     }
 
     void importRunsOnAWorkerThread() {

@@ -305,12 +305,33 @@ LegacyLibrary readLegacyLibrary(const QString &dataFilePath, const LegacyImportP
 
 namespace {
 
+// What identifies one version of the old file: its size and its modification time.
+QString fingerprint(const QString &dataFile) {
+    const QFileInfo info(dataFile);
+    return QStringLiteral("%1:%2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+}
+
 void logResult(const LegacyImportResult &result) {
     if (!result.debugReason.isEmpty())
         qDebug().noquote() << result.debugReason;
 }
 
-// What can be decided on the store's own thread: is there an old file, was it imported before.
+// A file refused for what it holds is noted with its fingerprint (on the store's thread), so the
+// next start goes straight on with the library as it is.
+void noteRefusal(LibraryStore &store, const QString &dataFile, LegacyImportResult &result) {
+    if (!result.fileRefused)
+        return;
+    try {
+        store.putImportNote(QString::fromLatin1(kLegacyRefusedNote),
+                            fingerprint(dataFile) + u' ' + result.debugReason);
+    } catch (const LibraryStoreError &e) {
+        result.debugReason += QStringLiteral(" (the refusal could not be recorded: %1)")
+                                  .arg(QString::fromStdString(e.what()));
+    }
+}
+
+// What can be decided on the store's own thread: is there an old file, was it imported before,
+// was this same file refused before.
 std::optional<LegacyImportResult> checkBeforeImport(LibraryStore &store, const QString &dataFile) {
     LegacyImportResult result;
     if (!QFileInfo(dataFile).isFile()) {
@@ -318,10 +339,21 @@ std::optional<LegacyImportResult> checkBeforeImport(LibraryStore &store, const Q
         return result;
     }
     try {
-        if (!store.hasImportMarker(QString::fromLatin1(kLegacyImportMarker)))
+        if (store.hasImportMarker(QString::fromLatin1(kLegacyImportMarker))) {
+            result.outcome = LegacyImportResult::Outcome::AlreadyImported;
+            result.debugReason =
+                QStringLiteral("legacy import: %1 was imported before").arg(dataFile);
+            return result;
+        }
+        const std::optional<QString> refused =
+            store.importNote(QString::fromLatin1(kLegacyRefusedNote));
+        if (!refused || refused->section(u' ', 0, 0) != fingerprint(dataFile))
             return std::nullopt;
-        result.outcome = LegacyImportResult::Outcome::AlreadyImported;
-        result.debugReason = QStringLiteral("legacy import: %1 was imported before").arg(dataFile);
+        result.outcome = LegacyImportResult::Outcome::AlreadyRefused;
+        result.debugReason =
+            QStringLiteral("legacy import: %1 was refused at an earlier start and has not changed "
+                           "since (%2); not tried again")
+                .arg(dataFile, refused->section(u' ', 1));
     } catch (const LibraryStoreError &e) {
         result.outcome = LegacyImportResult::Outcome::Refused;
         result.userMessage = tr("Your library from the previous version could not be imported "
@@ -347,6 +379,7 @@ LegacyImportResult readAndImport(LibraryStore &store, const QString &objectboxDi
                 .arg(QDir::toNativeSeparators(objectboxDir));
         result.debugReason = QStringLiteral("legacy import refused for %1: %2")
                                  .arg(dataFile, QString::fromStdString(e.what()));
+        result.fileRefused = true;
         return result;
     };
     if (progress)
@@ -413,8 +446,10 @@ LegacyImportResult importLegacyLibraryIfPresent(LibraryStore &store, const QStri
     LegacyImportResult result;
     if (auto decided = checkBeforeImport(store, dataFile))
         result = *decided;
-    else
+    else {
         result = readAndImport(store, objectboxDir, dataFile, progress);
+        noteRefusal(store, dataFile, result);
+    }
     logResult(result);
     return result;
 }
@@ -445,6 +480,7 @@ QCoro::Task<LegacyImportResult> importLegacyLibraryInBackground(LibraryStore &st
     LegacyImportResult result = co_await future;
     // Let the reports posted before the end arrive before the result does.
     QCoreApplication::sendPostedEvents(&relay);
+    noteRefusal(store, dataFile, result);
     logResult(result);
     co_return result;
 }

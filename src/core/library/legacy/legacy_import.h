@@ -24,6 +24,7 @@ struct LegacyImportResult {
         NothingToImport, // no old data.mdb in the directory
         AlreadyImported, // an earlier start imported it
         Refused,         // damaged, not our model, or the store could not take it: nothing changed
+        AlreadyRefused,  // an earlier start found this same file damaged or foreign: not tried
     };
     Outcome outcome = Outcome::NothingToImport;
     int files = 0;
@@ -33,6 +34,9 @@ struct LegacyImportResult {
     QString userMessage;
     // For the debug log: what was found and, when refused, exactly why.
     QString debugReason;
+    // Refused because of the old file itself (damaged or foreign), not because of the store:
+    // recorded, so later starts do not try the same file again.
+    bool fileRefused = false;
 };
 
 // done/total over reading the old file and writing the store. Called on the calling thread.
@@ -40,11 +44,16 @@ using LegacyImportProgress = std::function<void(int done, int total)>;
 
 // The marker the store records once the old library has come across.
 inline constexpr const char *kLegacyImportMarker = "legacy-objectbox:objectbox1/data.mdb";
+// The note the store keeps when the old file was refused: its size and modification time, so
+// the same file is not tried at every start while a replaced one is tried again.
+inline constexpr const char *kLegacyRefusedNote = "legacy-objectbox-refused:objectbox1/data.mdb";
 
 // Imports <objectboxDir>/data.mdb when it is present and not imported yet: every SettingDownload
 // (the row with id 1), YdlFolder and YdlFile with their ids, the to-one parentFolderId and both
-// to-many relations from their own stored links, in one store transaction. A damaged file or a
-// schema that is not the library model imports nothing. Never throws.
+// to-many relations from their own stored links, in one store transaction (records the library
+// holds already are kept; see LibraryStore::importLibrary). A damaged file or a schema that is
+// not the library model imports nothing and is recorded as tried, so the next start does not
+// try the same file again. The old files are never changed. Never throws.
 LegacyImportResult importLegacyLibraryIfPresent(LibraryStore &store, const QString &objectboxDir,
                                                 const LegacyImportProgress &progress = {});
 

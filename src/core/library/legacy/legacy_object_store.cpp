@@ -1,5 +1,7 @@
 #include "core/library/legacy/legacy_object_store.h"
 
+#include "core/library/legacy/lmdb_file_check.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -442,6 +444,9 @@ std::unique_ptr<LegacyObjectStore> LegacyObjectStore::open(const QString &dataFi
     const QFileInfo info(dataFilePath);
     if (!info.isFile())
         throw LegacyStoreError("no database file at " + dataFilePath.toStdString());
+
+    // LMDB trusts the pages it maps: a damaged file must be refused before it gets there.
+    checkLmdbFile(dataFilePath);
 
     std::unique_ptr<LegacyObjectStore> store(new LegacyObjectStore);
     store->d = std::make_unique<Private>();

@@ -125,6 +125,15 @@ void LibraryListView::keyPressEvent(QKeyEvent *event) {
     QListView::keyPressEvent(event);
 }
 
+void LibraryListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                  const QList<int> &roles) {
+    // A row's height follows from its kind alone (file or folder), which a change of its data
+    // never alters. QListView would still lay every row out again at each change, and a running
+    // download reports several times a second: in a library of a hundred thousand items that
+    // relayout, not the row, was what a progress report cost. So the rows are only repainted.
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void LibraryListView::leaveEvent(QEvent *event) {
     QListView::leaveEvent(event);
     viewport()->update();

@@ -23,6 +23,9 @@ protected:
     // the menu key (or Shift+F10) opens its menu.
     void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // Repaints the changed rows without laying the list out again (see the definition).
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
 
 private:
     void advanceAnimation();
