@@ -104,6 +104,12 @@ void ExplorerState::replaceConfig(const DownloadOptionsMapper &config, bool save
     Q_EMIT configChanged();
 }
 
+void ExplorerState::editOptions(const DownloadOptionsMapper::Changes &changes) {
+    DownloadOptionsMapper::Changes stored = changes;
+    stored.ytUrl.reset();
+    replaceConfig(m_config.set(changes), stored != DownloadOptionsMapper::Changes{});
+}
+
 void ExplorerState::setYtUrl(const QString &text) {
     replaceConfig(m_config.set({.ytUrl = text}), false);
 }

@@ -103,7 +103,9 @@ public:
     const DownloadOptionsMapper &config() const { return m_config; }
     // Writes `_config` as the options row (id 1).
     void saveSetting();
-    // The link is kept in the options but never stored.
+    // Applies what the download form reports changed; the set is stored unless only the link
+    // changed (the link is kept in the options but never stored).
+    void editOptions(const DownloadOptionsMapper::Changes &changes);
     void setYtUrl(const QString &text);
     // The two formats exclude each other; choosing one also sets the matching video/audio flag.
     void setVideoFormat(VideoFormat format);

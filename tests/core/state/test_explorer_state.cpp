@@ -384,6 +384,14 @@ private Q_SLOTS:
         QTest::newRow("setUseStartTime")
             << Setter([](ExplorerState &s) { s.setUseStartTime(false); })
             << d.set({.useStartTime = false}) << true;
+        // The download form's one report: the link alone is not stored, with an option it is.
+        QTest::newRow("editOptions link")
+            << Setter([](ExplorerState &s) { s.editOptions({.ytUrl = QStringLiteral("l")}); })
+            << d.set({.ytUrl = QStringLiteral("l")}) << false;
+        QTest::newRow("editOptions format") << Setter([](ExplorerState &s) {
+            s.editOptions({.dlVideo = false, .dlAudio = true, .aFormat = AudioFormat::wav});
+        }) << d.set({.dlVideo = false, .dlAudio = true, .aFormat = AudioFormat::wav})
+                                            << true;
         QTest::newRow("setUseEndTime") << Setter([](ExplorerState &s) { s.setUseEndTime(false); })
                                        << d.set({.useEndTime = false}) << true;
     }

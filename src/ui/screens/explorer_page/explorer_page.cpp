@@ -316,15 +316,7 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
         m_form->setOptions(m_state->config());
         m_formSlot->addWidget(m_form);
         ExplorerState *state = m_state.get();
-        connect(m_form, &DownloadForm::linkChanged, state, &ExplorerState::setYtUrl);
-        connect(m_form, &DownloadForm::videoFormatChosen, state, &ExplorerState::setVideoFormat);
-        connect(m_form, &DownloadForm::audioFormatChosen, state, &ExplorerState::setAudioFormat);
-        connect(m_form, &DownloadForm::videoSizeChosen, state, &ExplorerState::setVideoSize);
-        connect(m_form, &DownloadForm::audioBitrateChosen, state, &ExplorerState::setAudioBitrate);
-        connect(m_form, &DownloadForm::startTimeChanged, state, &ExplorerState::setStartTime);
-        connect(m_form, &DownloadForm::endTimeChanged, state, &ExplorerState::setEndTime);
-        connect(m_form, &DownloadForm::useStartTimeChanged, state, &ExplorerState::setUseStartTime);
-        connect(m_form, &DownloadForm::useEndTimeChanged, state, &ExplorerState::setUseEndTime);
+        connect(m_form, &DownloadForm::optionsEdited, state, &ExplorerState::editOptions);
         connect(state, &ExplorerState::configChanged, m_form,
                 [this] { m_form->setOptions(m_state->config()); });
         std::weak_ptr<ExplorerState> weakState = m_state;
