@@ -2,7 +2,6 @@
 
 #include "core/download/job_activity.h"
 #include "core/library/library_store.h"
-#include "core/registry/service_registry.h"
 #include "core/state/home_provider.h"
 #include "core/state/library_listing_model.h"
 #include "core/tools/download_provider.h"
@@ -131,9 +130,6 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
     : QWidget(parent)
     , m_store(store)
     , m_model(new LibraryListingModel(store, this)) {
-    // The live stage and figures of running jobs, when start-up made the registry's holder.
-    if (const auto activity = ServiceRegistry::instance().find<JobActivity>())
-        m_model->setJobActivity(activity.get());
     setObjectName(QStringLiteral("explorerPage"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -285,6 +281,9 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
     if (!dependencies.store)
         dependencies.store = services.store;
     m_state = std::make_shared<ExplorerState>(m_model->folderId(), dependencies);
+    // The live stage and figures of running jobs, when start-up made the holder.
+    if (JobActivity *activity = m_state->jobEnvironment().activity)
+        m_model->setJobActivity(activity);
     QPointer<ExplorerPage> self(this);
     ExplorerState::Hooks hooks;
     hooks.showErrorDialog = [self] {
@@ -348,7 +347,12 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
         if (self)
             self->showInfoBar(text, int(InfoBar::Severity::error));
     };
-    m_actions = new FileActions(services.store, this, actionHooks);
+    FileActionServices actionServices;
+    actionServices.jobEnvironment = m_state->jobEnvironment();
+    actionServices.files = m_state->files();
+    actionServices.storage = m_state->storage();
+    actionServices.baseDir = m_state->baseDir();
+    m_actions = new FileActions(services.store, actionServices, this, actionHooks);
     connect(this, &ExplorerPage::fileActionRequested, m_actions,
             [this](FileItemDelegate::Action action, qint64 fileId, const QPoint &at) {
                 m_actions->trigger(action, fileId, m_model->folderId(), at);
