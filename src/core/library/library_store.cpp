@@ -5,6 +5,7 @@
 #include "core/library/store_meta_codec.h"
 #include "core/library/store_schema.h"
 #include "core/library/store_sql.h"
+#include "core/util/log_categories.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -518,7 +519,7 @@ std::optional<YdlFile> LibraryStore::getFile(qint64 id) const {
     } catch (const LibraryStoreError &error) {
         // The item stays usable (listed, paused, deleted) without its metadata rather than
         // every action on it failing; the unreadable blob is replaced on the next write.
-        qWarning().noquote() << error.what();
+        qCWarning(lcStore).noquote() << error.what();
         file.metaData = QStringLiteral("{}");
     }
     q.finish();

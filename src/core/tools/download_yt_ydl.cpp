@@ -1,9 +1,9 @@
 #include "core/tools/download_yt_ydl.h"
 
 #include "core/files/platform.h"
+#include "core/util/log_categories.h"
 
 #include <QCryptographicHash>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,16 +92,17 @@ QString unzipBlocking(const QString &archivePath, const QString &targetDirectory
             return QStringLiteral("cannot read an entry of %1").arg(archivePath);
         const QString name = info.name;
         if (name.isEmpty() || isUnsafeEntryName(name)) {
-            qWarning().noquote() << "skipping unsafe archive entry:" << name;
+            qCWarning(lcTools).noquote() << "skipping unsafe archive entry:" << name;
             continue;
         }
         if (info.isSymbolicLink()) {
-            qWarning().noquote() << "skipping symbolic link entry:" << name;
+            qCWarning(lcTools).noquote() << "skipping symbolic link entry:" << name;
             continue;
         }
         const QString path = joinPath(targetDirectory, name);
         if (!landsInside(canonicalTarget, path)) {
-            qWarning().noquote() << "skipping entry that leaves the target through a link:" << name;
+            qCWarning(lcTools).noquote()
+                << "skipping entry that leaves the target through a link:" << name;
             continue;
         }
         if (name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'))) {
@@ -122,9 +123,9 @@ QString unzipBlocking(const QString &archivePath, const QString &targetDirectory
                 .arg(entry.getZipError());
 
         if (QFileInfo::exists(path)) {
-            qDebug() << "Ghi đè nếu tệp đã tồn tại";
+            qCDebug(lcTools) << "Ghi đè nếu tệp đã tồn tại";
         } else {
-            qDebug() << "Ghi đè nếu tệp chưa tồn tại";
+            qCDebug(lcTools) << "Ghi đè nếu tệp chưa tồn tại";
             if (!QDir().mkpath(QFileInfo(path).absolutePath()))
                 return QStringLiteral("cannot create directory for %1").arg(path);
         }
@@ -181,7 +182,7 @@ QCoro::Task<> DownloadYtYdl::download(ProgressCallback progress, QString toolFil
     if (!source.isValid() || source.scheme() != QLatin1String("https") || source.host().isEmpty()) {
         const QString error =
             QStringLiteral("refusing a download URL that is not https: %1").arg(url);
-        qWarning().noquote().nospace() << "Dowload executable Error: " << error;
+        qCWarning(lcTools).noquote().nospace() << "Dowload executable Error: " << error;
         throw InstallError(error);
     }
 
@@ -223,7 +224,7 @@ QCoro::Task<> DownloadYtYdl::download(ProgressCallback progress, QString toolFil
 
     if (reply->error() != QNetworkReply::NoError) {
         const QString error = reply->errorString();
-        qWarning().noquote().nospace() << "Dowload executable Error: " << error;
+        qCWarning(lcTools).noquote().nospace() << "Dowload executable Error: " << error;
         throw InstallError(error);
     }
     if (progress)
@@ -239,14 +240,14 @@ QCoro::Task<> DownloadYtYdl::download(ProgressCallback progress, QString toolFil
                 : QStringLiteral("digest of %1 does not match (got %2, expected %3); refusing it")
                       .arg(toolFileName, QString::fromLatin1(actual),
                            QString::fromLatin1(expected));
-        qWarning().noquote().nospace() << "Dowload executable Error: " << error;
+        qCWarning(lcTools).noquote().nospace() << "Dowload executable Error: " << error;
         throw InstallError(error);
     }
 
     const QString directory = executableDirectory();
-    qDebug().noquote().nospace() << "dir: " << directory;
+    qCDebug(lcTools).noquote().nospace() << "dir: " << directory;
     const QString archive = joinPath(directory, toolFileName + QStringLiteral(".zip"));
-    qDebug().noquote().nospace() << "file: " << archive;
+    qCDebug(lcTools).noquote().nospace() << "file: " << archive;
     // g++ 12 destroys some temporaries of a co_await expression twice: every awaited call is
     // made in a statement of its own.
     QFuture<QString> writing =
@@ -267,14 +268,14 @@ QCoro::Task<> DownloadYtYdl::handleDownloadSuccess() {
         const QString archive = joinPath(directory, entry.fileName());
         QCoro::Task<> unpacking = unzipFile(archive, directory);
         co_await unpacking;
-        qDebug().noquote().nospace() << "delete file: " << archive;
+        qCDebug(lcTools).noquote().nospace() << "delete file: " << archive;
         if (QFile::exists(archive) && !QFile::remove(archive))
             throw InstallError(QStringLiteral("cannot delete %1").arg(archive));
     }
 }
 
 QCoro::Task<> unzipFile(QString archivePath, QString targetDirectory) {
-    qDebug() << "Unzip file";
+    qCDebug(lcTools) << "Unzip file";
     QFuture<QString> unpacking = QtConcurrent::run(unzipBlocking, archivePath, targetDirectory);
     const QString error = co_await unpacking;
     if (!error.isEmpty())
