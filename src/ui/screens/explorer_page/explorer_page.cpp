@@ -5,6 +5,7 @@
 #include "core/state/home_provider.h"
 #include "core/state/library_listing_model.h"
 #include "core/tools/download_provider.h"
+#include "core/util/log_categories.h"
 #include "ui/router.h"
 #include "ui/screens/explorer_page/file_actions.h"
 #include "ui/screens/explorer_page/list_video_in_playlist.h"
@@ -541,7 +542,16 @@ qint64 ExplorerPage::handleAddFolder(const QString &name) {
     YdlFolder folder(QStringLiteral("assets/svg/ic_folder.svg"), name.trimmed(),
                      YdlFolderType::defaultFolder);
     folder.parentFolderId = m_model->folder() ? m_model->folder()->id : 0;
-    return m_store.addFolder(folder);
+    // Called from the new-folder flyout: a store failure must end in a message, never reach the
+    // event loop (which would end the program).
+    try {
+        return m_store.addFolder(folder);
+    } catch (const LibraryStoreError &e) {
+        qCWarning(lcUi).noquote() << "creating folder" << folder.name << "failed:" << e.what();
+        showInfoBar(FileItemDelegate::catalogue().libraryChangeFailed(),
+                    int(InfoBar::Severity::error));
+        return 0;
+    }
 }
 
 void ExplorerPage::changeEvent(QEvent *event) {

@@ -235,6 +235,7 @@ void FileActions::handleAddFileToFolder(const YdlFile &record, const YdlFolder &
     } catch (const LibraryStoreError &e) {
         qCWarning(lcUi).noquote() << "adding file" << record.id << "to folder" << folder.id
                                   << "failed:" << e.what();
+        showInfoBar(catalogue().libraryChangeFailed());
         return;
     }
     showInfoBar(catalogue().addToFolder());

@@ -3,9 +3,9 @@
 #include "core/l10n/localization_service.h"
 #include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
+#include "core/util/log_categories.h"
 #include "ui/widgets/menus/menu_icons.h"
 
-#include <QDebug>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPointer>
@@ -148,7 +148,14 @@ void MenuDialog::fillSubMenu(QMenu *menu, qint64 folderId) {
     self->setProperty(kFolderIdProperty, folderId);
     connect(self, &QAction::triggered, this, [this, folderId] { chooseFolder(folderId); });
     menu->addSeparator();
-    buildTreeFolder(menu, getFolderChildren(folderId));
+    // Runs as the sub-menu opens: a store that cannot be read leaves the entries read so far
+    // (the folder itself can still be chosen) instead of ending the program.
+    try {
+        buildTreeFolder(menu, getFolderChildren(folderId));
+    } catch (const LibraryStoreError &e) {
+        qCWarning(lcUi).noquote() << "reading the sub-folders of" << folderId
+                                  << "failed:" << e.what();
+    }
 }
 
 void MenuDialog::chooseFolder(qint64 folderId) {
