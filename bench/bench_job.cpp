@@ -8,10 +8,10 @@
 #include "core/download/command_builder.h"
 #include "core/download/command_line.h"
 #include "core/download/download_job.h"
+#include "core/download/download_jobs.h"
 #include "core/download/download_options_mapper.h"
 #include "core/files/platform.h"
 #include "core/library/library_store.h"
-#include "core/registry/service_registry.h"
 #include "support/environment.h"
 #include "support/test_site.h"
 
@@ -91,7 +91,7 @@ int main(int argc, char **argv) {
 
     auto store =
         std::shared_ptr<LibraryStore>(LibraryStore::create(work.filePath(QStringLiteral("db"))));
-    ServiceRegistry registry;
+    DownloadJobs jobs;
     const DownloadOptionsMapper options = DownloadOptionsMapper{}.set(
         {.dlVideo = true, .vSize = VideoSize::v1080p, .vFormat = VideoFormat::mp4});
     store->putSettingDownload(toSettingDownload(options));
@@ -119,7 +119,7 @@ int main(int argc, char **argv) {
                 store->updateFile(file);
                 DownloadJob::Environment environment;
                 environment.store = store;
-                environment.registry = &registry;
+                environment.jobs = &jobs;
                 auto runner =
                     std::make_shared<DownloadJob>(file.id, options, file.url, base, environment);
                 QList<double> marks;

@@ -723,4 +723,57 @@
         <translation>مجلد قوائم تشغيل جديد</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>المزيد</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>جارٍ نقل مكتبتك من الإصدار السابق...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>تم استيراد مكتبتك من الإصدار السابق: %n عنصر، وعدد المجلدات %1.</numerusform>
+            <numerusform>تم استيراد مكتبتك من الإصدار السابق: عنصر واحد (%n)، وعدد المجلدات %1.</numerusform>
+            <numerusform>تم استيراد مكتبتك من الإصدار السابق: عنصران (%n)، وعدد المجلدات %1.</numerusform>
+            <numerusform>تم استيراد مكتبتك من الإصدار السابق: %n عناصر، وعدد المجلدات %1.</numerusform>
+            <numerusform>تم استيراد مكتبتك من الإصدار السابق: %n عنصرًا، وعدد المجلدات %1.</numerusform>
+            <numerusform>تم استيراد مكتبتك من الإصدار السابق: %n عنصر، وعدد المجلدات %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>تعذّر استيراد مكتبتك من الإصدار السابق الآن. لم تُمسّ ملفاتها؛ سيحاول Reelvault مرة أخرى عند التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>تعذّرت قراءة مكتبتك من الإصدار السابق في %1: الملف تالف أو لم يكتبه Reelvault. لم يُستورد شيء ولم تُمسّ الملفات القديمة. يبدأ Reelvault بالمكتبة كما هي.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>تعذّر استيراد مكتبتك من الإصدار السابق: %1 لم يتغيّر شيء؛ لم تُمسّ الملفات القديمة وسيحاول Reelvault مرة أخرى عند التشغيل التالي.</translation>
+    </message>
+</context>
 </TS>

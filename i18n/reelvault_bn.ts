@@ -723,4 +723,53 @@
         <translation>নতুন প্লেলিস্ট ফোল্ডার</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>চালান</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>আবার চেষ্টা করুন</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>আরও</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>বিরতি</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>আবার শুরু করুন</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>আগের সংস্করণ থেকে আপনার লাইব্রেরি আনা হচ্ছে...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>আগের সংস্করণ থেকে আপনার লাইব্রেরি আমদানি করা হয়েছে: %nটি আইটেম এবং %1টি ফোল্ডার।</numerusform>
+            <numerusform>আগের সংস্করণ থেকে আপনার লাইব্রেরি আমদানি করা হয়েছে: %nটি আইটেম এবং %1টি ফোল্ডার।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>আগের সংস্করণের আপনার লাইব্রেরি এখন আমদানি করা যায়নি। এর ফাইলগুলো অক্ষত রাখা হয়েছে; Reelvault পরের বার চালু হলে আবার চেষ্টা করবে।</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>%1-এ থাকা আগের সংস্করণের আপনার লাইব্রেরি পড়া যায়নি: ফাইলটি নষ্ট অথবা Reelvault দিয়ে লেখা নয়। কিছুই আমদানি হয়নি এবং পুরনো ফাইলগুলো অক্ষত রাখা হয়েছে। Reelvault লাইব্রেরি যেমন আছে তেমনভাবেই চালু হচ্ছে।</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>আগের সংস্করণের আপনার লাইব্রেরি আমদানি করা যায়নি: %1 কিছুই বদলানো হয়নি; পুরনো ফাইলগুলো অক্ষত রাখা হয়েছে এবং Reelvault পরের বার চালু হলে আবার চেষ্টা করবে।</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,53 @@
         <translation>Neuer Playlist-Ordner</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>Ihre Bibliothek aus der vorherigen Version wird übernommen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>Ihre Bibliothek aus der vorherigen Version wurde übernommen: %n Eintrag und %1 Ordner.</numerusform>
+            <numerusform>Ihre Bibliothek aus der vorherigen Version wurde übernommen: %n Einträge und %1 Ordner.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>Ihre Bibliothek aus der vorherigen Version konnte jetzt nicht übernommen werden. Ihre Dateien blieben unverändert; Reelvault versucht es beim nächsten Start erneut.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>Ihre Bibliothek aus der vorherigen Version in %1 konnte nicht gelesen werden: Die Datei ist beschädigt oder wurde nicht von Reelvault geschrieben. Es wurde nichts übernommen, und die alten Dateien blieben unverändert. Reelvault startet mit der Bibliothek, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>Ihre Bibliothek aus der vorherigen Version konnte nicht übernommen werden: %1 Es wurde nichts geändert; die alten Dateien blieben unverändert, und Reelvault versucht es beim nächsten Start erneut.</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,53 @@
         <translation>New playlist folder</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>Bringing over your library from the previous version...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>Your library from the previous version was imported: %n item and %1 folder(s).</numerusform>
+            <numerusform>Your library from the previous version was imported: %n items and %1 folder(s).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</translation>
+    </message>
+</context>
 </TS>

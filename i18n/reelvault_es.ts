@@ -723,4 +723,53 @@
         <translation>Nueva carpeta de listas de reproducción</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>Trayendo tu biblioteca de la versión anterior...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>Se importó tu biblioteca de la versión anterior: %n elemento y %1 carpeta(s).</numerusform>
+            <numerusform>Se importó tu biblioteca de la versión anterior: %n elementos y %1 carpeta(s).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>No se pudo importar ahora tu biblioteca de la versión anterior. Sus archivos no se han tocado; Reelvault lo intentará de nuevo en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>No se pudo leer tu biblioteca de la versión anterior, en %1: el archivo está dañado o no lo escribió Reelvault. No se importó nada y los archivos antiguos no se han tocado. Reelvault se inicia con la biblioteca tal como está.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>No se pudo importar tu biblioteca de la versión anterior: %1 No se cambió nada; los archivos antiguos no se han tocado y Reelvault lo intentará de nuevo en el próximo inicio.</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,53 @@
         <translation>Nouveau dossier de playlists</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>Récupération de votre bibliothèque de la version précédente...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>Votre bibliothèque de la version précédente a été importée : %n élément et %1 dossier(s).</numerusform>
+            <numerusform>Votre bibliothèque de la version précédente a été importée : %n éléments et %1 dossier(s).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>Votre bibliothèque de la version précédente n’a pas pu être importée pour l’instant. Ses fichiers n’ont pas été modifiés ; Reelvault réessaiera au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>Votre bibliothèque de la version précédente, dans %1, n’a pas pu être lue : le fichier est endommagé ou n’a pas été écrit par Reelvault. Rien n’a été importé et les anciens fichiers n’ont pas été modifiés. Reelvault démarre avec la bibliothèque telle quelle.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>Votre bibliothèque de la version précédente n’a pas pu être importée : %1 Rien n’a été modifié ; les anciens fichiers sont intacts et Reelvault réessaiera au prochain démarrage.</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,53 @@
         <translation>नया प्लेलिस्ट फ़ोल्डर</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>चलाएँ</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>फिर से कोशिश करें</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>फिर से शुरू करें</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>पिछले संस्करण से आपकी लाइब्रेरी लाई जा रही है...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>पिछले संस्करण से आपकी लाइब्रेरी आयात की गई: %n आइटम और %1 फ़ोल्डर।</numerusform>
+            <numerusform>पिछले संस्करण से आपकी लाइब्रेरी आयात की गई: %n आइटम और %1 फ़ोल्डर।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>पिछले संस्करण की आपकी लाइब्रेरी अभी आयात नहीं हो सकी। उसकी फ़ाइलों को छुआ नहीं गया; Reelvault अगली बार शुरू होने पर फिर कोशिश करेगा।</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>%1 में पिछले संस्करण की आपकी लाइब्रेरी पढ़ी नहीं जा सकी: फ़ाइल खराब है या उसे Reelvault ने नहीं लिखा। कुछ भी आयात नहीं हुआ और पुरानी फ़ाइलों को छुआ नहीं गया। Reelvault लाइब्रेरी को जैसी है वैसी ही लेकर शुरू होता है।</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>पिछले संस्करण की आपकी लाइब्रेरी आयात नहीं हो सकी: %1 कुछ भी नहीं बदला गया; पुरानी फ़ाइलों को छुआ नहीं गया और Reelvault अगली बार शुरू होने पर फिर कोशिश करेगा।</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,52 @@
         <translation>Folder playlist baru</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Putar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Coba lagi</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lainnya</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Lanjutkan</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>Memindahkan pustaka Anda dari versi sebelumnya...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>Pustaka Anda dari versi sebelumnya telah diimpor: %n item dan %1 folder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>Pustaka Anda dari versi sebelumnya tidak dapat diimpor sekarang. Berkasnya tidak diubah; Reelvault akan mencoba lagi saat dimulai berikutnya.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>Pustaka Anda dari versi sebelumnya, di %1, tidak dapat dibaca: berkasnya rusak atau tidak ditulis oleh Reelvault. Tidak ada yang diimpor dan berkas lama tidak diubah. Reelvault dimulai dengan pustaka apa adanya.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>Pustaka Anda dari versi sebelumnya tidak dapat diimpor: %1 Tidak ada yang diubah; berkas lama tidak disentuh dan Reelvault akan mencoba lagi saat dimulai berikutnya.</translation>
+    </message>
+</context>
 </TS>

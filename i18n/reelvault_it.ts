@@ -723,4 +723,53 @@
         <translation>Nuova cartella di playlist</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>Trasferimento della libreria dalla versione precedente...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>La libreria della versione precedente è stata importata: %n elemento e %1 cartella/e.</numerusform>
+            <numerusform>La libreria della versione precedente è stata importata: %n elementi e %1 cartella/e.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>Non è stato possibile importare ora la libreria della versione precedente. I suoi file non sono stati toccati; Reelvault riproverà al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>Non è stato possibile leggere la libreria della versione precedente, in %1: il file è danneggiato o non è stato scritto da Reelvault. Non è stato importato nulla e i vecchi file non sono stati toccati. Reelvault si avvia con la libreria così com’è.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>Non è stato possibile importare la libreria della versione precedente: %1 Non è stato modificato nulla; i vecchi file non sono stati toccati e Reelvault riproverà al prossimo avvio.</translation>
+    </message>
+</context>
 </TS>

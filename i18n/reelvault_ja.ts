@@ -723,4 +723,52 @@
         <translation>新しいプレイリストフォルダー</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>以前のバージョンからライブラリを移行しています...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>以前のバージョンのライブラリを取り込みました: %n 件の項目と %1 個のフォルダー。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>以前のバージョンのライブラリを今は取り込めませんでした。ファイルはそのまま残っています。Reelvault は次回の起動時にもう一度試します。</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>%1 にある以前のバージョンのライブラリを読み取れませんでした。ファイルが壊れているか、Reelvault が書いたものではありません。何も取り込まず、古いファイルはそのまま残しています。Reelvault は現在のライブラリのまま起動します。</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>以前のバージョンのライブラリを取り込めませんでした: %1 何も変更していません。古いファイルはそのまま残しており、Reelvault は次回の起動時にもう一度試します。</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,52 @@
         <translation>새 재생목록 폴더</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>더 보기</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>다시 시작</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>이전 버전의 라이브러리를 가져오는 중...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>이전 버전의 라이브러리를 가져왔습니다: 항목 %n개, 폴더 %1개.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>이전 버전의 라이브러리를 지금은 가져올 수 없습니다. 파일은 그대로 두었습니다. Reelvault가 다음 시작 때 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>%1에 있는 이전 버전의 라이브러리를 읽을 수 없습니다. 파일이 손상되었거나 Reelvault가 만든 파일이 아닙니다. 아무것도 가져오지 않았고 이전 파일은 그대로 두었습니다. Reelvault는 현재 라이브러리로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>이전 버전의 라이브러리를 가져올 수 없습니다: %1 아무것도 바뀌지 않았습니다. 이전 파일은 그대로 두었으며 Reelvault가 다음 시작 때 다시 시도합니다.</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,52 @@
         <translation>Folder senarai main baharu</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Cuba lagi</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Sambung semula</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>Membawa pustaka anda dari versi terdahulu...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>Pustaka anda dari versi terdahulu telah diimport: %n item dan %1 folder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>Pustaka anda dari versi terdahulu tidak dapat diimport sekarang. Failnya tidak diusik; Reelvault akan mencuba lagi pada permulaan seterusnya.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>Pustaka anda dari versi terdahulu, dalam %1, tidak dapat dibaca: fail itu rosak atau tidak ditulis oleh Reelvault. Tiada apa-apa yang diimport dan fail lama tidak diusik. Reelvault bermula dengan pustaka sebagaimana adanya.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>Pustaka anda dari versi terdahulu tidak dapat diimport: %1 Tiada apa-apa yang diubah; fail lama tidak diusik dan Reelvault akan mencuba lagi pada permulaan seterusnya.</translation>
+    </message>
+</context>
 </TS>

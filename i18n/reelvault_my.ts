@@ -723,4 +723,52 @@
         <translation>ဖွင့်စာရင်းဖိုင်တွဲအသစ်</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>ဖွင့်ရန်</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>ထပ်ကြိုးစားရန်</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>နောက်ထပ်</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>ခဏရပ်ရန်</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>ဆက်လုပ်ရန်</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>ယခင်ဗားရှင်းမှ သင့်စာကြည့်တိုက်ကို ယူဆောင်နေသည်...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>ယခင်ဗားရှင်းမှ သင့်စာကြည့်တိုက်ကို တင်သွင်းပြီးပါပြီ- အရာ %n ခုနှင့် ဖိုင်တွဲ %1 ခု။</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>ယခင်ဗားရှင်းမှ သင့်စာကြည့်တိုက်ကို ယခု တင်သွင်း၍ မရပါ။ ၎င်း၏ဖိုင်များကို မထိခိုက်ဘဲ ထားခဲ့ပါသည်။ နောက်တစ်ကြိမ် စဖွင့်သည့်အခါ Reelvault က ထပ်ကြိုးစားပါမည်။</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>%1 ရှိ ယခင်ဗားရှင်းမှ သင့်စာကြည့်တိုက်ကို ဖတ်၍ မရပါ- ဖိုင် ပျက်စီးနေသည် သို့မဟုတ် Reelvault က ရေးထားခြင်း မဟုတ်ပါ။ မည်သည့်အရာမျှ မတင်သွင်းခဲ့ဘဲ ဖိုင်ဟောင်းများကို မထိခိုက်ဘဲ ထားခဲ့ပါသည်။ Reelvault သည် လက်ရှိစာကြည့်တိုက်ဖြင့် စတင်ပါသည်။</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>ယခင်ဗားရှင်းမှ သင့်စာကြည့်တိုက်ကို တင်သွင်း၍ မရပါ- %1 မည်သည့်အရာမျှ မပြောင်းလဲခဲ့ပါ။ ဖိုင်ဟောင်းများကို မထိခိုက်ဘဲ ထားခဲ့ပြီး နောက်တစ်ကြိမ် စဖွင့်သည့်အခါ Reelvault က ထပ်ကြိုးစားပါမည်။</translation>
+    </message>
+</context>
 </TS>

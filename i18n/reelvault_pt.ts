@@ -723,4 +723,53 @@
         <translation>Nova pasta de playlists</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>Trazendo sua biblioteca da versão anterior...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>Sua biblioteca da versão anterior foi importada: %n item e %1 pasta(s).</numerusform>
+            <numerusform>Sua biblioteca da versão anterior foi importada: %n itens e %1 pasta(s).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>Não foi possível importar agora sua biblioteca da versão anterior. Os arquivos dela não foram alterados; o Reelvault tentará de novo na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>Não foi possível ler sua biblioteca da versão anterior, em %1: o arquivo está danificado ou não foi gravado pelo Reelvault. Nada foi importado e os arquivos antigos não foram alterados. O Reelvault inicia com a biblioteca como está.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>Não foi possível importar sua biblioteca da versão anterior: %1 Nada foi alterado; os arquivos antigos não foram tocados e o Reelvault tentará de novo na próxima inicialização.</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,54 @@
         <translation>Новая папка плейлистов</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>Переносим вашу библиотеку из предыдущей версии...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>Библиотека из предыдущей версии импортирована: %n элемент, папок: %1.</numerusform>
+            <numerusform>Библиотека из предыдущей версии импортирована: %n элемента, папок: %1.</numerusform>
+            <numerusform>Библиотека из предыдущей версии импортирована: %n элементов, папок: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>Не удалось сейчас импортировать библиотеку из предыдущей версии. Её файлы не тронуты; Reelvault попробует снова при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>Не удалось прочитать библиотеку из предыдущей версии в %1: файл повреждён или записан не Reelvault. Ничего не импортировано, старые файлы не тронуты. Reelvault запускается с библиотекой в текущем виде.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>Не удалось импортировать библиотеку из предыдущей версии: %1 Ничего не изменено; старые файлы не тронуты, и Reelvault попробует снова при следующем запуске.</translation>
+    </message>
+</context>
 </TS>

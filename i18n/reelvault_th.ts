@@ -723,4 +723,52 @@
         <translation>โฟลเดอร์เพลย์ลิสต์ใหม่</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>เล่น</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>เพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>หยุดชั่วคราว</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>ดำเนินการต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>กำลังย้ายคลังของคุณจากเวอร์ชันก่อนหน้า...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>นำเข้าคลังของคุณจากเวอร์ชันก่อนหน้าแล้ว: %n รายการ และ %1 โฟลเดอร์</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>ยังนำเข้าคลังของคุณจากเวอร์ชันก่อนหน้าไม่ได้ในตอนนี้ ไฟล์ของคลังไม่ถูกแตะต้อง Reelvault จะลองอีกครั้งเมื่อเริ่มครั้งถัดไป</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>อ่านคลังของคุณจากเวอร์ชันก่อนหน้าใน %1 ไม่ได้ ไฟล์เสียหายหรือไม่ได้เขียนโดย Reelvault ไม่มีสิ่งใดถูกนำเข้าและไฟล์เก่าไม่ถูกแตะต้อง Reelvault จะเริ่มด้วยคลังตามที่เป็นอยู่</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>นำเข้าคลังของคุณจากเวอร์ชันก่อนหน้าไม่ได้: %1 ไม่มีสิ่งใดถูกเปลี่ยนแปลง ไฟล์เก่าไม่ถูกแตะต้อง และ Reelvault จะลองอีกครั้งเมื่อเริ่มครั้งถัดไป</translation>
+    </message>
+</context>
 </TS>

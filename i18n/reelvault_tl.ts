@@ -723,4 +723,53 @@
         <translation>Bagong folder ng playlist</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>I-play</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Subukang muli</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Higit pa</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>I-pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Ituloy</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>Inililipat ang iyong library mula sa nakaraang bersyon...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>Na-import na ang iyong library mula sa nakaraang bersyon: %n item at %1 folder.</numerusform>
+            <numerusform>Na-import na ang iyong library mula sa nakaraang bersyon: %n item at %1 folder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>Hindi ma-import ngayon ang iyong library mula sa nakaraang bersyon. Hindi ginalaw ang mga file nito; susubukan muli ng Reelvault sa susunod na pagbukas.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>Hindi mabasa ang iyong library mula sa nakaraang bersyon, sa %1: sira ang file o hindi ito isinulat ng Reelvault. Walang na-import at hindi ginalaw ang mga lumang file. Magsisimula ang Reelvault sa library kung ano ito ngayon.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>Hindi ma-import ang iyong library mula sa nakaraang bersyon: %1 Walang binago; hindi ginalaw ang mga lumang file at susubukan muli ng Reelvault sa susunod na pagbukas.</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,52 @@
         <translation>Yeni çalma listesi klasörü</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Oynat</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Daha fazla</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Sürdür</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>Kitaplığınız önceki sürümden aktarılıyor...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>Önceki sürümdeki kitaplığınız içe aktarıldı: %n öğe ve %1 klasör.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>Önceki sürümdeki kitaplığınız şu anda içe aktarılamadı. Dosyalarına dokunulmadı; Reelvault bir sonraki açılışta yeniden deneyecek.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>Önceki sürümdeki kitaplığınız (%1) okunamadı: dosya bozuk veya Reelvault tarafından yazılmamış. Hiçbir şey içe aktarılmadı ve eski dosyalara dokunulmadı. Reelvault kitaplığın mevcut hâliyle başlıyor.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>Önceki sürümdeki kitaplığınız içe aktarılamadı: %1 Hiçbir şey değiştirilmedi; eski dosyalara dokunulmadı ve Reelvault bir sonraki açılışta yeniden deneyecek.</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,52 @@
         <translation>Thư mục danh sách phát mới</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Phát</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Tạm dừng</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Tiếp tục</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>Đang chuyển thư viện của bạn từ phiên bản trước...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>Đã nhập thư viện của bạn từ phiên bản trước: %n mục và %1 thư mục.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>Hiện chưa thể nhập thư viện của bạn từ phiên bản trước. Các tệp của nó được giữ nguyên; Reelvault sẽ thử lại ở lần khởi động sau.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>Không thể đọc thư viện của bạn từ phiên bản trước, tại %1: tệp bị hỏng hoặc không phải do Reelvault ghi. Không có gì được nhập và các tệp cũ được giữ nguyên. Reelvault khởi động với thư viện như hiện tại.</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>Không thể nhập thư viện của bạn từ phiên bản trước: %1 Không có gì bị thay đổi; các tệp cũ được giữ nguyên và Reelvault sẽ thử lại ở lần khởi động sau.</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,52 @@
         <translation>新建播放列表文件夹</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>正在从旧版本迁移您的媒体库...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>已导入旧版本的媒体库：%n 个项目和 %1 个文件夹。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>暂时无法导入旧版本的媒体库。其文件保持原样；Reelvault 将在下次启动时重试。</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>无法读取位于 %1 的旧版本媒体库：文件已损坏或并非由 Reelvault 写入。未导入任何内容，旧文件保持原样。Reelvault 将以当前媒体库启动。</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>无法导入旧版本的媒体库：%1 未做任何更改；旧文件保持原样，Reelvault 将在下次启动时重试。</translation>
+    </message>
+</context>
 </TS>

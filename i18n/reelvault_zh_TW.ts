@@ -723,4 +723,52 @@
         <translation>新增播放清單資料夾</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>繼續</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <source>Bringing over your library from the previous version...</source>
+        <translation>正在從舊版本移轉您的媒體庫...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your library from the previous version was imported: %n item(s) and %1 folder(s).</source>
+        <translation>
+            <numerusform>已匯入舊版本的媒體庫：%n 個項目和 %1 個資料夾。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported now. Its files were left untouched; Reelvault will try again at the next start.</source>
+        <translation>暫時無法匯入舊版本的媒體庫。其檔案保持原樣；Reelvault 會在下次啟動時重試。</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version, in %1, could not be read: the file is damaged or was not written by Reelvault. Nothing was imported and the old files were left untouched. Reelvault starts with the library as it is.</source>
+        <translation>無法讀取位於 %1 的舊版本媒體庫：檔案已損毀或並非由 Reelvault 寫入。未匯入任何內容，舊檔案保持原樣。Reelvault 將以目前的媒體庫啟動。</translation>
+    </message>
+    <message>
+        <source>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</source>
+        <translation>無法匯入舊版本的媒體庫：%1 未做任何變更；舊檔案保持原樣，Reelvault 會在下次啟動時重試。</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "ui/reelvault_app.h"
 
+#include "core/download/download_jobs.h"
 #include "core/download/queue_download_services.h"
 #include "core/files/platform.h"
 #include "core/instance/single_instance.h"
@@ -9,6 +10,7 @@
 #include "core/settings/storage_services.h"
 #include "core/state/home_provider.h"
 #include "core/tools/download_provider.h"
+#include "core/util/log_categories.h"
 #include "player/music_player_provider.h"
 #include "player/video_player_provider.h"
 #include "ui/app_window.h"
@@ -23,7 +25,6 @@
 #include "ui/widgets/update_dialog.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStyle>
@@ -61,16 +62,23 @@ ReelvaultApp::ReelvaultApp(AppWindow *window, QString startupProblem, QObject *p
         m_localization = std::make_shared<LocalizationService>();
         registry.registerInstance(m_localization);
     }
+    installL10n(m_localization);
+    m_jobs = registry.find<DownloadJobs>();
     m_theme = new AppTheme(m_storage, this);
     connect(m_theme, &AppTheme::changed, this, &ReelvaultApp::onThemeChanged);
     // However the application ends (also a session that logs out), no job's tool goes on.
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-                [] { endRunningJobProcesses(ServiceRegistry::instance()); });
+                [this] { endJobProcesses(); });
+}
+
+void ReelvaultApp::endJobProcesses() {
+    if (m_jobs)
+        endRunningJobProcesses(*m_jobs);
 }
 
 void ReelvaultApp::quitApplication() {
-    endRunningJobProcesses(ServiceRegistry::instance());
+    endJobProcesses();
     if (m_window)
         m_window->destroyWindow();
 }
@@ -87,7 +95,7 @@ void ReelvaultApp::applyTheme() {
 
     const StoredLocale locale = m_theme->locale();
     if (!m_localization->setLocale(locale.toString()))
-        qDebug() << "no text set for locale" << locale.toString() << "- English is shown";
+        qCDebug(lcApp) << "no text set for locale" << locale.toString() << "- English is shown";
     QApplication::setLayoutDirection(isRightToLeft(locale.languageCode) ? Qt::RightToLeft
                                                                         : Qt::LeftToRight);
     m_lastLocale = locale.toString();
@@ -115,7 +123,8 @@ void ReelvaultApp::run() {
     auto home = registry.find<HomeProvider>();
     auto download = registry.find<DownloadProvider>();
     if (!home || !download || !home->hasDownloadFolder()) {
-        qWarning() << "the home page cannot be built: the library's state holders are missing";
+        qCWarning(lcApp)
+            << "the home page cannot be built: the library's state holders are missing";
         m_window->setContent(buildStartupErrorPage());
         // Nothing runs without a library: closing just ends the application.
         connect(m_window, &AppWindow::closeRequested, this, &ReelvaultApp::quitApplication,

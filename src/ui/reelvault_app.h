@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class DownloadJobs;
 class CurrentTrack;
 class ListTrack;
 class AppTheme;
@@ -57,6 +58,7 @@ public:
     static QString title() { return {}; }
 
 private:
+    void endJobProcesses();
     void applyTheme();
     void onThemeChanged();
     QWidget *buildStartupErrorPage() const;
@@ -69,6 +71,8 @@ private:
     HomeServices m_services;
     std::shared_ptr<StorageService> m_storage;
     std::shared_ptr<LocalizationService> m_localization;
+    // The running jobs, whose tools end with the application.
+    std::shared_ptr<DownloadJobs> m_jobs;
     AppTheme *m_theme = nullptr;
     Router *m_router = nullptr;
     QPointer<MyHomePage> m_homePage;

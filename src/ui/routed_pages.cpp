@@ -1,8 +1,13 @@
 #include "ui/routed_pages.h"
 
+#include "core/download/download_jobs.h"
+#include "core/download/job_activity.h"
+#include "core/download/queue_download_services.h"
+#include "core/files/file_service.h"
 #include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
 #include "core/settings/storage_services.h"
+#include "core/util/log_categories.h"
 #include "player/music_player_provider.h"
 #include "player/video_player_provider.h"
 #include "ui/screens/about/about_page.h"
@@ -29,7 +34,7 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     }
     auto store = ServiceRegistry::instance().find<LibraryStore>();
     if (!store) {
-        qWarning() << "the download page needs the library store, which is not open";
+        qCWarning(lcUi) << "the download page needs the library store, which is not open";
         auto *page = emptyContentArea(QStringLiteral("explorerPage"));
         page->setProperty("folderId", route.id);
         return page;
@@ -39,6 +44,14 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     services.download = context.download;
     services.home = context.home;
     services.router = context.router;
+    // The page's state and its jobs work with the services start-up made; the registry keeps
+    // them alive for the whole run.
+    const ServiceRegistry &registry = ServiceRegistry::instance();
+    services.state.queue = registry.find<QueueDownloadServices>().get();
+    services.state.jobs = registry.find<DownloadJobs>().get();
+    services.state.storage = registry.find<StorageService>().get();
+    services.state.files = &FileService::instance();
+    services.state.jobEnvironment.activity = registry.find<JobActivity>().get();
     if (auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>()) {
         // A finished audio row plays in the music player with its folder as the track list
         // (starting music stops the video player).
@@ -72,7 +85,7 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
         page = new ExplorerPage(services, route.id);
     } catch (const std::exception &error) {
         // The options row could not be read or written: the listing still shows.
-        qWarning() << "the download page opens without its form:" << error.what();
+        qCWarning(lcUi) << "the download page opens without its form:" << error.what();
         page = new ExplorerPage(*store, route.id);
     }
     page->setProperty("routeKind", int(route.route));
@@ -95,6 +108,7 @@ QWidget *buildSettingsPage(const PageContext &context) {
     SettingsServices services;
     services.theme = context.theme;
     services.storage = context.storage;
+    services.files = &FileService::instance();
     services.tray = ServiceRegistry::instance().find<TrayManagerService>();
     return new SettingsPage(services);
 }

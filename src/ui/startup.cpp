@@ -1,5 +1,6 @@
 #include "ui/startup.h"
 
+#include "core/download/download_jobs.h"
 #include "core/download/job_activity.h"
 #include "core/download/queue_download_services.h"
 #include "core/files/file_service.h"
@@ -11,6 +12,7 @@
 #include "core/settings/storage_services.h"
 #include "core/state/home_provider.h"
 #include "core/tools/download_provider.h"
+#include "core/util/log_categories.h"
 #include "player/music_player_provider.h"
 #include "player/system_media_controls.h"
 #include "player/video_player_provider.h"
@@ -20,7 +22,6 @@
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
-#include <QDebug>
 #include <QGuiApplication>
 #include <QProgressDialog>
 #include <QTimer>
@@ -68,7 +69,9 @@ void ApplicationStartup::run() {
         QCoro::waitFor(platform::initResourcePath());
 
     // The catalogue does not depend on the library; every text of the interface needs it.
-    ServiceRegistry::instance().registerInstance(std::make_shared<LocalizationService>());
+    auto localization = std::make_shared<LocalizationService>();
+    ServiceRegistry::instance().registerInstance(localization);
+    installL10n(localization);
 
     firstBlock();
     secondBlock();
@@ -143,7 +146,7 @@ void ApplicationStartup::guarded(const char *block, const std::function<void()> 
     try {
         steps();
     } catch (const std::exception &error) {
-        qWarning().noquote() << error.what();
+        qCWarning(lcApp).noquote() << error.what();
         m_failures.append(QString::fromUtf8(error.what()));
         if (m_problem.isEmpty())
             m_problem = QString::fromUtf8(error.what());
@@ -177,7 +180,7 @@ void ApplicationStartup::firstBlock() {
             }));
         importProgress.close();
         if (!imported.debugReason.isEmpty())
-            qDebug().noquote() << imported.debugReason;
+            qCDebug(lcApp).noquote() << imported.debugReason;
         if (imported.outcome == LegacyImportResult::Outcome::Refused)
             m_notice = imported.userMessage;
         // The one library store of the process.
@@ -187,14 +190,15 @@ void ApplicationStartup::firstBlock() {
         registry.registerInstance(storage);
         QCoro::waitFor(storage->init());
 
-        // Reads the download folder from the settings store just registered; start-up makes
-        // the process-wide instance now rather than at its first use.
-        FileService::resetInstance();
-        FileService::instance();
+        // The download folder comes from the settings store just made; the process-wide
+        // instance is made now rather than at its first use.
+        FileService::setInstance(FileService::_internal(storage.get()));
 
         // What running jobs are doing, for the rows; in memory only.
         registry.registerInstance(std::make_shared<JobActivity>());
         registry.registerInstance(std::make_shared<QueueDownloadServices>());
+        // The owner of every waiting or running job, for pause, delete and the shutdown.
+        registry.registerInstance(std::make_shared<DownloadJobs>());
         registry.registerInstance(
             std::make_shared<TrayManagerService>(registry.get<StorageService>()));
     });

@@ -5,6 +5,7 @@
 #include "support/environment.h"
 #include "support/test_site.h"
 
+#include "core/download/download_jobs.h"
 #include "core/download/queue_download_services.h"
 #include "core/files/file_service.h"
 #include "core/library/library_store.h"
@@ -162,8 +163,13 @@ private Q_SLOTS:
         auto store = ServiceRegistry::instance().get<LibraryStore>();
         const YdlFile paused = *store->getFile(id);
         QCOMPARE(paused.status, qint64(DownloadStatus::paused));
-        QVERIFY(
-            !waitForTask(handleResume(paused, [store](YdlFile file) { store->updateFile(file); })));
+        // As the page's resume does: start-up's store and jobs, the current download folder.
+        DownloadJob::Environment environment;
+        environment.store = store;
+        environment.jobs = ServiceRegistry::instance().get<DownloadJobs>().get();
+        QVERIFY(!waitForTask(handleResume(
+            paused, [store](YdlFile file) { store->updateFile(file); }, environment,
+            FileService::instance().baseDir())));
         const YdlFile done = *store->getFile(id);
         QCOMPARE(done.status, qint64(DownloadStatus::successful));
         QVERIFY(QFileInfo(done.path).isFile());

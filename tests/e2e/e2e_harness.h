@@ -1,14 +1,14 @@
 #pragma once
 // What the end-to-end tests of the download engine share: a library store, a download folder, a
-// private registry, and the local test site with one generated clip, all in temporary folders.
-// The tools are the real yt-dlp and ffmpeg, found on PATH the way the platform layer finds them
-// when none is installed in the resource directory.
+// private owner of its jobs, and the local test site with one generated clip, all in temporary
+// folders. The tools are the real yt-dlp and ffmpeg, found on PATH the way the platform layer finds
+// them when none is installed in the resource directory.
 
 #include "core/download/download_job.h"
+#include "core/download/download_jobs.h"
 #include "core/download/download_options_mapper.h"
 #include "core/files/platform.h"
 #include "core/library/library_store.h"
-#include "core/registry/service_registry.h"
 #include "support/environment.h"
 #include "support/test_site.h"
 
@@ -22,7 +22,7 @@ struct E2eLibrary {
     TestEnvironment env;
     QTemporaryDir dir;
     std::shared_ptr<LibraryStore> store;
-    ServiceRegistry registry;
+    DownloadJobs jobs;
     QList<YdlFile> reports;
     int errorCalls = 0;
 
@@ -36,7 +36,7 @@ struct E2eLibrary {
     DownloadJob::Environment environment() {
         DownloadJob::Environment environment;
         environment.store = store;
-        environment.registry = &registry;
+        environment.jobs = &jobs;
         environment.resourceDirectory = env.resourceDirectory();
         return environment;
     }

@@ -2,10 +2,10 @@
 // local test site: a single link, a feed listed as a playlist and partly picked, and a video link
 // that only looks like a playlist.
 
+#include "core/download/download_jobs.h"
 #include "core/download/queue_download_services.h"
 #include "core/files/file_service.h"
 #include "core/library/library_store.h"
-#include "core/registry/service_registry.h"
 #include "core/state/explorer_state.h"
 #include "core/state/home_provider.h"
 #include "support/coro_wait.h"
@@ -30,7 +30,8 @@ class TestE2eExplorerState : public QObject {
         TestEnvironment env;
         QTemporaryDir dir;
         std::shared_ptr<LibraryStore> store;
-        ServiceRegistry registry;
+        DownloadJobs jobs;
+        FileService files;
         QueueDownloadServices queue;
         std::unique_ptr<ExplorerState> state;
         int errorDialogs = 0;
@@ -45,9 +46,7 @@ class TestE2eExplorerState : public QObject {
             store = std::shared_ptr<LibraryStore>(LibraryStore::create(dir.filePath("db")));
             for (YdlFolder folder : HomeProvider::rootFolders())
                 store->addFolder(folder);
-            auto files = std::make_unique<FileService>();
-            files->init(base());
-            FileService::setInstance(std::move(files));
+            files.init(base());
             QObject::connect(store.get(), &LibraryStore::filesChanged, [this](qint64 id) {
                 const std::optional<YdlFile> file = store->getFile(id);
                 if (!file)
@@ -59,7 +58,8 @@ class TestE2eExplorerState : public QObject {
 
             ExplorerState::Dependencies deps;
             deps.store = store;
-            deps.registry = &registry;
+            deps.jobs = &jobs;
+            deps.files = &files;
             deps.queue = &queue;
             deps.jobEnvironment.resourceDirectory = env.resourceDirectory();
             ExplorerState::Hooks hooks;
@@ -74,10 +74,7 @@ class TestE2eExplorerState : public QObject {
             };
             state = std::make_unique<ExplorerState>(6, deps, hooks);
         }
-        ~Page() {
-            state.reset();
-            FileService::resetInstance();
-        }
+        ~Page() { state.reset(); }
         QString base() const { return dir.filePath(QStringLiteral("Reelvault")); }
         bool allSuccessful() const {
             const QList<YdlFileListing> files = store->listAllFiles();

@@ -191,7 +191,7 @@ private Q_SLOTS:
             const qint64 id = library.addRecord(page);
             auto job = std::make_shared<DownloadJob>(id, videoOptions(), page.toString(),
                                                      library.base(), environment);
-            library.registry.registerInstance(job, QString::number(id));
+            library.jobs.adopt(job);
             const quint64 ticket = job->queueTicket();
             queued.push_back(queue.enqueueRequest(
                 [job, ticket, onUpdate] { return job->runQueued(ticket, onUpdate); }));

@@ -7,6 +7,7 @@
 #include "core/download/queue_download_services.h"
 #include "core/files/file_service.h"
 #include "core/l10n/localization_service.h"
+#include "core/registry/service_registry.h"
 #include "core/settings/storage_services.h"
 #include "core/state/home_provider.h"
 #include "core/state/library_listing_model.h"
@@ -37,19 +38,22 @@ class TestE2eLibraryPage : public QObject {
     TestSite m_site;
     QString m_clip;
 
-    // A page on the Download folder of a fresh library, wired to a private queue and registry.
+    // A page on the Download folder of a fresh library, wired to a private queue and jobs owner.
     struct Fixture {
         E2eLibrary library;
         QueueDownloadServices queue;
+        std::shared_ptr<LocalizationService> localization;
         std::shared_ptr<StorageService> settings;
         std::shared_ptr<DownloadProvider> download;
         std::unique_ptr<ExplorerPage> page;
         QList<qint64> statuses; // every status the first record was stored with, in order
 
         Fixture() {
-            // The interface reads its texts and settings through the process registry.
+            // The page reads its texts from the installed catalogue.
             ServiceRegistry::instance().clear();
-            ServiceRegistry::instance().registerInstance(std::make_shared<LocalizationService>());
+            localization = std::make_shared<LocalizationService>();
+            ServiceRegistry::instance().registerInstance(localization);
+            installL10n(localization);
             for (YdlFolder folder : HomeProvider::rootFolders())
                 library.store->addFolder(folder);
             settings = std::make_shared<StorageService>(library.env.resourceDirectory());
@@ -59,7 +63,7 @@ class TestE2eLibraryPage : public QObject {
             ExplorerPageServices services;
             services.store = library.store;
             services.download = download;
-            services.state.registry = &library.registry;
+            services.state.jobs = &library.jobs;
             services.state.queue = &queue;
             services.state.storage = settings.get();
             services.state.jobEnvironment = library.environment();

@@ -35,7 +35,7 @@ private Q_SLOTS:
                      .hasMatch(),
                  qPrintable(log));
         QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
-        QVERIFY(!library.registry.isRegistered<CommandRunner>(QString::number(id)));
+        QVERIFY(!library.jobs.runner(id));
     }
 
     // A plain media link gives metadata without a duration. Without a cut that is fine: the
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(done.status, qint64(DownloadStatus::successful));
         QVERIFY(qAbs(TestSite::probeDuration(done.path) - 6.0) < 0.5);
         QVERIFY(!QFileInfo::exists(jobDir));
-        QVERIFY(!library.registry.isRegistered<DownloadJob>(QString::number(id)));
+        QVERIFY(!library.jobs.job(id));
     }
 
     // Pause while the media is coming in (the site sends it slowly), then resume: the paused
@@ -120,7 +120,7 @@ private Q_SLOTS:
             {.title = QStringLiteral("Paused and resumed"), .mediaPath = slow, .seconds = 6});
         const qint64 id = library.addRecord(page);
         auto runner = library.runner(id, videoOptions());
-        library.registry.registerInstance(runner, QString::number(id));
+        library.jobs.adopt(runner);
         auto job = runner->run(library.onUpdate(), library.onError());
         QTRY_COMPARE_WITH_TIMEOUT(library.record(id).status, qint64(DownloadStatus::downloading),
                                   240000);
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(stopped.status, qint64(DownloadStatus::failed));
         QCOMPARE(stopped.error, QStringLiteral("Error! An error occurred. Please try again later"));
         QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
-        library.registry.remove<DownloadJob>(QString::number(id));
+        library.jobs.release(id);
 
         m_site.server().setRateLimit(slow, 0);
         library.reports.clear();

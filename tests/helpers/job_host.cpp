@@ -5,10 +5,10 @@
 // Usage: job_host <library db> <download folder> <record id> <resource folder> <run|resume>
 
 #include "core/download/download_job.h"
+#include "core/download/download_jobs.h"
 #include "core/download/download_options_mapper.h"
 #include "core/files/platform.h"
 #include "core/library/library_store.h"
-#include "core/registry/service_registry.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -39,14 +39,14 @@ int main(int argc, char **argv) {
     }
     platform::setResourceDirectory(args[4]);
     auto store = std::shared_ptr<LibraryStore>(LibraryStore::create(args[1]));
-    ServiceRegistry registry;
+    DownloadJobs jobs;
     const qint64 id = args[3].toLongLong();
     const std::optional<YdlFile> record = store->getFile(id);
     if (!record)
         return 3;
     DownloadJob::Environment environment;
     environment.store = store;
-    environment.registry = &registry;
+    environment.jobs = &jobs;
     environment.resourceDirectory = args[4];
     auto job = std::make_shared<DownloadJob>(
         id, settingMapperFor(store->getSettingDownload(SettingDownload::kRowId)), record->url,

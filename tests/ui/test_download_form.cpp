@@ -55,6 +55,24 @@ struct FormFixture {
     }
 };
 
+using Changes = DownloadOptionsMapper::Changes;
+
+// What the form reported through optionsEdited, one field at a time.
+struct Edits {
+    QSignalSpy spy;
+    explicit Edits(DownloadForm *form)
+        : spy(form, &DownloadForm::optionsEdited) {}
+    template <typename T> QList<T> of(std::optional<T> Changes::*field) const {
+        QList<T> out;
+        for (const QList<QVariant> &args : spy) {
+            const auto changes = args.at(0).value<Changes>();
+            if (changes.*field)
+                out.append(*(changes.*field));
+        }
+        return out;
+    }
+};
+
 QStringList comboTexts(const QComboBox *box) {
     QStringList texts;
     for (int i = 0; i < box->count(); ++i)
@@ -78,13 +96,13 @@ private Q_SLOTS:
 
     void linkFieldDropsBlanksAndFollowsTheProvider() {
         FormFixture f;
-        QSignalSpy changed(f.form, &DownloadForm::linkChanged);
+        Edits changed(f.form);
         f.edit()->setFocus();
         QTest::keyClicks(f.edit(), QStringLiteral("https://exa mple.org/v\t1"));
         QCOMPARE(f.edit()->text(), QStringLiteral("https://example.org/v1"));
         QCOMPARE(f.edit()->cursorPosition(), int(f.edit()->text().size()));
         QCOMPARE(f.provider.linkText(), QStringLiteral("https://example.org/v1"));
-        QCOMPARE(changed.last().at(0).toString(), QStringLiteral("https://example.org/v1"));
+        QCOMPARE(changed.of(&Changes::ytUrl).last(), QStringLiteral("https://example.org/v1"));
         // A pasted text with blanks arrives without them.
         f.edit()->clear();
         QApplication::clipboard()->setText(QStringLiteral("https://a.org/x y\n"));
@@ -127,7 +145,7 @@ private Q_SLOTS:
     void downloadButtonIgnoresPressesForOneSecond() {
         FormFixture f;
         QSignalSpy requested(f.form, &DownloadForm::downloadRequested);
-        QSignalSpy changed(f.form, &DownloadForm::linkChanged);
+        Edits changed(f.form);
         f.provider.setLinkText(kLink);
         ButtonConvertVideo *button = f.form->downloadButton();
         QTest::mouseClick(button, Qt::LeftButton);
@@ -135,9 +153,10 @@ private Q_SLOTS:
         QCOMPARE(requested.count(), 1);
         QCOMPARE(requested.at(0).at(0).toString(), kLink);
         // The link went to the page before the download, then the field was emptied.
-        QVERIFY(changed.count() >= 2);
-        QCOMPARE(changed.at(changed.count() - 2).at(0).toString(), kLink);
-        QCOMPARE(changed.last().at(0).toString(), QString());
+        const QStringList links = changed.of(&Changes::ytUrl);
+        QVERIFY(links.count() >= 2);
+        QCOMPARE(links.at(links.count() - 2), kLink);
+        QCOMPARE(links.last(), QString());
         QCOMPARE(f.edit()->text(), QString());
         QCOMPARE(f.provider.linkText(), QString());
 
@@ -161,14 +180,14 @@ private Q_SLOTS:
         QFETCH(bool, fills);
         FormFixture f;
         QSignalSpy requested(f.form, &DownloadForm::downloadRequested);
-        QSignalSpy changed(f.form, &DownloadForm::linkChanged);
+        Edits changed(f.form);
         QApplication::clipboard()->setText(clipboard);
         ButtonConvertVideo *button = f.form->downloadButton();
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(requested.count(), 0);
         QCOMPARE(f.edit()->text(), fills ? clipboard : QString());
         // The page's link takes the clipboard's text either way.
-        QCOMPARE(changed.last().at(0).toString(), clipboard);
+        QCOMPARE(changed.of(&Changes::ytUrl).last(), clipboard);
         if (!fills)
             return;
         QTRY_VERIFY_WITH_TIMEOUT(!button->isLocked(), 3000);
@@ -194,17 +213,15 @@ private Q_SLOTS:
         QCOMPARE(settings->qualityBox()->currentText(), QStringLiteral("Video Quality: 720"));
         f.form->openFlyout()->close();
 
-        QSignalSpy audio(f.form, &DownloadForm::audioFormatChosen);
-        QSignalSpy video(f.form, &DownloadForm::videoFormatChosen);
+        Edits edits(f.form);
         QTest::mouseClick(f.form->formatButton(), Qt::LeftButton);
         auto *chooser = f.flyoutContent<DropDownChooseFormat>();
         QVERIFY(chooser);
         QCOMPARE(chooser->markedText(), QStringLiteral("MP4"));
         QPointer<FlyoutPopup> popup = f.form->openFlyout();
         QTest::mouseClick(chooser->entry(AudioFormat::wav), Qt::LeftButton);
-        QCOMPARE(audio.count(), 1);
-        QCOMPARE(audio.at(0).at(0).value<AudioFormat>(), AudioFormat::wav);
-        QCOMPARE(video.count(), 0);
+        QCOMPARE(edits.of(&Changes::aFormat), QList<AudioFormat>{AudioFormat::wav});
+        QCOMPARE(edits.of(&Changes::vFormat).count(), 0);
         QTRY_VERIFY(!popup); // closed and gone
         QCOMPARE(f.form->formatButton()->shownText(), QStringLiteral("WAV"));
         QVERIFY(f.form->options().dlAudio && !f.form->options().dlVideo);
@@ -218,7 +235,7 @@ private Q_SLOTS:
         f.form->openFlyout()->close();
 
         // The more-settings combo box now lists the bit rates, and choosing one reports it.
-        QSignalSpy bitrate(f.form, &DownloadForm::audioBitrateChosen);
+        edits.spy.clear();
         f.form->openMoreSettingFlyout();
         settings = f.flyoutContent<MoreSettingFlyout>();
         QCOMPARE(
@@ -228,14 +245,13 @@ private Q_SLOTS:
         QCOMPARE(settings->qualityBox()->currentText(), QStringLiteral("Audio Quality: 128k"));
         popup = f.form->openFlyout();
         Q_EMIT settings->qualityBox()->activated(5);
-        QCOMPARE(bitrate.count(), 1);
-        QCOMPARE(bitrate.at(0).at(0).value<AudioBitrate>(), AudioBitrate::a320k);
+        QCOMPARE(edits.of(&Changes::aBitrate), QList<AudioBitrate>{AudioBitrate::a320k});
         QTRY_VERIFY(!popup);
     }
 
     void formatFlyoutKeyboard() {
         FormFixture f;
-        QSignalSpy video(f.form, &DownloadForm::videoFormatChosen);
+        Edits edits(f.form);
         f.form->formatButton()->setFocus();
         QTest::keyClick(f.form->formatButton(), Qt::Key_Space);
         auto *chooser = f.flyoutContent<DropDownChooseFormat>();
@@ -245,10 +261,9 @@ private Q_SLOTS:
         QTRY_VERIFY(mp4->hasFocus());
         QTest::keyClick(mp4, Qt::Key_Down);
         QVERIFY(chooser->entry(VideoFormat::webm)->hasFocus());
-        QCOMPARE(video.count(), 0);
+        QCOMPARE(edits.spy.count(), 0);
         QTest::keyClick(chooser->entry(VideoFormat::webm), Qt::Key_Return);
-        QCOMPARE(video.count(), 1);
-        QCOMPARE(video.at(0).at(0).value<VideoFormat>(), VideoFormat::webm);
+        QCOMPARE(edits.of(&Changes::vFormat), QList<VideoFormat>{VideoFormat::webm});
         QCOMPARE(f.form->formatButton()->shownText(), QStringLiteral("WEBM"));
 
         // Esc closes a flyout without a choice, as popups do on the desktop.
@@ -289,12 +304,14 @@ private Q_SLOTS:
     void cutReactions() {
         QFETCH(bool, start);
         FormFixture f;
-        QSignalSpy use(f.form, start ? &DownloadForm::useStartTimeChanged
-                                     : &DownloadForm::useEndTimeChanged);
-        QSignalSpy time(f.form,
-                        start ? &DownloadForm::startTimeChanged : &DownloadForm::endTimeChanged);
-        QSignalSpy other(f.form,
-                         start ? &DownloadForm::endTimeChanged : &DownloadForm::startTimeChanged);
+        Edits edits(f.form);
+        const auto use = [&] {
+            return edits.of(start ? &Changes::useStartTime : &Changes::useEndTime);
+        };
+        const auto time = [&] { return edits.of(start ? &Changes::startTime : &Changes::endTime); };
+        const auto other = [&] {
+            return edits.of(start ? &Changes::endTime : &Changes::startTime);
+        };
         f.form->openMoreSettingFlyout();
         auto *settings = f.flyoutContent<MoreSettingFlyout>();
         QVERIFY(settings);
@@ -304,8 +321,8 @@ private Q_SLOTS:
 
         retype(field->minuteBox(), QStringLiteral("1"));
         retype(field->secondBox(), QStringLiteral("30"));
-        QCOMPARE(time.last().at(0).toString(), QStringLiteral("00:01:30"));
-        QCOMPARE(use.last().at(0).toBool(), false);
+        QCOMPARE(time().last(), QStringLiteral("00:01:30"));
+        QCOMPARE(use().last(), false);
         QVERIFY(!box->isChecked());
         const DownloadOptionsMapper cut = f.form->options();
         QCOMPARE(start ? cut.startTime : cut.endTime, QStringLiteral("00:01:30"));
@@ -314,15 +331,15 @@ private Q_SLOTS:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
         QVERIFY(box->isChecked());
         QCOMPARE(field->time(), QStringLiteral("00:00:00"));
-        QCOMPARE(time.last().at(0).toString(), QStringLiteral("00:00:00"));
-        QCOMPARE(use.last().at(0).toBool(), true);
-        QCOMPARE(other.count(), 0);
+        QCOMPARE(time().last(), QStringLiteral("00:00:00"));
+        QCOMPARE(use().last(), true);
+        QCOMPARE(other().count(), 0);
 
         // Unticking alone keeps the time and reports only the flag.
-        const int times = int(time.count());
+        const int times = int(time().count());
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-        QCOMPARE(use.last().at(0).toBool(), false);
-        QCOMPARE(time.count(), times);
+        QCOMPARE(use().last(), false);
+        QCOMPARE(time().count(), times);
     }
 
     void errorDialog() {

@@ -192,7 +192,7 @@ private Q_SLOTS:
     void detailsDialogShowsAndCopies() {
         Library library;
         QWidget window;
-        FileActions actions(library.app.store, &window, {});
+        FileActions actions(library.app.store, {}, &window, {});
         QSignalSpy opened(&actions, &FileActions::failureDetailsOpened);
         actions.trigger(Action::showDetails, library.failedId, kDownload, {});
         QCOMPARE(opened.size(), 1);

@@ -1,6 +1,7 @@
 #include "core/library/library_store.h"
 
 #include "core/download/download_job.h"
+#include "core/download/download_jobs.h"
 #include "core/files/file_service.h"
 #include "support/coro_wait.h"
 #include "ui/screens/explorer_page/file_actions.h"
@@ -32,6 +33,8 @@ constexpr qint64 kCollections = 5;
 // receive.
 struct Fixture {
     UiTestApp app;
+    FileService files;
+    DownloadJobs jobs;
     QWidget window;
     std::unique_ptr<FileActions> actions;
     QStringList infoBars;
@@ -46,9 +49,7 @@ struct Fixture {
     explicit Fixture(bool withPlayers = true) {
         app.withLibrary();
         downloads = app.env.documentsDirectory() + QStringLiteral("/Reelvault");
-        auto files = std::make_unique<FileService>();
-        files->init(downloads);
-        FileService::setInstance(std::move(files));
+        files.init(downloads);
         FileActionHooks hooks;
         hooks.onUpdateFile = [this](YdlFile file) {
             app.store->updateFile(file);
@@ -66,7 +67,14 @@ struct Fixture {
             hooks.playAudio = [this](qint64 f, qint64 d) { audioPlays.append({f, d}); };
         }
         hooks.showSuccessInfoBar = [this](const QString &text) { infoBars.append(text); };
-        actions = std::make_unique<FileActions>(app.store, &window, std::move(hooks));
+        FileActionServices services;
+        services.jobEnvironment.store = app.store;
+        services.jobEnvironment.jobs = &jobs;
+        services.jobEnvironment.resourceDirectory = app.env.resourceDirectory();
+        services.baseDir = downloads;
+        services.files = &files;
+        services.storage = app.storage.get();
+        actions = std::make_unique<FileActions>(app.store, services, &window, std::move(hooks));
         actions->setParent(nullptr);
         actions->setOpener([this](const QString &path) {
             opened.append(path);
@@ -77,7 +85,6 @@ struct Fixture {
             return true;
         });
     }
-    ~Fixture() { FileService::resetInstance(); }
 
     YdlFile addRecord(DownloadStatus status, const QString &format = QStringLiteral("mp4"),
                       const QString &fileName = QStringLiteral("clip.mp4"), bool onDisk = true) {
@@ -96,15 +103,15 @@ struct Fixture {
         return file;
     }
 
-    // A real job registered under the record id, whose command runner is busy with a long sleep.
+    // A real job kept under the record id, whose command runner is busy with a long sleep.
     std::shared_ptr<DownloadJob> registerRunningJob(qint64 id) {
         DownloadJob::Environment environment;
         environment.store = app.store;
-        environment.registry = &ServiceRegistry::instance();
+        environment.jobs = &jobs;
         auto job = std::make_shared<DownloadJob>(
             id, DownloadOptionsMapper{}, app.store->getFile(id)->url, downloads, environment);
         job->initShell();
-        ServiceRegistry::instance().registerInstance(job, QString::number(id));
+        jobs.adopt(job);
         return job;
     }
 
@@ -346,8 +353,8 @@ private Q_SLOTS:
         }
     }
 
-    // Pause reaches the job registered under the record id; without one nothing changes.
-    void pauseThroughRegistry() {
+    // Pause reaches the job kept under the record id; without one nothing changes.
+    void pauseThroughTheJobsOwner() {
         Fixture f;
         const YdlFile file = f.addRecord(DownloadStatus::downloading);
         f.actions->trigger(Action::pause, file.id, kAll, {});

@@ -1,4 +1,5 @@
 #include "core/download/download_job.h"
+#include "core/download/download_jobs.h"
 #include "core/files/file_service.h"
 #include "core/library/library_store.h"
 #include "support/coro_wait.h"
@@ -28,6 +29,8 @@ constexpr qint64 kCollections = 5;
 // on disk) and a sub-folder "Day 1"; a third file outside it shares one result path.
 struct Fixture {
     UiTestApp app;
+    FileService files;
+    DownloadJobs jobs;
     QWidget window;
     QString downloads;
     YdlFolder trip;
@@ -38,9 +41,7 @@ struct Fixture {
     Fixture() {
         app.withLibrary();
         downloads = app.env.documentsDirectory() + QStringLiteral("/Reelvault");
-        auto files = std::make_unique<FileService>();
-        files->init(downloads);
-        FileService::setInstance(std::move(files));
+        files.init(downloads);
 
         trip = YdlFolder(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Trip"),
                          YdlFolderType::defaultFolder);
@@ -66,7 +67,15 @@ struct Fixture {
         outside.path = inTrip[1].path;
         app.store->addFile(outside, {all});
     }
-    ~Fixture() { FileService::resetInstance(); }
+    // The actions of the download page, with its download folder and jobs.
+    FileActionServices services() {
+        FileActionServices s;
+        s.jobEnvironment.store = app.store;
+        s.jobEnvironment.jobs = &jobs;
+        s.baseDir = downloads;
+        s.files = &files;
+        return s;
+    }
 
     QString writeFile(const QString &name) const {
         QFile file(downloads + QLatin1Char('/') + name);
@@ -142,15 +151,15 @@ private Q_SLOTS:
         // A download of one of the files is still running: it is stopped, not left writing.
         DownloadJob::Environment environment;
         environment.store = f.app.store;
-        environment.registry = &ServiceRegistry::instance();
+        environment.jobs = &f.jobs;
         const auto job = std::make_shared<DownloadJob>(f.inTrip[0].id, DownloadOptionsMapper{},
                                                        QString(), f.downloads, environment);
         job->initShell();
-        ServiceRegistry::instance().registerInstance(job, QString::number(f.inTrip[0].id));
+        f.jobs.adopt(job);
         auto sleeping = runSleep(job->shell());
         QTRY_VERIFY(job->shell()->isRunning());
 
-        FileActions actions(f.app.store, &f.window, {});
+        FileActions actions(f.app.store, f.services(), &f.window, {});
         auto [menu, dialog] = f.openConfirmation(actions);
         QVERIFY(dialog);
         QCOMPARE(dialog->titleText(), QStringLiteral("Delete Folder"));
@@ -186,7 +195,7 @@ private Q_SLOTS:
     void deleteFolderNo() {
         QFETCH(bool, dismiss);
         Fixture f;
-        FileActions actions(f.app.store, &f.window, {});
+        FileActions actions(f.app.store, f.services(), &f.window, {});
         auto [menu, dialog] = f.openConfirmation(actions);
         QVERIFY(dialog);
         QSignalSpy closed(dialog, &ContentDialog::closedWithResult);
@@ -224,7 +233,7 @@ private Q_SLOTS:
         QStringList infoBars;
         FileActionHooks hooks;
         hooks.showSuccessInfoBar = [&infoBars](const QString &text) { infoBars.append(text); };
-        FileActions actions(f.app.store, &f.window, std::move(hooks));
+        FileActions actions(f.app.store, f.services(), &f.window, std::move(hooks));
         refuseChanges(f.app.store->databasePath());
         const QString message =
             QStringLiteral("The library could not be changed. Please try again.");
@@ -259,7 +268,7 @@ private Q_SLOTS:
     // The menu closes without doing anything when dismissed, and is then gone.
     void dismissedMenu() {
         Fixture f;
-        FileActions actions(f.app.store, &f.window, {});
+        FileActions actions(f.app.store, f.services(), &f.window, {});
         QSignalSpy dialogs(&actions, &FileActions::dialogOpened);
         actions.showFolderMenu(f.trip.id, QPoint(300, 200));
         QPointer<FolderMenuDialog> menu = actions.currentFolderMenu();

@@ -25,6 +25,7 @@ public:
         ServiceRegistry::instance().registerInstance(storage);
         localization = std::make_shared<LocalizationService>();
         ServiceRegistry::instance().registerInstance(localization);
+        installL10n(localization);
     }
     ~UiTestApp() { ServiceRegistry::instance().clear(); }
 

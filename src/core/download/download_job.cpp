@@ -2,13 +2,13 @@
 
 #include "core/download/command_builder.h"
 #include "core/download/command_line.h"
+#include "core/download/download_jobs.h"
 #include "core/download/failure_reason.h"
 #include "core/download/free_space.h"
 #include "core/download/job_activity.h"
 #include "core/download/video_info.h"
 #include "core/files/platform.h"
 #include "core/library/library_store.h"
-#include "core/registry/service_registry.h"
 #include "core/util/sanitize_filename.h"
 #include "core/util/time_utils.h"
 
@@ -167,13 +167,10 @@ DownloadJob::DownloadJob(qint64 track, DownloadOptionsMapper config, QString url
     , m_url(std::move(url))
     , m_baseDir(std::move(baseDir))
     , m_env(std::move(environment)) {
-    if (!m_env.registry)
-        m_env.registry = &ServiceRegistry::instance();
-    if (!m_env.store)
-        m_env.store = m_env.registry->find<LibraryStore>();
-    if (!m_env.activity)
-        if (const auto activity = m_env.registry->find<JobActivity>())
-            m_env.activity = activity.get();
+    if (!m_env.jobs) {
+        m_ownJobs = std::make_unique<DownloadJobs>();
+        m_env.jobs = m_ownJobs.get();
+    }
     if (m_env.activity)
         m_env.activity->follow(m_track, m_events.get(), [this] {
             const std::optional<YdlFile> record = item();
@@ -195,23 +192,20 @@ CommandInputs DownloadJob::commandInputs() const {
 }
 
 void DownloadJob::initShell() {
-    const QString tag = QString::number(m_track);
     if (m_run) {
         // The run's own runner feeds the run's own line sources; whatever an earlier start
-        // left registered gives way to it.
+        // left kept gives way to it.
         m_run->runner = std::make_shared<CommandRunner>(m_baseDir, &m_run->output);
         m_run->runner->setErrorOutput(&m_run->errors);
-        m_env.registry->remove<CommandRunner>(tag);
-        m_env.registry->registerInstance(m_run->runner, tag);
+        m_env.jobs->keepRunner(m_track, m_run->runner, true);
         return;
     }
-    if (m_env.registry->isRegistered<CommandRunner>(tag))
-        return;
-    m_env.registry->registerInstance(std::make_shared<CommandRunner>(m_baseDir), tag);
+    if (!m_env.jobs->runner(m_track))
+        m_env.jobs->keepRunner(m_track, std::make_shared<CommandRunner>(m_baseDir), false);
 }
 
 std::shared_ptr<CommandRunner> DownloadJob::shell() const {
-    return m_env.registry->find<CommandRunner>(QString::number(m_track));
+    return m_env.jobs->runner(m_track);
 }
 
 std::optional<YdlFile> DownloadJob::item() const {
@@ -286,9 +280,8 @@ void DownloadJob::cleanUp(Run &run) {
         QDir(run.directory).removeRecursively();
     if (run.runner)
         run.runner->kill();
-    const QString tag = QString::number(m_track);
-    if (m_env.registry->find<CommandRunner>(tag) == run.runner)
-        m_env.registry->remove<CommandRunner>(tag);
+    if (run.runner)
+        m_env.jobs->releaseRunner(m_track, run.runner.get());
 }
 
 void DownloadJob::pause(const UpdateCallback &onUpdate) {
@@ -325,7 +318,7 @@ QCoro::Task<> DownloadJob::resume(UpdateCallback onUpdate) {
 }
 
 QCoro::Task<> DownloadJob::runSteps(std::shared_ptr<Run> run) {
-    // The registry may drop this job (resume unregisters it) while a step is still running.
+    // The owner may drop this job (resume releases it) while a step is still running.
     const std::shared_ptr<DownloadJob> keepAlive = weak_from_this().lock();
     while (m_runInProgress)
         co_await qCoro(m_events.get(), &DownloadJobEvents::runEnded);

@@ -2,7 +2,7 @@
 // One download job for one library record: runs yt-dlp for the metadata, yt-dlp for the media
 // (watching its progress lines), ffmpeg to cut and repackage, and moves the result into the
 // download folder under the media's title. The download page and resume create it; the queue
-// runs it; pause, delete and resume reach it through the service registry by the record id.
+// runs it; pause, delete and resume reach it through DownloadJobs by the record id.
 
 #include "core/download/command_line.h"
 #include "core/download/command_runner.h"
@@ -19,21 +19,24 @@
 #include <memory>
 #include <optional>
 
+class DownloadJobs;
 class JobActivity;
 class LibraryStore;
-class ServiceRegistry;
 struct CommandInputs;
 
-// What a job takes from the rest of the program. Left empty, each comes from the process:
-// the library store and the registry of the service registry, the tools from the platform
-// layer, the error logs in the resource directory. Tests hand in their own.
+// What a job takes from the rest of the program, handed in by whoever makes it (start-up's
+// services through the download page and resume; tests their own). Left empty: the tools come
+// from the platform layer and the error logs go to the resource directory.
 struct DownloadJobEnvironment {
+    // The record's store; without one the job has no record to read or report.
     std::shared_ptr<LibraryStore> store;
-    ServiceRegistry *registry = nullptr;
+    // Where the job's command runner is kept for pause and shutdown to find; without one the
+    // job keeps it to itself.
+    DownloadJobs *jobs = nullptr;
     QString ytDlpPath;
     QString ffmpegPath;
     QString resourceDirectory;
-    // The live stage and figures of running jobs (the registry's when not given; none is fine).
+    // The live stage and figures of running jobs (none is fine).
     JobActivity *activity = nullptr;
     // Free bytes on the download folder's volume; the real volume when not given.
     std::function<qint64(const QString &path)> freeSpaceReading;
@@ -86,8 +89,8 @@ public:
     // may work in another one when that name is taken by something the job did not make.
     QString jobDirectory() const;
 
-    // Makes the job's command runner and registers it under the record id (an earlier one that
-    // is still registered stays and is used).
+    // Makes the job's command runner and keeps it under the record id (an earlier one that is
+    // still kept stays and is used).
     void initShell();
 
     // Takes the record from fetching to successful or failed (or removes it when the metadata
@@ -111,7 +114,7 @@ public:
 
     // The record, freshly read; none when it was removed.
     std::optional<YdlFile> item() const;
-    // The registered command runner of this job, null when there is none.
+    // The kept command runner of this job, null when there is none.
     std::shared_ptr<CommandRunner> shell() const;
 
     // Appends "H:M:S: message \n" to <resource>/log_error_<d>-<m>-<yyyy>.txt.
@@ -171,6 +174,8 @@ private:
     QString m_url;
     QString m_baseDir;
     Environment m_env;
+    // The owner of the runner when the environment names none.
+    std::unique_ptr<DownloadJobs> m_ownJobs;
     // The run under way; each start has its own, so a line or a report of an earlier start can
     // never reach a later one.
     std::shared_ptr<Run> m_run;

@@ -44,6 +44,7 @@ public:
         std::optional<AudioBitrate> aBitrate;
         std::optional<VideoFormat> vFormat;
         std::optional<AudioFormat> aFormat;
+        bool operator==(const Changes &) const = default;
     };
 
     // A copy with every given field replaced. The two formats exclude each other: giving

@@ -1,10 +1,9 @@
 #include "core/download/queue_download_services.h"
 
-#include "core/files/file_service.h"
+#include "core/download/download_jobs.h"
 #include "core/library/library_store.h"
-#include "core/registry/service_registry.h"
+#include "core/util/log_categories.h"
 
-#include <QDebug>
 #include <QTimer>
 
 #include <exception>
@@ -43,32 +42,29 @@ void QueueDownloadServices::startWaiting() {
 
 QCoro::Task<> handleResume(YdlFile file, DownloadJob::UpdateCallback onUpdate,
                            DownloadJob::Environment environment, QString baseDir) {
-    ServiceRegistry &registry =
-        environment.registry ? *environment.registry : ServiceRegistry::instance();
-    environment.registry = &registry;
-    if (!environment.store)
-        environment.store = registry.find<LibraryStore>();
-    const QString tag = QString::number(file.id);
+    // Without an owner the resumed job could not be paused; it then gets one of its own.
+    std::shared_ptr<DownloadJobs> ownJobs;
+    if (!environment.jobs) {
+        ownJobs = std::make_shared<DownloadJobs>();
+        environment.jobs = ownJobs.get();
+    }
+    DownloadJobs &jobs = *environment.jobs;
     try {
         const std::optional<SettingDownload> row =
             environment.store ? environment.store->getSettingDownload(SettingDownload::kRowId)
                               : std::nullopt;
-        if (baseDir.isEmpty())
-            baseDir = FileService::instance().baseDir();
-        auto runner = std::make_shared<DownloadJob>(file.id, settingMapperFor(row), file.url,
-                                                    baseDir, environment);
-        registry.registerInstance(runner, tag);
-        const std::shared_ptr<DownloadJob> registered = registry.get<DownloadJob>(tag);
-        co_await registered->resume(std::move(onUpdate));
+        const std::shared_ptr<DownloadJob> job = jobs.adopt(std::make_shared<DownloadJob>(
+            file.id, settingMapperFor(row), file.url, baseDir, environment));
+        co_await job->resume(std::move(onUpdate));
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Resume of" << file.id << "failed:" << error.what();
+        qCWarning(lcDownload).noquote() << "Resume of" << file.id << "failed:" << error.what();
     }
-    registry.remove<DownloadJob>(tag);
+    jobs.release(file.id);
 }
 
-int endRunningJobProcesses(ServiceRegistry &registry) {
+int endRunningJobProcesses(DownloadJobs &jobs) {
     int ended = 0;
-    const QList<std::shared_ptr<CommandRunner>> runners = registry.all<CommandRunner>();
+    const QList<std::shared_ptr<CommandRunner>> runners = jobs.runners();
     for (const std::shared_ptr<CommandRunner> &runner : runners) {
         if (!runner->isRunning())
             continue;
@@ -76,6 +72,7 @@ int endRunningJobProcesses(ServiceRegistry &registry) {
         ++ended;
     }
     if (ended > 0)
-        qDebug().noquote() << "Ended the processes of" << ended << "running download jobs";
+        qCInfo(lcDownload).noquote()
+            << "Ended the processes of" << ended << "running download jobs";
     return ended;
 }

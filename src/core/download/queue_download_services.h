@@ -13,7 +13,7 @@
 #include <deque>
 #include <functional>
 
-class ServiceRegistry;
+class DownloadJobs;
 
 class QueueDownloadServices final {
 public:
@@ -48,14 +48,14 @@ private:
 };
 
 // Runs a paused or failed record again, outside the queue: a job made from the stored options
-// row, the record's link and the current download folder (`baseDir`, "" = the file service's),
-// registered under the record id (a job still registered there wins and is the one resumed),
-// run to its end and then unregistered. Failures are swallowed; the record tells the outcome.
+// row (environment.store's), the record's link and the current download folder `baseDir`, kept
+// by environment.jobs under the record id (a job still kept there wins and is the one resumed),
+// run to its end and then released. Failures are swallowed; the record tells the outcome.
 QCoro::Task<> handleResume(YdlFile file, DownloadJob::UpdateCallback onUpdate,
-                           DownloadJob::Environment environment = {}, QString baseDir = {});
+                           DownloadJob::Environment environment, QString baseDir);
 
-// Ends the tool processes of every running job (the command runners registered under record
-// ids) before the program ends, and waits for them. An orphaned yt-dlp or ffmpeg would go on
+// Ends the tool processes of every running job (the command runners kept under record ids)
+// before the program ends, and waits for them. An orphaned yt-dlp or ffmpeg would go on
 // writing into the job directory that the next start resumes from. The records keep their
 // state; the next start marks them paused. Answers how many processes were ended.
-int endRunningJobProcesses(ServiceRegistry &registry);
+int endRunningJobProcesses(DownloadJobs &jobs);

@@ -4,8 +4,8 @@
 #include "core/library/ydl_file.h"
 #include "core/registry/service_registry.h"
 #include "core/settings/storage_services.h"
+#include "core/util/log_categories.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,17 +41,17 @@ Qt::CaseSensitivity fileNameCase() {
 FileService &FileService::instance() {
     auto &slot = singletonSlot();
     if (!slot)
-        slot = _internal();
+        slot = _internal(nullptr);
     return *slot;
 }
 
-std::unique_ptr<FileService> FileService::_internal() {
+std::unique_ptr<FileService> FileService::_internal(const StorageService *settings) {
     auto service = std::make_unique<FileService>();
     QString path;
-    if (const auto storage = ServiceRegistry::instance().find<StorageService>())
-        path = storage->downloadPath();
+    if (settings)
+        path = settings->downloadPath();
     else
-        qWarning() << "FileService: no settings store registered; using the default folder";
+        qCWarning(lcFiles) << "FileService: no settings store given; using the default folder";
     // Start-up does not wait for the folder: a folder that cannot be created is reported by
     // init() and the program still starts.
     service->init(path);
@@ -76,11 +76,11 @@ QString FileService::defaultDownloadFolder() {
 }
 
 bool FileService::init(const QString &path) {
-    qDebug().noquote() << QStringLiteral("FileService init path: ") + path;
+    qCDebug(lcFiles).noquote() << QStringLiteral("FileService init path: ") + path;
     m_baseDir = path.isEmpty() ? defaultDownloadFolder() : path;
     if (createDirectory(m_baseDir))
         return true;
-    qWarning().noquote() << "Cannot create the download folder" << m_baseDir;
+    qCWarning(lcFiles).noquote() << "Cannot create the download folder" << m_baseDir;
     return false;
 }
 
@@ -114,7 +114,7 @@ bool FileService::isExistFile(const QString &path) {
 }
 
 bool FileService::deleteFile(const QString &path, QString *error) {
-    qDebug().noquote() << QStringLiteral("delete file: ") + path;
+    qCDebug(lcFiles).noquote() << QStringLiteral("delete file: ") + path;
     if (path.isEmpty())
         return true;
     const QFileInfo info(path);
@@ -164,11 +164,11 @@ bool FileService::deleteFileWithId(qint64 id, const QString &recordPath, const P
 
     if (!recordPath.isEmpty()) {
         if (!isDirectlyInDownloadFolder(recordPath)) {
-            qDebug().noquote() << "deleteFileWithId: keeping" << recordPath
-                               << "(not directly in the download folder)";
+            qCDebug(lcFiles).noquote() << "deleteFileWithId: keeping" << recordPath
+                                       << "(not directly in the download folder)";
         } else if (pathInUse && pathInUse(recordPath)) {
-            qDebug().noquote() << "deleteFileWithId: keeping" << recordPath
-                               << "(another record uses it)";
+            qCDebug(lcFiles).noquote()
+                << "deleteFileWithId: keeping" << recordPath << "(another record uses it)";
         } else if (!deleteFile(recordPath, &failure)) {
             failures.append(failure);
         }
@@ -190,7 +190,7 @@ bool FileService::deleteFileWithId(qint64 id, const QString &recordPath, const P
         return true;
     if (error)
         *error = failures.join(QLatin1Char('\n'));
-    qWarning().noquote() << "deleteFileWithId" << id << "left files behind:" << failures;
+    qCWarning(lcFiles).noquote() << "deleteFileWithId" << id << "left files behind:" << failures;
     return false;
 }
 
@@ -217,9 +217,9 @@ bool FileService::deleteFileWithId(const YdlFile &record, const PathInUse &pathI
 }
 
 bool FileService::showFinderInDirectory(const QString &path) {
-    qDebug().noquote() << QStringLiteral("check show in folder in win: ") + path;
+    qCDebug(lcFiles).noquote() << QStringLiteral("check show in folder in win: ") + path;
     if (platform::revealInFileManager(path))
         return true;
-    qDebug().noquote() << "Could not show" << path << "in the file manager";
+    qCDebug(lcFiles).noquote() << "Could not show" << path << "in the file manager";
     return false;
 }

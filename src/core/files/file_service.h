@@ -1,7 +1,7 @@
 #pragma once
 // Owns the download folder (where finished items land and jobs keep their directories), the tool
-// paths and the program's small file operations. One instance per process, made on first use of
-// FileService::instance(); start-up, jobs, pages, menus and players call it.
+// paths and the program's small file operations. One instance per process, which start-up makes
+// from the settings and hands to the pages, their state and menus.
 
 #include <QString>
 #include <QStringList>
@@ -9,17 +9,18 @@
 #include <functional>
 #include <memory>
 
+class StorageService;
 class YdlFile;
 
 class FileService final {
 public:
-    // The process-wide instance (`_singleton`), created by _internal() on first use.
+    // The process-wide instance (`_singleton`), for start-up and the page router to hand out;
+    // made with the default folder when start-up has not set it.
     static FileService &instance();
     // Makes the instance the way start-up does: reads the download path (stored as `pathDonwload`)
-    // from the StorageService in the service registry and calls init() with it ("" selects the
-    // default folder). Without a registered settings store it logs a warning and uses the default
-    // folder.
-    static std::unique_ptr<FileService> _internal();
+    // from `settings` and calls init() with it ("" selects the default folder). Without a
+    // settings store it logs a warning and uses the default folder.
+    static std::unique_ptr<FileService> _internal(const StorageService *settings);
     // For tests: replace the instance, or drop it (the next instance() call makes a new one).
     static void setInstance(std::unique_ptr<FileService> service);
     static void resetInstance();

@@ -1,8 +1,8 @@
 #include "core/files/platform.h"
+#include "core/util/log_categories.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -37,8 +37,8 @@ QCoro::Task<> initResourcePath() {
     if (g_documentsDirectory.isEmpty())
         g_documentsDirectory = QDir::homePath();
     QDir().mkpath(g_resourceDirectory);
-    qDebug().noquote() << "pathResource: " + g_resourceDirectory;
-    qDebug().noquote() << "pathDocument: " + g_documentsDirectory;
+    qCDebug(lcFiles).noquote() << "pathResource: " + g_resourceDirectory;
+    qCDebug(lcFiles).noquote() << "pathDocument: " + g_documentsDirectory;
     co_return;
 }
 

@@ -1,4 +1,5 @@
 #include "core/l10n/app_localizations.h"
+#include "core/util/log_categories.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -107,7 +108,7 @@ AppLocalizations::AppLocalizations(const QString &localeName, const QString &tex
     , m_textSet(textSet)
     , m_translator(std::make_shared<QTranslator>()) {
     if (!m_translator->load(resourcePath(textSet)))
-        qWarning() << "l10n: cannot load the text set" << textSet << "- showing English";
+        qCWarning(lcL10n) << "l10n: cannot load the text set" << textSet << "- showing English";
 }
 
 bool AppLocalizations::isLoaded() const {

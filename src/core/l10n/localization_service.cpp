@@ -1,11 +1,13 @@
 #include "core/l10n/localization_service.h"
 
-#include "core/registry/service_registry.h"
+#include "core/util/log_categories.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <stdexcept>
 
 LocalizationService::LocalizationService(QObject *parent)
     : QObject(parent)
@@ -18,7 +20,7 @@ LocalizationService::~LocalizationService() {
 bool LocalizationService::setLocale(const QString &locale) {
     bool known = AppLocalizationsDelegate::supported(locale);
     if (!known)
-        qWarning() << "l10n: unsupported locale" << locale << "- using English";
+        qCWarning(lcL10n) << "l10n: unsupported locale" << locale << "- using English";
     AppLocalizations next = lookupAppLocalizations(known ? locale : QStringLiteral("en"));
     const bool changed = next.localeName() != m_l10n.localeName() || !m_installed;
     if (!changed)
@@ -54,12 +56,26 @@ void LocalizationService::removeTranslators() {
     m_toolkit.reset();
 }
 
+namespace {
+std::weak_ptr<LocalizationService> &installedService() {
+    static std::weak_ptr<LocalizationService> installed;
+    return installed;
+}
+} // namespace
+
+void installL10n(const std::shared_ptr<LocalizationService> &service) {
+    installedService() = service;
+}
+
 const AppLocalizations &l10n() {
-    return ServiceRegistry::instance().get<LocalizationService>()->l10n();
+    // The service lives on with its owner (start-up's registry); the reference stays valid.
+    if (const auto service = installedService().lock())
+        return service->l10n();
+    throw std::logic_error("no text catalogue is installed");
 }
 
 const AppLocalizations &l10nOrEnglish() {
-    if (const auto service = ServiceRegistry::instance().find<LocalizationService>())
+    if (const auto service = installedService().lock())
         return service->l10n();
     static const AppLocalizations english(QStringLiteral("en"), QStringLiteral("en"));
     return english;

@@ -42,11 +42,15 @@ private:
     std::unique_ptr<QTranslator> m_toolkit;   // the toolkit's own texts (dialog buttons, ...)
 };
 
-// The catalogue of the language in force, from the registered LocalizationService. Every view
-// reads its texts through it: l10n().download(). Throws RegistryLookupError when start-up has
-// not registered the service.
+// Makes `service` the one whose catalogue the views read, as Qt's translators are installed:
+// start-up does it once. Not owned: when the service is gone, none is installed.
+void installL10n(const std::shared_ptr<LocalizationService> &service);
+
+// The catalogue of the language in force, from the installed LocalizationService. Every view
+// reads its texts through it: l10n().download(). Throws std::logic_error when start-up has not
+// installed one.
 const AppLocalizations &l10n();
-// The same, or English where start-up has registered no service (benchmarks, tools and tests
+// The same, or English where start-up has installed no service (benchmarks, tools and tests
 // that build one widget on its own).
 const AppLocalizations &l10nOrEnglish();
 

@@ -1,9 +1,11 @@
 #include "core/library/library_store.h"
 
 #include "core/files/platform.h"
+#include "core/library/file_columns.h"
 #include "core/library/store_meta_codec.h"
 #include "core/library/store_schema.h"
 #include "core/library/store_sql.h"
+#include "core/util/log_categories.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -29,33 +31,6 @@ using store_sql::Transaction;
 namespace {
 
 constexpr auto kDriver = "QSQLITE";
-
-// Columns of a file shared by the whole record and its listing, in this order.
-constexpr auto kFileColumns =
-    "f.id, f.title, f.path, f.url, f.format, f.video_quality, f.updated_at, "
-    "f.percent_downloaded, f.status, f.error, f.duration, f.command_info, f.command_download, "
-    "f.command_format_and_cut, f.error_detail";
-constexpr int kFileColumnCount = 15;
-constexpr auto kListingColumns =
-    ", f.meta_title, f.meta_thumbnail, f.meta_artist, f.play_position, f.play_length";
-
-template <typename Record> void readFileColumns(const QSqlQuery &q, Record &r) {
-    r.id = q.value(0).toLongLong();
-    r.title = q.value(1).toString();
-    r.path = q.value(2).toString();
-    r.url = q.value(3).toString();
-    r.format = q.value(4).toString();
-    r.videoQuality = q.value(5).toString();
-    r.updatedAt = q.value(6).toString();
-    r.percentDownloaded = q.value(7).toDouble();
-    r.status = q.value(8).toLongLong();
-    r.error = q.value(9).toString();
-    r.duration = q.value(10).toLongLong();
-    r.commandInfo = q.value(11).toString();
-    r.commandDownload = q.value(12).toString();
-    r.commandFormatAndCut = q.value(13).toString();
-    r.errorDetail = q.value(14).toString();
-}
 
 QVariant optionalText(const std::optional<QString> &v) {
     // A present empty text must stay present: bind "" rather than a null QString.
@@ -196,8 +171,11 @@ struct LibraryStore::Private {
     std::optional<QSqlQuery> updateLightColumns;
 
     QSqlQuery &stmt(std::optional<QSqlQuery> &slot, const char *sql) {
+        return stmt(slot, QString::fromLatin1(sql));
+    }
+    QSqlQuery &stmt(std::optional<QSqlQuery> &slot, const QString &sql) {
         if (!slot)
-            slot = prepare(db, path, QString::fromLatin1(sql));
+            slot = prepare(db, path, sql);
         return *slot;
     }
     void dropStatements() {
@@ -295,43 +273,9 @@ struct LibraryStore::Private {
         const bool isNew = !stored;
         // Packed before anything is written: a JSON too big to be read back is refused whole.
         const std::optional<QByteArray> packed = packIfChanged(file, stored);
-        QSqlQuery &q =
-            file.id == 0
-                ? stmt(insertFile,
-                       "INSERT INTO ydl_file(title, path, url, format, video_quality, updated_at, "
-                       "percent_downloaded, status, error, duration, command_info, "
-                       "command_download, command_format_and_cut, error_detail) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                : stmt(
-                      upsertFile,
-                      "INSERT INTO ydl_file(title, path, url, format, video_quality, updated_at, "
-                      "percent_downloaded, status, error, duration, command_info, "
-                      "command_download, command_format_and_cut, error_detail, id) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                      "ON CONFLICT(id) DO UPDATE SET title = excluded.title, path = excluded.path, "
-                      "url = excluded.url, format = excluded.format, "
-                      "video_quality = excluded.video_quality, updated_at = excluded.updated_at, "
-                      "percent_downloaded = excluded.percent_downloaded, "
-                      "status = excluded.status, error = excluded.error, "
-                      "duration = excluded.duration, command_info = excluded.command_info, "
-                      "command_download = excluded.command_download, "
-                      "command_format_and_cut = excluded.command_format_and_cut, "
-                      "error_detail = excluded.error_detail");
-        auto text = [](const QString &s) { return s.isNull() ? QStringLiteral("") : s; };
-        q.addBindValue(text(file.title));
-        q.addBindValue(text(file.path));
-        q.addBindValue(text(file.url));
-        q.addBindValue(text(file.format));
-        q.addBindValue(text(file.videoQuality));
-        q.addBindValue(text(file.updatedAt));
-        q.addBindValue(file.percentDownloaded);
-        q.addBindValue(file.status);
-        q.addBindValue(text(file.error));
-        q.addBindValue(file.duration);
-        q.addBindValue(text(file.commandInfo));
-        q.addBindValue(text(file.commandDownload));
-        q.addBindValue(text(file.commandFormatAndCut));
-        q.addBindValue(text(file.errorDetail));
+        QSqlQuery &q = file.id == 0 ? stmt(insertFile, file_columns::insertSql(false))
+                                    : stmt(upsertFile, file_columns::insertSql(true));
+        file_columns::bindRecord(q, file);
         if (file.id != 0)
             q.addBindValue(file.id);
         run(q, "store a file");
@@ -414,7 +358,7 @@ struct LibraryStore::Private {
         return *json;
     }
 
-    // Runs a listing query (selecting kFileColumns and kListingColumns) on SQLite directly.
+    // Runs a listing query (selecting file_columns::listingSelectList()) on SQLite directly.
     QList<YdlFileListing> listings(const QString &sql, const QList<QVariant> &binds = {}) const {
         store_sql::NativeStatement st(db, path, sql);
         for (int i = 0; i < binds.size(); ++i) {
@@ -426,26 +370,7 @@ struct LibraryStore::Private {
         QList<YdlFileListing> out;
         while (st.next()) {
             YdlFileListing r;
-            r.id = st.integer(0);
-            r.title = st.text(1);
-            r.path = st.text(2);
-            r.url = st.text(3);
-            r.format = st.text(4);
-            r.videoQuality = st.text(5);
-            r.updatedAt = st.text(6);
-            r.percentDownloaded = st.real(7);
-            r.status = st.integer(8);
-            r.error = st.text(9);
-            r.duration = st.integer(10);
-            r.commandInfo = st.text(11);
-            r.commandDownload = st.text(12);
-            r.commandFormatAndCut = st.text(13);
-            r.errorDetail = st.text(14);
-            r.metaTitle = st.text(15);
-            r.metaThumbnail = st.text(16);
-            r.metaArtist = st.text(17);
-            r.playPosition = st.real(18);
-            r.playLength = st.real(19);
+            file_columns::readListing(st, r);
             out.append(std::move(r));
         }
         return out;
@@ -611,20 +536,7 @@ void LibraryStore::deleteFolder(qint64 id) {
 
 YdlFile fileWithoutMetadata(const YdlFileListing &listing) {
     YdlFile file;
-    file.id = listing.id;
-    file.title = listing.title;
-    file.path = listing.path;
-    file.url = listing.url;
-    file.format = listing.format;
-    file.videoQuality = listing.videoQuality;
-    file.updatedAt = listing.updatedAt;
-    file.percentDownloaded = listing.percentDownloaded;
-    file.status = listing.status;
-    file.error = listing.error;
-    file.duration = listing.duration;
-    file.commandInfo = listing.commandInfo;
-    file.commandDownload = listing.commandDownload;
-    file.commandFormatAndCut = listing.commandFormatAndCut;
+    file_columns::copyShared(listing, file);
     return file;
 }
 
@@ -632,19 +544,19 @@ std::optional<YdlFile> LibraryStore::getFile(qint64 id) const {
     QSqlQuery q = d->query(QStringLiteral("SELECT %1, m.meta_data FROM ydl_file f "
                                           "LEFT JOIN ydl_file_meta m ON m.file_id = f.id "
                                           "WHERE f.id = ?")
-                               .arg(QLatin1String(kFileColumns)));
+                               .arg(file_columns::recordSelectList()));
     q.addBindValue(id);
     d->run(q, "read a file");
     if (!q.next())
         return std::nullopt;
     YdlFile file;
-    readFileColumns(q, file);
+    file_columns::readRecord(q, file);
     try {
-        file.metaData = d->unpackMeta(id, q.value(kFileColumnCount));
+        file.metaData = d->unpackMeta(id, q.value(file_columns::recordColumnCount()));
     } catch (const LibraryStoreError &error) {
         // The item stays usable (listed, paused, deleted) without its metadata rather than
         // every action on it failing; the unreadable blob is replaced on the next write.
-        qWarning().noquote() << error.what();
+        qCWarning(lcStore).noquote() << error.what();
         file.metaData = QStringLiteral("{}");
     }
     q.finish();
@@ -755,8 +667,7 @@ void LibraryStore::updateAllFileInDatabaseToPaused() {
 
 namespace {
 QString listingSql(const char *tail) {
-    return QStringLiteral("SELECT %1%2 ")
-               .arg(QLatin1String(kFileColumns), QLatin1String(kListingColumns)) +
+    return QStringLiteral("SELECT %1 ").arg(file_columns::listingSelectList()) +
            QLatin1String(tail);
 }
 } // namespace
@@ -919,8 +830,8 @@ QString idsSql(const ListingSql &l, const QString &extra, bool reversed, bool us
 
 // The rows whose ids the subquery selects, in display order.
 QString rowsSql(const ListingSql &l, const QString &ids) {
-    return QStringLiteral("SELECT %1%2 FROM ydl_file f WHERE f.id IN (%3) ORDER BY f.id %4")
-        .arg(QLatin1String(kFileColumns), QLatin1String(kListingColumns), ids,
+    return QStringLiteral("SELECT %1 FROM ydl_file f WHERE f.id IN (%2) ORDER BY f.id %3")
+        .arg(file_columns::listingSelectList(), ids,
              l.descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
 }
 

@@ -1,8 +1,8 @@
 #include "core/library/store_sql.h"
 
 #include "core/library/library_store.h"
+#include "core/util/log_categories.h"
 
-#include <QDebug>
 #include <QSqlDriver>
 
 #include <sqlite3.h>
@@ -188,7 +188,7 @@ Transaction::~Transaction() {
     --m_depth;
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("ROLLBACK")))
-        qWarning() << "library store: rollback failed:" << query.lastError().text();
+        qCWarning(lcStore) << "library store: rollback failed:" << query.lastError().text();
 }
 
 void Transaction::commit() {

@@ -1,8 +1,8 @@
 #include "core/settings/storage_services.h"
 
 #include "core/files/platform.h"
+#include "core/util/log_categories.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -98,17 +98,18 @@ void StorageService::load() {
             const QString keep = filePath() + QStringLiteral(".damaged");
             QFile::remove(keep);
             QFile::copy(filePath(), keep);
-            qWarning().noquote() << "Settings file" << filePath()
-                                 << "is damaged; restoring from the backup. The damaged copy is"
-                                 << keep;
+            qCWarning(lcSettings).noquote()
+                << "Settings file" << filePath()
+                << "is damaged; restoring from the backup. The damaged copy is" << keep;
         }
         const std::optional<QByteArray> backup = readAll(backupPath());
         if (backup) {
             if (const auto fromBackup = decodeObject(*backup))
                 loaded = *fromBackup;
             else if (main)
-                qWarning().noquote() << "Settings backup" << backupPath()
-                                     << "is unusable too; starting with default settings.";
+                qCWarning(lcSettings).noquote()
+                    << "Settings backup" << backupPath()
+                    << "is unusable too; starting with default settings.";
         }
     }
 
@@ -133,7 +134,7 @@ bool StorageService::save() {
         if (writeAtomically(backupPath(), text, &error))
             return true;
     }
-    qWarning().noquote() << "Saving settings failed:" << error;
+    qCWarning(lcSettings).noquote() << "Saving settings failed:" << error;
     Q_EMIT saveFailed(error);
     return false;
 }

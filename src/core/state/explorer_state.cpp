@@ -1,17 +1,17 @@
 #include "core/state/explorer_state.h"
 
 #include "core/download/command_runner.h"
+#include "core/download/download_jobs.h"
 #include "core/download/queue_download_services.h"
 #include "core/files/file_service.h"
 #include "core/files/platform.h"
 #include "core/library/library_store.h"
 #include "core/library/ydl_folder.h"
-#include "core/registry/service_registry.h"
 #include "core/settings/storage_services.h"
 #include "core/util/format_date.h"
+#include "core/util/log_categories.h"
 #include "core/util/validate_link.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,7 +37,8 @@ QCoro::Task<> runQueuedJob(std::shared_ptr<DownloadJob> job, quint64 ticket,
         auto run = job->runQueued(ticket, std::move(onUpdate), std::move(onError));
         co_await run;
     } catch (const std::exception &error) {
-        qWarning().noquote() << "Download job" << job->track() << "ended with" << error.what();
+        qCWarning(lcState).noquote()
+            << "Download job" << job->track() << "ended with" << error.what();
     }
 }
 
@@ -47,7 +48,7 @@ QCoro::Task<> enqueueJob(QueueDownloadServices *queue, QueueDownloadServices::Jo
         auto queued = queue->enqueueRequest(std::move(job));
         co_await queued;
     } catch (const std::exception &error) {
-        qWarning().noquote() << "A queued download failed:" << error.what();
+        qCWarning(lcState).noquote() << "A queued download failed:" << error.what();
     }
 }
 
@@ -59,20 +60,24 @@ ExplorerState::ExplorerState(qint64 folderId, Dependencies dependencies, Hooks h
     , m_folderId(folderId)
     , m_hooks(std::move(hooks))
     , m_store(std::move(dependencies.store))
-    , m_registry(dependencies.registry ? dependencies.registry : &ServiceRegistry::instance())
     , m_queue(dependencies.queue)
     , m_storage(dependencies.storage)
+    , m_files(dependencies.files)
     , m_jobEnvironment(std::move(dependencies.jobEnvironment)) {
-    qDebug() << "init explore page";
+    qCDebug(lcState) << "init explore page";
     if (!m_store)
-        m_store = m_registry->find<LibraryStore>();
-    if (!m_store)
-        throw std::logic_error("ExplorerState: no library store is registered");
+        throw std::logic_error("ExplorerState: no library store is given");
+    if (!dependencies.baseDir && !m_files)
+        throw std::logic_error("ExplorerState: no download folder is given");
     if (!m_jobEnvironment.store)
         m_jobEnvironment.store = m_store;
-    if (!m_jobEnvironment.registry)
-        m_jobEnvironment.registry = m_registry;
-    m_baseDir = dependencies.baseDir ? *dependencies.baseDir : FileService::instance().baseDir();
+    if (!m_jobEnvironment.jobs)
+        m_jobEnvironment.jobs = dependencies.jobs;
+    if (!m_jobEnvironment.jobs) {
+        m_ownJobs = std::make_unique<DownloadJobs>();
+        m_jobEnvironment.jobs = m_ownJobs.get();
+    }
+    m_baseDir = dependencies.baseDir ? *dependencies.baseDir : m_files->baseDir();
 
     m_config = settingMapperFor(m_store->getSettingDownload(SettingDownload::kRowId));
     saveSetting();
@@ -102,6 +107,12 @@ void ExplorerState::replaceConfig(const DownloadOptionsMapper &config, bool save
     if (save)
         saveSetting();
     Q_EMIT configChanged();
+}
+
+void ExplorerState::editOptions(const DownloadOptionsMapper::Changes &changes) {
+    DownloadOptionsMapper::Changes stored = changes;
+    stored.ytUrl.reset();
+    replaceConfig(m_config.set(changes), stored != DownloadOptionsMapper::Changes{});
 }
 
 void ExplorerState::setYtUrl(const QString &text) {
@@ -143,7 +154,7 @@ void ExplorerState::setUseEndTime(bool flag) {
 // --- Starting downloads ----------------------------------------------------------------------
 
 QCoro::Task<> ExplorerState::onDownload(QString link) {
-    qDebug().noquote() << "handle download video: " + link;
+    qCDebug(lcState).noquote() << "handle download video: " + link;
     if (!validateUrl(link))
         co_return;
     // A link naming a playlist and a position in it is one video of that playlist.
@@ -157,14 +168,14 @@ QCoro::Task<> ExplorerState::onDownload(QString link) {
 }
 
 QCoro::Task<> ExplorerState::onDownloadVideo(QString link) {
-    qDebug() << "khởi tạo intial video";
+    qCDebug(lcState) << "khởi tạo intial video";
     std::optional<YdlFile> stored;
     try {
         stored = onAddListDownloadItem(initialVideoDetail(link));
     } catch (const std::exception &error) {
         // The store refused the record (a full disk, a damaged database): nothing was stored.
-        qWarning().noquote() << "Could not store the new download of" << link << ":"
-                             << error.what();
+        qCWarning(lcState).noquote()
+            << "Could not store the new download of" << link << ":" << error.what();
     }
     if (stored)
         downloadVideo(*stored);
@@ -211,8 +222,8 @@ ExplorerState::onAddListDownloadItem(YdlFile record, std::optional<qint64> playl
         std::optional<YdlFolder> folder =
             m_store->getFolderById(id, LibraryStore::FolderFiles::skip);
         if (!folder) {
-            qWarning().noquote() << "Folder" << id << "does not exist; the download of"
-                                 << record.url << "is not stored";
+            qCWarning(lcState).noquote() << "Folder" << id << "does not exist; the download of"
+                                         << record.url << "is not stored";
             return std::nullopt;
         }
         folders.append(*folder);
@@ -223,21 +234,15 @@ ExplorerState::onAddListDownloadItem(YdlFile record, std::optional<qint64> playl
 
 void ExplorerState::downloadVideo(const YdlFile &record) {
     try {
-        qDebug() << "bắt đầu down video";
-        auto job = std::make_shared<DownloadJob>(record.id, m_config, record.url, m_baseDir,
-                                                 m_jobEnvironment);
-        const QString tag = QString::number(record.id);
-        m_registry->registerInstance(job, tag);
-        // Ids are never handed out twice, so the registered job is this one; asking the
-        // registry keeps the rule that the first registration wins.
-        const std::shared_ptr<DownloadJob> registered = m_registry->get<DownloadJob>(tag);
-
+        qCDebug(lcState) << "bắt đầu down video";
+        if (!m_queue)
+            throw std::logic_error("no download queue is given");
+        // Ids are never handed out twice, so the kept job is this one; adopting keeps the rule
+        // that the first job kept for a record wins.
+        const std::shared_ptr<DownloadJob> registered =
+            m_jobEnvironment.jobs->adopt(std::make_shared<DownloadJob>(
+                record.id, m_config, record.url, m_baseDir, m_jobEnvironment));
         QueueDownloadServices *queue = m_queue;
-        std::shared_ptr<QueueDownloadServices> registeredQueue;
-        if (!queue) {
-            registeredQueue = m_registry->get<QueueDownloadServices>();
-            queue = registeredQueue.get();
-        }
 
         // The page may be closed while its jobs run: their reports are then still stored, and
         // only what the page would show is skipped.
@@ -259,7 +264,7 @@ void ExplorerState::downloadVideo(const YdlFile &record) {
         };
         enqueueJob(queue, std::move(task));
     } catch (const std::exception &error) {
-        qDebug().noquote() << "ngoại lệ khi click down" << error.what();
+        qCDebug(lcState).noquote() << "ngoại lệ khi click down" << error.what();
         return;
     }
     if (m_hooks.moveDownloadPane)
@@ -276,17 +281,16 @@ void ExplorerState::onUpdateFile(YdlFile record) {
 }
 
 bool ExplorerState::onRemoveFile(qint64 fileId) {
-    qDebug().noquote() << "remove file: " + QString::number(fileId);
+    qCDebug(lcState).noquote() << "remove file: " + QString::number(fileId);
     const std::optional<YdlFile> record = m_store->getFile(fileId);
     if (!record)
         return false;
-    FileService &files = FileService::instance();
-    if (record->status != static_cast<qint64>(DownloadStatus::successful)) {
+    if (m_files && record->status != static_cast<qint64>(DownloadStatus::successful)) {
         // Only what the job wrote goes; anything else the user put there stays.
         QString error;
-        if (!files.deleteFileWithId(fileId, {}, {}, &error))
-            qWarning().noquote() << "Could not remove the job directory of" << fileId << ":"
-                                 << error;
+        if (!m_files->deleteFileWithId(fileId, {}, {}, &error))
+            qCWarning(lcState).noquote()
+                << "Could not remove the job directory of" << fileId << ":" << error;
     }
     m_store->deleteFile(fileId);
 
@@ -298,7 +302,7 @@ bool ExplorerState::onRemoveFile(qint64 fileId) {
         return true;
     QString error;
     if (!FileService::deleteFile(record->path, &error))
-        qWarning().noquote() << "Could not remove" << record->path << ":" << error;
+        qCWarning(lcState).noquote() << "Could not remove" << record->path << ":" << error;
     return true;
 }
 
@@ -321,7 +325,7 @@ void ExplorerState::setLoading(bool loading) {
 // --- Playlists -------------------------------------------------------------------------------
 
 QCoro::Task<> ExplorerState::onDownloadList(QString link) {
-    qDebug() << "bắt đầu down list";
+    qCDebug(lcState) << "bắt đầu down list";
     const QPointer<ExplorerState> guard(this);
     setLoading(true);
     std::optional<QList<VideoInfo>> entries;
@@ -329,7 +333,7 @@ QCoro::Task<> ExplorerState::onDownloadList(QString link) {
         auto listing = fetchPlaylist(link);
         entries = co_await listing;
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Playlist listing failed:" << error.what();
+        qCDebug(lcState).noquote() << "Playlist listing failed:" << error.what();
     }
     if (!guard)
         co_return;
@@ -373,7 +377,7 @@ QCoro::Task<QList<VideoInfo>> ExplorerState::fetchPlaylist(QString link) {
         OutputLineSource output;
         QStringList lines;
         output.subscribe([&lines](const QString &line) {
-            qDebug().noquote() << "Event: " + line;
+            qCDebug(lcState).noquote() << "Event: " + line;
             lines.append(line);
         });
         CommandRunner runner(baseDir, &output);
@@ -406,7 +410,7 @@ QCoro::Task<QList<VideoInfo>> ExplorerState::fetchPlaylist(QString link) {
             entries.append(VideoInfo::fromJson(entry.toObject()));
         }
     } catch (const std::exception &error) {
-        qDebug().noquote() << "fetchPlaylist" << link << "failed:" << error.what();
+        qCDebug(lcState).noquote() << "fetchPlaylist" << link << "failed:" << error.what();
         throw PlaylistListingError();
     }
     if (guard)
@@ -417,8 +421,6 @@ QCoro::Task<QList<VideoInfo>> ExplorerState::fetchPlaylist(QString link) {
 bool ExplorerState::createSubFolder() const {
     if (m_storage)
         return m_storage->isCreateSubFolder();
-    if (const auto storage = m_registry->find<StorageService>())
-        return storage->isCreateSubFolder();
     return true; // the setting's default
 }
 
@@ -428,7 +430,8 @@ QList<YdlFile> ExplorerState::onSelectedPlaylist(QList<VideoInfo> entries) {
         std::optional<qint64> playlistFolderId;
         if (createSubFolder()) {
             if (!m_store->getFolderById(kPlaylistFolderId, LibraryStore::FolderFiles::skip)) {
-                qWarning() << "The Playlist folder does not exist; the playlist is not stored";
+                qCWarning(lcState)
+                    << "The Playlist folder does not exist; the playlist is not stored";
                 return made;
             }
             YdlFolder folder(kFolderImage, QStringLiteral("new playlist"),
@@ -439,7 +442,7 @@ QList<YdlFile> ExplorerState::onSelectedPlaylist(QList<VideoInfo> entries) {
         }
         for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
             if (!it->url || it->url->isEmpty()) {
-                qWarning() << "A playlist entry has no link; no download is started";
+                qCWarning(lcState) << "A playlist entry has no link; no download is started";
                 return made;
             }
             std::optional<YdlFile> stored =
@@ -449,7 +452,7 @@ QList<YdlFile> ExplorerState::onSelectedPlaylist(QList<VideoInfo> entries) {
             made.append(*stored);
         }
     } catch (const std::exception &error) {
-        qWarning().noquote() << "Could not store the playlist's downloads:" << error.what();
+        qCWarning(lcState).noquote() << "Could not store the playlist's downloads:" << error.what();
         return made;
     }
     for (auto it = made.crbegin(); it != made.crend(); ++it)

@@ -20,9 +20,10 @@
 #include <optional>
 #include <stdexcept>
 
+class DownloadJobs;
+class FileService;
 class LibraryStore;
 class QueueDownloadServices;
-class ServiceRegistry;
 class StorageService;
 
 // Listing a playlist failed (the tool failed, its answer was not a playlist, or an entry could
@@ -51,16 +52,21 @@ struct ExplorerStateHooks {
         pickPlaylistEntries;
 };
 
-// Where the state finds the rest of the program. Everything left empty comes from the
-// process: the registry's library store, download queue and settings store, and the file
-// service's download folder at the time the state is made.
+// What the state works with, handed in by the page router from start-up's services (tests
+// hand in their own). The store is required; the download folder is `baseDir` when given, else
+// the file service's at the time the state is made.
 struct ExplorerStateDependencies {
     std::shared_ptr<LibraryStore> store;
-    ServiceRegistry *registry = nullptr;
+    // Runs the page's jobs; without one a new download stays stored and does not start.
     QueueDownloadServices *queue = nullptr;
+    // Keeps the page's jobs for pause and delete; without one the state keeps its own.
+    DownloadJobs *jobs = nullptr;
+    // The "sub-folder per playlist" setting; without one it is on (the setting's default).
     StorageService *storage = nullptr;
-    // Handed to every job (tool paths, error log directory). Its store and registry default
-    // to the ones above.
+    // The download folder and the removal of what a job left there.
+    FileService *files = nullptr;
+    // Handed to every job (tool paths, error log directory, activity). Its store and jobs
+    // default to the ones above.
     DownloadJob::Environment jobEnvironment;
     std::optional<QString> baseDir;
 };
@@ -82,7 +88,7 @@ public:
 
     // Reads the options row (the defaults when there is none) and writes it back at once, so
     // the row exists from then on. Throws LibraryStoreError when the store cannot be read or
-    // written, and std::logic_error when no library store can be found.
+    // written, and std::logic_error when no library store or download folder is given.
     explicit ExplorerState(qint64 folderId, Dependencies dependencies = {}, Hooks hooks = {},
                            QObject *parent = nullptr);
     ~ExplorerState() override;
@@ -95,6 +101,11 @@ public:
     void setFolderId(qint64 folderId);
     QString baseDir() const { return m_baseDir; }
     std::shared_ptr<LibraryStore> store() const { return m_store; }
+    // What every job of the page is made with (store, jobs' owner, tools): the row actions
+    // resume and pause with the same.
+    const DownloadJob::Environment &jobEnvironment() const { return m_jobEnvironment; }
+    FileService *files() const { return m_files; }
+    StorageService *storage() const { return m_storage; }
     QString playlistTitle() const { return m_playlistTitle; }
     bool isLoading() const { return m_loading; }
 
@@ -103,7 +114,9 @@ public:
     const DownloadOptionsMapper &config() const { return m_config; }
     // Writes `_config` as the options row (id 1).
     void saveSetting();
-    // The link is kept in the options but never stored.
+    // Applies what the download form reports changed; the set is stored unless only the link
+    // changed (the link is kept in the options but never stored).
+    void editOptions(const DownloadOptionsMapper::Changes &changes);
     void setYtUrl(const QString &text);
     // The two formats exclude each other; choosing one also sets the matching video/audio flag.
     void setVideoFormat(VideoFormat format);
@@ -181,9 +194,10 @@ private:
     qint64 m_folderId;
     Hooks m_hooks;
     std::shared_ptr<LibraryStore> m_store;
-    ServiceRegistry *m_registry;
     QueueDownloadServices *m_queue;
     StorageService *m_storage;
+    FileService *m_files;
+    std::unique_ptr<DownloadJobs> m_ownJobs;
     DownloadJob::Environment m_jobEnvironment;
     QString m_baseDir;
     DownloadOptionsMapper m_config;

@@ -2,8 +2,7 @@
 
 #include "core/l10n/localization_service.h"
 #include "core/library/library_store.h"
-
-#include <QDebug>
+#include "core/util/log_categories.h"
 
 HomeProvider::HomeProvider(QObject *parent)
     : QObject(parent) {}
@@ -16,7 +15,7 @@ HomeProvider::HomeProvider(std::shared_ptr<LibraryStore> store, QObject *parent)
 }
 
 HomeProvider::~HomeProvider() {
-    qDebug() << "widget dispose";
+    qCDebug(lcState) << "widget dispose";
 }
 
 QList<YdlFolder> HomeProvider::rootFolders() {

@@ -3,8 +3,8 @@
 #include "core/files/platform.h"
 #include "core/settings/storage_services.h"
 #include "core/tools/download_yt_ydl.h"
+#include "core/util/log_categories.h"
 
-#include <QDebug>
 #include <QPointer>
 
 #include <cmath>
@@ -17,19 +17,19 @@ SplashFlow::SplashFlow(UpdateInfo updateInfo, DoneCallback done,
     , m_done(std::move(done))
     , m_settings(std::move(settings))
     , m_resourceDirectory(std::move(resourceDirectory)) {
-    qDebug().noquote() << m_updateInfo.toString();
+    qCDebug(lcState).noquote() << m_updateInfo.toString();
     if (m_updateInfo.ytdlp && m_updateInfo.ytdlp->needUpdate) {
-        qDebug() << "check co update ydl";
+        qCDebug(lcState) << "check co update ydl";
         m_toolList.append({platform::ytDlpFileName(), m_updateInfo.ytdlp->downloadUrl,
                            m_updateInfo.ytdlp->sha256});
     }
     if (m_updateInfo.ffmpeg && m_updateInfo.ffmpeg->needUpdate) {
-        qDebug() << "check co update ffmpge";
+        qCDebug(lcState) << "check co update ffmpge";
         m_toolList.append({platform::ffmpegFileName(), m_updateInfo.ffmpeg->downloadUrl,
                            m_updateInfo.ffmpeg->sha256});
     }
     m_totalCountDownload = int(m_toolList.size());
-    qDebug().nospace() << "total: " << m_totalCountDownload;
+    qCDebug(lcState).nospace() << "total: " << m_totalCountDownload;
 }
 
 void SplashFlow::start() {
@@ -106,7 +106,7 @@ QCoro::Task<> SplashFlow::handleDownload() {
     if (gone || !self)
         co_return;
     if (!error.isEmpty())
-        qWarning().noquote().nospace() << "download error: " << error;
+        qCWarning(lcState).noquote().nospace() << "download error: " << error;
     finish(error);
 }
 

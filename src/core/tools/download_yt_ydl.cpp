@@ -1,9 +1,9 @@
 #include "core/tools/download_yt_ydl.h"
 
 #include "core/files/platform.h"
+#include "core/util/log_categories.h"
 
 #include <QCryptographicHash>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,16 +73,17 @@ QString unzipBlocking(const QString &archivePath, const QString &targetDirectory
             return QStringLiteral("cannot read an entry of %1").arg(archivePath);
         const QString name = info.name;
         if (name.isEmpty() || isUnsafeEntryName(name)) {
-            qWarning().noquote() << "skipping unsafe archive entry:" << name;
+            qCWarning(lcTools).noquote() << "skipping unsafe archive entry:" << name;
             continue;
         }
         if (info.isSymbolicLink()) {
-            qWarning().noquote() << "skipping symbolic link entry:" << name;
+            qCWarning(lcTools).noquote() << "skipping symbolic link entry:" << name;
             continue;
         }
         const QString path = joinPath(targetDirectory, name);
         if (!landsInside(canonicalTarget, path)) {
-            qWarning().noquote() << "skipping entry that leaves the target through a link:" << name;
+            qCWarning(lcTools).noquote()
+                << "skipping entry that leaves the target through a link:" << name;
             continue;
         }
         if (name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'))) {
@@ -103,9 +104,9 @@ QString unzipBlocking(const QString &archivePath, const QString &targetDirectory
                 .arg(entry.getZipError());
 
         if (QFileInfo::exists(path)) {
-            qDebug() << "Ghi đè nếu tệp đã tồn tại";
+            qCDebug(lcTools) << "Ghi đè nếu tệp đã tồn tại";
         } else {
-            qDebug() << "Ghi đè nếu tệp chưa tồn tại";
+            qCDebug(lcTools) << "Ghi đè nếu tệp chưa tồn tại";
             if (!QDir().mkpath(QFileInfo(path).absolutePath()))
                 return QStringLiteral("cannot create directory for %1").arg(path);
         }
@@ -159,7 +160,7 @@ QCoro::Task<> DownloadYtYdl::download(ProgressCallback progress, QString toolFil
                                       QString expectedSha256) {
     m_url = url;
     const auto fail = [](const QString &error) {
-        qWarning().noquote().nospace() << "Dowload executable Error: " << error;
+        qCWarning(lcTools).noquote().nospace() << "Dowload executable Error: " << error;
         throw InstallError(error);
     };
     const QUrl source(url);
@@ -170,11 +171,11 @@ QCoro::Task<> DownloadYtYdl::download(ProgressCallback progress, QString toolFil
         fail(QStringLiteral("no digest published for %1; refusing it").arg(toolFileName));
 
     const QString directory = executableDirectory();
-    qDebug().noquote().nospace() << "dir: " << directory;
+    qCDebug(lcTools).noquote().nospace() << "dir: " << directory;
     if (!QDir().mkpath(directory))
         fail(QStringLiteral("cannot create directory %1").arg(directory));
     const QString archive = joinPath(directory, toolFileName + QStringLiteral(".zip"));
-    qDebug().noquote().nospace() << "file: " << archive;
+    qCDebug(lcTools).noquote().nospace() << "file: " << archive;
     // The body goes straight into a temporary file next to the archive, which only replaces the
     // archive once the whole body is in and its digest matches; until then (and on any failure)
     // the temporary file is removed and an older archive stays as it was.
@@ -264,14 +265,14 @@ QCoro::Task<> DownloadYtYdl::handleDownloadSuccess() {
         const QString archive = joinPath(directory, entry.fileName());
         QCoro::Task<> unpacking = unzipFile(archive, directory);
         co_await unpacking;
-        qDebug().noquote().nospace() << "delete file: " << archive;
+        qCDebug(lcTools).noquote().nospace() << "delete file: " << archive;
         if (QFile::exists(archive) && !QFile::remove(archive))
             throw InstallError(QStringLiteral("cannot delete %1").arg(archive));
     }
 }
 
 QCoro::Task<> unzipFile(QString archivePath, QString targetDirectory) {
-    qDebug() << "Unzip file";
+    qCDebug(lcTools) << "Unzip file";
     QFuture<QString> unpacking = QtConcurrent::run(unzipBlocking, archivePath, targetDirectory);
     const QString error = co_await unpacking;
     if (!error.isEmpty())

@@ -4,8 +4,8 @@
 #include "core/settings/storage_services.h"
 #include "core/state/home_provider.h"
 #include "core/tools/download_provider.h"
+#include "core/util/log_categories.h"
 
-#include <QDebug>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -96,7 +96,7 @@ QCoro::Task<std::optional<UpdateInfo>> checkVersion(DownloadProvider &downloadPr
     StorageService &settings = downloadProvider.settings();
     const QString base = settings.updateServiceBaseUrl().trimmed();
     if (base.isEmpty()) {
-        qDebug() << "no update service configured; skipping the update check";
+        qCDebug(lcTools) << "no update service configured; skipping the update check";
         co_return std::nullopt;
     }
     const QUrl url =
@@ -126,7 +126,7 @@ QCoro::Task<std::optional<UpdateInfo>> checkVersion(DownloadProvider &downloadPr
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         throw UpdateCheckError(QStringLiteral("update check failed: %1").arg(reply->errorString()));
-    qDebug() << "statusCode:" << status.toInt();
+    qCDebug(lcTools) << "statusCode:" << status.toInt();
     if (status.toInt() != 200)
         co_return std::nullopt;
     if (reply->error() != QNetworkReply::NoError)
@@ -197,7 +197,7 @@ QCoro::Task<UpdateDecision> runUpdateCheck(HomeProvider &home, DownloadProvider 
         QCoro::Task<std::optional<UpdateInfo>> check = checkVersion(downloadProvider, network);
         answer = co_await check;
     } catch (const std::exception &error) {
-        qWarning().noquote() << "update check failed:" << error.what();
+        qCWarning(lcTools).noquote() << "update check failed:" << error.what();
         co_return UpdateDecision::Failed;
     }
     home.setUpdateInfo(answer);

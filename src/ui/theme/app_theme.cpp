@@ -1,6 +1,6 @@
 #include "ui/theme/app_theme.h"
 
-#include "core/registry/service_registry.h"
+#include "core/settings/storage_services.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -12,7 +12,7 @@ std::optional<bool> g_systemPrefersDark;
 
 AppTheme::AppTheme(std::shared_ptr<StorageService> storage, QObject *parent)
     : QObject(parent)
-    , m_storage(storage ? std::move(storage) : ServiceRegistry::instance().get<StorageService>()) {
+    , m_storage(std::move(storage)) {
     systemPrefersDark(); // decide before the application palette replaces the platform's
 }
 

@@ -27,8 +27,8 @@ struct AppliedWindowEffect {
 class AppTheme final : public QObject {
     Q_OBJECT
 public:
-    // Without a store, the one registered in the service registry is used.
-    explicit AppTheme(std::shared_ptr<StorageService> storage = {}, QObject *parent = nullptr);
+    // `storage` holds the chosen theme mode; it is required.
+    explicit AppTheme(std::shared_ptr<StorageService> storage, QObject *parent = nullptr);
 
     ThemeMode mode() const;
     // Stores the mode's index under "themeMode", then notifies.

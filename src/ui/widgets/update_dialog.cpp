@@ -2,9 +2,9 @@
 
 #include "core/files/platform.h"
 #include "core/l10n/localization_service.h"
+#include "core/util/log_categories.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -85,7 +85,7 @@ bool UpdateAppDialog::isOpenableDownloadLink(const QUrl &url) {
 void UpdateAppDialog::onUpdatePressed() {
     const QUrl url(m_info.downloadUrl, QUrl::StrictMode);
     if (!isOpenableDownloadLink(url)) {
-        qDebug() << "update link cannot be opened:" << m_info.downloadUrl;
+        qCDebug(lcUi) << "update link cannot be opened:" << m_info.downloadUrl;
         return; // the dialog stays
     }
     const bool opened =

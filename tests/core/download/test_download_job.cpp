@@ -3,9 +3,9 @@
 // error lines, kills and odd results can be staged exactly. The real tools are in tests/e2e.
 
 #include "core/download/download_job.h"
+#include "core/download/download_jobs.h"
 #include "core/download/download_options_mapper.h"
 #include "core/library/library_store.h"
-#include "core/registry/service_registry.h"
 #include "support/environment.h"
 #include "support/test_site.h"
 
@@ -67,7 +67,7 @@ class TestDownloadJob : public QObject {
         TestEnvironment env;
         QTemporaryDir dir;
         std::shared_ptr<LibraryStore> store;
-        ServiceRegistry registry;
+        DownloadJobs jobs;
         QList<YdlFile> reports;
         int errorCalls = 0;
 
@@ -105,7 +105,7 @@ class TestDownloadJob : public QObject {
         std::shared_ptr<DownloadJob> runner(qint64 id, DownloadOptionsMapper config = {}) {
             DownloadJob::Environment environment;
             environment.store = store;
-            environment.registry = &registry;
+            environment.jobs = &jobs;
             environment.ytDlpPath = toolPath();
             environment.ffmpegPath = toolPath();
             environment.resourceDirectory = env.resourceDirectory();
@@ -144,8 +144,7 @@ private Q_SLOTS:
         bool registeredWhileRunning = false;
         auto onUpdate = h.onUpdate();
         auto task = runner->run([&](YdlFile f) {
-            registeredWhileRunning = registeredWhileRunning ||
-                                     h.registry.find<CommandRunner>(QString::number(id)) != nullptr;
+            registeredWhileRunning = registeredWhileRunning || h.jobs.runner(id) != nullptr;
             onUpdate(f);
         });
         QVERIFY(!waitForTask(std::move(task)));
@@ -159,7 +158,7 @@ private Q_SLOTS:
                 !done.commandFormatAndCut.isEmpty());
         QVERIFY(done.metaData.contains("Fake Title"));
         QVERIFY(registeredWhileRunning);
-        QVERIFY(!h.registry.isRegistered<CommandRunner>(QString::number(id)));
+        QVERIFY(!h.jobs.runner(id));
         QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
         QCOMPARE(h.reports.first().status, storedValue(DownloadStatus::fetching));
         QCOMPARE(h.errorCalls, 0);
@@ -362,7 +361,7 @@ private Q_SLOTS:
             QCOMPARE(after->status, storedValue(DownloadStatus::failed));
             QVERIFY2(after->error.contains("Killed by framework"), qPrintable(after->error));
         }
-        QVERIFY(!h.registry.isRegistered<CommandRunner>(QString::number(id)));
+        QVERIFY(!h.jobs.runner(id));
         QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
     }
 
@@ -388,7 +387,7 @@ private Q_SLOTS:
         QCOMPARE(done->status, storedValue(DownloadStatus::successful));
         QVERIFY(QFileInfo(done->path).isFile());
         QCOMPARE(h.errorCalls, 0);
-        QVERIFY(!h.registry.isRegistered<CommandRunner>(QString::number(id)));
+        QVERIFY(!h.jobs.runner(id));
     }
 
     // A metadata command that fails on its own removes the record, logs why and calls onError.

@@ -1,9 +1,9 @@
 // The download queue (order, the limit of three, the counter after failures) with tasks the test
-// ends by hand, and handleResume's use of the service registry.
+// ends by hand, and handleResume's use of the jobs' owner.
 
+#include "core/download/download_jobs.h"
 #include "core/download/queue_download_services.h"
 #include "core/library/library_store.h"
-#include "core/registry/service_registry.h"
 #include "support/environment.h"
 #include "support/test_site.h"
 
@@ -83,28 +83,27 @@ private Q_SLOTS:
         QVERIFY(outcomes[2] && !outcomes[3] && outcomes[4]);
     }
 
-    // A runner registered when the download started is the one resumed (with its options); the
-    // id has no runner afterwards. Resume failures never reach the caller.
-    void resumeUsesTheRegisteredRunnerAndUnregisters() {
+    // A job kept when the download started is the one resumed (with its options); the id has
+    // no job or runner afterwards. Resume failures never reach the caller.
+    void resumeUsesTheKeptJobAndReleasesIt() {
         TestEnvironment env;
         QTemporaryDir dir;
         auto store = std::shared_ptr<LibraryStore>(LibraryStore::create(dir.filePath("db")));
-        ServiceRegistry registry;
+        DownloadJobs jobs;
         YdlFile file;
         file.url = QStringLiteral("http://127.0.0.1:9/watch/x");
         store->updateFile(file);
-        const QString tag = QString::number(file.id);
 
         DownloadJob::Environment environment;
         environment.store = store;
-        environment.registry = &registry;
+        environment.jobs = &jobs;
         environment.ytDlpPath = QStringLiteral("/nonexistent/yt-dlp");
         environment.resourceDirectory = env.resourceDirectory();
         const DownloadOptionsMapper startOptions =
             DownloadOptionsMapper{}.set({.aFormat = AudioFormat::m4a});
         auto first = std::make_shared<DownloadJob>(file.id, startOptions, file.url,
                                                    dir.filePath("first"), environment);
-        registry.registerInstance(first, tag);
+        QCOMPARE(jobs.adopt(first), first);
 
         QList<YdlFile> reports;
         const auto onUpdate = [&](YdlFile f) {
@@ -113,8 +112,8 @@ private Q_SLOTS:
         };
         QVERIFY(!waitForTask(handleResume(file, onUpdate, environment, dir.filePath("second"))));
         QVERIFY(!reports.isEmpty());
-        QVERIFY(!registry.isRegistered<DownloadJob>(tag));
-        QVERIFY(!registry.isRegistered<CommandRunner>(tag));
+        QVERIFY(!jobs.job(file.id));
+        QVERIFY(!jobs.runner(file.id));
         QVERIFY(QFileInfo(dir.filePath("first")).isDir());
         QVERIFY(!QFileInfo::exists(dir.filePath("second")));
         // A tool that cannot start is a metadata failure; a resumed record is the user's, so it

@@ -79,7 +79,7 @@ private Q_SLOTS:
         store->load();
         if (!stored.isEmpty())
             store->setDownloadPath(root + "/" + stored);
-        ServiceRegistry::instance().registerInstance(store);
+        FileService::setInstance(FileService::_internal(store.get()));
 
         FileService &service = FileService::instance();
         QCOMPARE(service.baseDir(), root + "/" + expected);

@@ -1,7 +1,6 @@
 #include "core/l10n/app_locale.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/localization_service.h"
-#include "core/registry/service_registry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -310,19 +309,22 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale::c());
     }
 
-    void viewsReachTheRegisteredCatalogue() {
-        ServiceRegistry &registry = ServiceRegistry::instance();
-        registry.remove<LocalizationService>();
-        QVERIFY_THROWS_EXCEPTION(RegistryLookupError, l10n());
+    void viewsReachTheInstalledCatalogue() {
+        installL10n(nullptr);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, l10n());
+        QCOMPARE(l10nOrEnglish().localeName(), u"en"_qs);
 
         auto service = std::make_shared<LocalizationService>();
-        registry.registerInstance(service);
+        installL10n(service);
         QVERIFY(service->setLocale(u"fr"_qs));
         QCOMPARE(l10n().localeName(), u"fr"_qs);
         QCOMPARE(getNameL10n(u"All"_qs), lookupAppLocalizations(u"fr"_qs).allFiles());
         service->setLocale(u"en"_qs);
         QCOMPARE(getNameL10n(u"All"_qs), u"All Files"_qs);
-        registry.remove<LocalizationService>();
+        // Not owned: gone with its owner.
+        QVERIFY(service->setLocale(u"fr"_qs));
+        service.reset();
+        QCOMPARE(l10nOrEnglish().localeName(), u"en"_qs);
     }
 };
 

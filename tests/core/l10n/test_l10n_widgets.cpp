@@ -1,7 +1,6 @@
 // Switching the language reaches widgets the way the views rely on: every widget is told
 // (QEvent::LanguageChange) and the layout turns right to left for Arabic and back.
 #include "core/l10n/localization_service.h"
-#include "core/registry/service_registry.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,10 +31,9 @@ class TestL10nWidgets : public QObject {
 private Q_SLOTS:
     void init() {
         m_service = std::make_shared<LocalizationService>();
-        ServiceRegistry::instance().registerInstance(m_service);
+        installL10n(m_service);
     }
     void cleanup() {
-        ServiceRegistry::instance().remove<LocalizationService>();
         m_service.reset();
         QLocale::setDefault(QLocale::c());
     }

@@ -1,3 +1,4 @@
+#include "core/library/file_columns.h"
 #include "core/library/library_store.h"
 #include "core/library/store_meta_codec.h"
 
@@ -405,6 +406,85 @@ private Q_SLOTS:
         QCOMPARE(broken.metaTitle, QString(""));
         QCOMPARE(broken.metaArtist, QString(""));
         QCOMPARE(*m_box->getFileMetaData(3), changed.metaData);
+    }
+
+    // The column table must name exactly the columns the migrations create, with their types;
+    // otherwise a query built from it fails or a stored value is never read.
+    void theColumnTableMatchesTheMigratedSchema() {
+        RawConnection raw(m_box->databasePath());
+        QStringList stored;
+        for (int i = 0;; ++i) {
+            const QVariant name =
+                raw.scalar(QStringLiteral("SELECT name || ' ' || type FROM "
+                                          "pragma_table_info('ydl_file') WHERE cid = %1")
+                               .arg(i));
+            if (!name.isValid())
+                break;
+            stored.append(name.toString());
+        }
+        QStringList declared;
+        for (const file_columns::Column &c : file_columns::kColumns)
+            declared.append(QLatin1String(c.name) + QLatin1Char(' ') + QLatin1String(c.sqlType));
+        stored.sort();
+        declared.sort();
+        QCOMPARE(declared, stored);
+    }
+
+    // Every field of the record goes to its own column and comes back into the same field, in
+    // the whole record, its listing and the record made from the listing.
+    void everyFieldRoundTripsThroughItsColumn() {
+        addRoots();
+        YdlFile file;
+        file.title = QStringLiteral("title");
+        file.path = QStringLiteral("path");
+        file.url = QStringLiteral("url");
+        file.format = QStringLiteral("format");
+        file.videoQuality = QStringLiteral("video_quality");
+        file.updatedAt = QStringLiteral("updated_at");
+        file.percentDownloaded = 42.5;
+        file.status = 4;
+        file.error = QStringLiteral("error");
+        file.metaData = infoJson(QStringLiteral("Meta"), QStringLiteral("http://t/a.jpg"),
+                                 QStringLiteral("Artist"));
+        file.duration = 77;
+        file.commandInfo = QStringLiteral("command_info");
+        file.commandDownload = QStringLiteral("command_download");
+        file.commandFormatAndCut = QStringLiteral("command_format_and_cut");
+        file.errorDetail = QStringLiteral("error_detail");
+        m_box->addFile(file, {*m_box->getFolderById(kDownload)});
+        file.id = 1;
+        file.parentFolders = {kDownload};
+        QCOMPARE(*m_box->getFile(1), file);
+        // Each value sits in the column of its own name (a swapped pair would still round-trip):
+        // every text above is its column's name.
+        RawConnection raw(m_box->databasePath());
+        const auto column = [&raw](const char *name) {
+            return raw.scalar(QStringLiteral("SELECT %1 FROM ydl_file WHERE id = 1").arg(name));
+        };
+        for (const char *name :
+             {"title", "path", "url", "format", "video_quality", "updated_at", "error",
+              "command_info", "command_download", "command_format_and_cut", "error_detail"})
+            QCOMPARE(column(name).toString(), QString::fromLatin1(name));
+        QCOMPARE(column("percent_downloaded").toDouble(), 42.5);
+        QCOMPARE(column("status").toLongLong(), 4);
+        QCOMPARE(column("duration").toLongLong(), 77);
+        m_box->setPlaybackPosition(1, 12.5, 60.0);
+
+        const YdlFileListing listing = *m_box->getFileListing(1);
+        YdlFile expected = file;
+        expected.metaData = QStringLiteral("{}");
+        expected.parentFolders.clear();
+        QCOMPARE(fileWithoutMetadata(listing), expected);
+        QCOMPARE(listing.metaTitle, QStringLiteral("Meta"));
+        QCOMPARE(listing.playPosition, 12.5);
+        QCOMPARE(listing.playLength, 60.0);
+
+        // An upsert by id writes every field too.
+        file.title = QStringLiteral("second");
+        file.percentDownloaded = 100;
+        file.commandFormatAndCut = QString();
+        m_box->updateFile(file);
+        QCOMPARE(*m_box->getFile(1), file);
     }
 
     void metaDisplayFields_data() {

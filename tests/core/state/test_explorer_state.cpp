@@ -3,10 +3,10 @@
 // metadata step, noting each call, so the order in which jobs reach the queue can be read back.
 // The real tools run in tests/e2e/test_e2e_explorer_state.cpp.
 
+#include "core/download/download_jobs.h"
 #include "core/download/queue_download_services.h"
 #include "core/files/file_service.h"
 #include "core/library/library_store.h"
-#include "core/registry/service_registry.h"
 #include "core/settings/storage_services.h"
 #include "core/state/explorer_state.h"
 #include "core/state/home_provider.h"
@@ -82,7 +82,8 @@ class TestExplorerState : public QObject {
         TestEnvironment env;
         QTemporaryDir dir;
         std::shared_ptr<LibraryStore> store;
-        ServiceRegistry registry;
+        DownloadJobs jobs;
+        FileService files;
         QueueDownloadServices queue{1};
         StorageService storage;
         int errorDialogs = 0;
@@ -99,9 +100,7 @@ class TestExplorerState : public QObject {
             storage.load();
             QDir(dir.path()).mkpath(QStringLiteral("base"));
             QDir(dir.path()).mkpath(QStringLiteral("fake"));
-            auto files = std::make_unique<FileService>();
-            files->init(base());
-            FileService::setInstance(std::move(files));
+            files.init(base());
             QFile tool(toolPath());
             tool.open(QIODevice::WriteOnly);
             tool.write(kFakeTool.join(QLatin1Char('\n')).toUtf8() + '\n');
@@ -109,7 +108,6 @@ class TestExplorerState : public QObject {
             tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             answer(playlistAnswer(3));
         }
-        ~Harness() { FileService::resetInstance(); }
 
         QString base() const { return dir.filePath(QStringLiteral("base")); }
         QString fake(const QString &name) const {
@@ -134,7 +132,8 @@ class TestExplorerState : public QObject {
         std::unique_ptr<ExplorerState> make(qint64 folderId = 6) {
             ExplorerState::Dependencies deps;
             deps.store = store;
-            deps.registry = &registry;
+            deps.jobs = &jobs;
+            deps.files = &files;
             deps.queue = &queue;
             deps.storage = &storage;
             deps.jobEnvironment.ytDlpPath = toolPath();
@@ -253,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(h.fileCount(), 0);
         QCOMPARE(h.paneMoves, 0);
         QVERIFY(h.calls().isEmpty());
-        QVERIFY(!h.registry.isRegistered<DownloadJob>(QStringLiteral("1")));
+        QVERIFY(!h.jobs.job(1));
     }
 
     // Without a queue the job cannot start: the record stays stored as fetching (start-up
@@ -262,7 +261,7 @@ private Q_SLOTS:
         Harness h;
         ExplorerState::Dependencies deps;
         deps.store = h.store;
-        deps.registry = &h.registry;
+        deps.files = &h.files;
         ExplorerState::Hooks hooks;
         hooks.moveDownloadPane = [&h] { ++h.paneMoves; };
         ExplorerState state(6, deps, hooks);
@@ -310,7 +309,7 @@ private Q_SLOTS:
             // The record was stored and its job queued: the fake fails the metadata step, which
             // opens the error dialog and removes the record.
             QCOMPARE(h.paneMoves, 1);
-            QVERIFY(h.registry.isRegistered<DownloadJob>(QStringLiteral("1")));
+            QVERIFY(h.jobs.job(1));
             QTRY_COMPARE(h.errorDialogs, 1);
             QCOMPARE(h.calls().size(), 1);
             QVERIFY(h.calls().constFirst().startsWith(QLatin1String("info ")));
@@ -384,6 +383,14 @@ private Q_SLOTS:
         QTest::newRow("setUseStartTime")
             << Setter([](ExplorerState &s) { s.setUseStartTime(false); })
             << d.set({.useStartTime = false}) << true;
+        // The download form's one report: the link alone is not stored, with an option it is.
+        QTest::newRow("editOptions link")
+            << Setter([](ExplorerState &s) { s.editOptions({.ytUrl = QStringLiteral("l")}); })
+            << d.set({.ytUrl = QStringLiteral("l")}) << false;
+        QTest::newRow("editOptions format") << Setter([](ExplorerState &s) {
+            s.editOptions({.dlVideo = false, .dlAudio = true, .aFormat = AudioFormat::wav});
+        }) << d.set({.dlVideo = false, .dlAudio = true, .aFormat = AudioFormat::wav})
+                                            << true;
         QTest::newRow("setUseEndTime") << Setter([](ExplorerState &s) { s.setUseEndTime(false); })
                                        << d.set({.useEndTime = false}) << true;
     }
@@ -414,7 +421,7 @@ private Q_SLOTS:
         QVERIFY(record);
         state->downloadVideo(*record);
         state->setVideoFormat(VideoFormat::webm);
-        const auto job = h.registry.get<DownloadJob>(QString::number(record->id));
+        const auto job = h.jobs.job(record->id);
         QCOMPARE(job->config().aFormat, std::optional<AudioFormat>(AudioFormat::mp3));
         QCOMPARE(job->baseDir(), h.base());
         QTRY_COMPARE(h.errorDialogs, 1);
@@ -655,7 +662,7 @@ private Q_SLOTS:
         QCOMPARE(h.paneMoves, 0);
         QTest::qWait(50);
         QVERIFY(h.calls().isEmpty());
-        QVERIFY(!h.registry.isRegistered<DownloadJob>(QString::number(made.constFirst().id)));
+        QVERIFY(!h.jobs.job(made.constFirst().id));
     }
 
     // Jobs outlive the page that started them: their reports are still stored.
@@ -665,7 +672,7 @@ private Q_SLOTS:
         const YdlFile record = *state->onAddListDownloadItem(
             state->initialVideoDetail(QStringLiteral("http://127.0.0.1:9/watch/clip1")));
         state->downloadVideo(record);
-        const auto job = h.registry.get<DownloadJob>(QString::number(record.id));
+        const auto job = h.jobs.job(record.id);
         state.reset();
         // The metadata step fails after the page is gone: the job still ends its record, and
         // nothing reaches the page.

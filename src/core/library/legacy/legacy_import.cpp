@@ -3,9 +3,9 @@
 #include "core/library/legacy/legacy_library_model.h"
 #include "core/library/legacy/legacy_object_store.h"
 #include "core/library/library_store.h"
+#include "core/util/log_categories.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -188,10 +188,6 @@ QHash<qint64, QList<qint64>> readRelation(const LegacyObjectStore &store, quint3
     return lists;
 }
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("LegacyImport", text);
-}
-
 } // namespace
 
 struct LegacyLibraryReader::Private {
@@ -313,7 +309,7 @@ QString fingerprint(const QString &dataFile) {
 
 void logResult(const LegacyImportResult &result) {
     if (!result.debugReason.isEmpty())
-        qDebug().noquote() << result.debugReason;
+        qCDebug(lcStore).noquote() << result.debugReason;
 }
 
 // A file refused for what it holds is noted with its fingerprint (on the store's thread), so the
@@ -356,9 +352,10 @@ std::optional<LegacyImportResult> checkBeforeImport(LibraryStore &store, const Q
                 .arg(dataFile, refused->section(u' ', 1));
     } catch (const LibraryStoreError &e) {
         result.outcome = LegacyImportResult::Outcome::Refused;
-        result.userMessage = tr("Your library from the previous version could not be imported "
-                                "now. Its files were left untouched; Reelvault will try again at "
-                                "the next start.");
+        result.userMessage = QCoreApplication::translate(
+            "LegacyImport", "Your library from the previous version could not be imported "
+                            "now. Its files were left untouched; Reelvault will try again at "
+                            "the next start.");
         result.debugReason = QStringLiteral("legacy import: cannot read the import marker: %1")
                                  .arg(QString::fromStdString(e.what()));
     }
@@ -373,9 +370,11 @@ LegacyImportResult readAndImport(LibraryStore &store, const QString &objectboxDi
     auto refused = [&](const std::exception &e) {
         result.outcome = LegacyImportResult::Outcome::Refused;
         result.userMessage =
-            tr("Your library from the previous version, in %1, could not be read: the file is "
-               "damaged or was not written by Reelvault. Nothing was imported and the old files "
-               "were left untouched. Reelvault starts with the library as it is.")
+            QCoreApplication::translate(
+                "LegacyImport",
+                "Your library from the previous version, in %1, could not be read: the file is "
+                "damaged or was not written by Reelvault. Nothing was imported and the old files "
+                "were left untouched. Reelvault starts with the library as it is.")
                 .arg(QDir::toNativeSeparators(objectboxDir));
         result.debugReason = QStringLiteral("legacy import refused for %1: %2")
                                  .arg(dataFile, QString::fromStdString(e.what()));
@@ -407,10 +406,12 @@ LegacyImportResult readAndImport(LibraryStore &store, const QString &objectboxDi
         return refused(e);
     } catch (const std::exception &e) { // the store's LibraryStoreError, or out of memory
         result.outcome = LegacyImportResult::Outcome::Refused;
-        result.userMessage = tr("Your library from the previous version could not be imported: "
+        result.userMessage =
+            QCoreApplication::translate(
+                "LegacyImport", "Your library from the previous version could not be imported: "
                                 "%1 Nothing was changed; the old files were left untouched and "
                                 "Reelvault will try again at the next start.")
-                                 .arg(QString::fromStdString(e.what()));
+                .arg(QString::fromStdString(e.what()));
         result.debugReason = QStringLiteral("legacy import of %1 failed in the store: %2")
                                  .arg(dataFile, QString::fromStdString(e.what()));
         return result;

@@ -3,10 +3,10 @@
 #include "core/files/platform.h"
 #include "core/state/home_provider.h"
 #include "core/tools/download_provider.h"
+#include "core/util/log_categories.h"
 #include "ui/theme/app_colors.h"
 #include "ui/widgets/info_bar.h"
 
-#include <QDebug>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -76,7 +76,7 @@ AboutPage::AboutPage(std::shared_ptr<HomeProvider> home, std::shared_ptr<Downloa
     , m_dark(dark)
     , m_openUrl(std::move(openUrl))
     , m_destroyWindow(std::move(destroyWindow)) {
-    qDebug() << "init about page";
+    qCDebug(lcUi) << "init about page";
     setObjectName(QStringLiteral("aboutPage"));
     const QString accent = QColor::fromRgba(appcolors::kAccent).name();
 

@@ -2,10 +2,10 @@
 
 #include "core/download/job_activity.h"
 #include "core/library/library_store.h"
-#include "core/registry/service_registry.h"
 #include "core/state/home_provider.h"
 #include "core/state/library_listing_model.h"
 #include "core/tools/download_provider.h"
+#include "core/util/log_categories.h"
 #include "ui/router.h"
 #include "ui/screens/explorer_page/file_actions.h"
 #include "ui/screens/explorer_page/list_video_in_playlist.h"
@@ -131,9 +131,6 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
     : QWidget(parent)
     , m_store(store)
     , m_model(new LibraryListingModel(store, this)) {
-    // The live stage and figures of running jobs, when start-up made the registry's holder.
-    if (const auto activity = ServiceRegistry::instance().find<JobActivity>())
-        m_model->setJobActivity(activity.get());
     setObjectName(QStringLiteral("explorerPage"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -285,6 +282,9 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
     if (!dependencies.store)
         dependencies.store = services.store;
     m_state = std::make_shared<ExplorerState>(m_model->folderId(), dependencies);
+    // The live stage and figures of running jobs, when start-up made the holder.
+    if (JobActivity *activity = m_state->jobEnvironment().activity)
+        m_model->setJobActivity(activity);
     QPointer<ExplorerPage> self(this);
     ExplorerState::Hooks hooks;
     hooks.showErrorDialog = [self] {
@@ -316,15 +316,7 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
         m_form->setOptions(m_state->config());
         m_formSlot->addWidget(m_form);
         ExplorerState *state = m_state.get();
-        connect(m_form, &DownloadForm::linkChanged, state, &ExplorerState::setYtUrl);
-        connect(m_form, &DownloadForm::videoFormatChosen, state, &ExplorerState::setVideoFormat);
-        connect(m_form, &DownloadForm::audioFormatChosen, state, &ExplorerState::setAudioFormat);
-        connect(m_form, &DownloadForm::videoSizeChosen, state, &ExplorerState::setVideoSize);
-        connect(m_form, &DownloadForm::audioBitrateChosen, state, &ExplorerState::setAudioBitrate);
-        connect(m_form, &DownloadForm::startTimeChanged, state, &ExplorerState::setStartTime);
-        connect(m_form, &DownloadForm::endTimeChanged, state, &ExplorerState::setEndTime);
-        connect(m_form, &DownloadForm::useStartTimeChanged, state, &ExplorerState::setUseStartTime);
-        connect(m_form, &DownloadForm::useEndTimeChanged, state, &ExplorerState::setUseEndTime);
+        connect(m_form, &DownloadForm::optionsEdited, state, &ExplorerState::editOptions);
         connect(state, &ExplorerState::configChanged, m_form,
                 [this] { m_form->setOptions(m_state->config()); });
         std::weak_ptr<ExplorerState> weakState = m_state;
@@ -356,7 +348,12 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
         if (self)
             self->showInfoBar(text, int(InfoBar::Severity::error));
     };
-    m_actions = new FileActions(services.store, this, actionHooks);
+    FileActionServices actionServices;
+    actionServices.jobEnvironment = m_state->jobEnvironment();
+    actionServices.files = m_state->files();
+    actionServices.storage = m_state->storage();
+    actionServices.baseDir = m_state->baseDir();
+    m_actions = new FileActions(services.store, actionServices, this, actionHooks);
     connect(this, &ExplorerPage::fileActionRequested, m_actions,
             [this](FileItemDelegate::Action action, qint64 fileId, const QPoint &at) {
                 m_actions->trigger(action, fileId, m_model->folderId(), at);
@@ -550,7 +547,7 @@ qint64 ExplorerPage::handleAddFolder(const QString &name) {
     try {
         return m_store.addFolder(folder);
     } catch (const LibraryStoreError &e) {
-        qWarning().noquote() << "creating folder" << folder.name << "failed:" << e.what();
+        qCWarning(lcUi).noquote() << "creating folder" << folder.name << "failed:" << e.what();
         showInfoBar(FileItemDelegate::catalogue().libraryChangeFailed(),
                     int(InfoBar::Severity::error));
         return 0;

@@ -30,8 +30,8 @@ class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
 
-// What a working download page is connected to. The application fills it from the service
-// registry; tests hand in their own store, queue and tool paths.
+// What a working download page is connected to. The page router fills it from start-up's
+// services; tests hand in their own store, queue and tool paths.
 struct ExplorerPageServices {
     std::shared_ptr<LibraryStore> store;
     std::shared_ptr<DownloadProvider> download; // the link text shared by every page

@@ -1,22 +1,22 @@
 #include "ui/screens/explorer_page/file_actions.h"
 
 #include "core/download/download_job.h"
+#include "core/download/download_jobs.h"
 #include "core/download/queue_download_services.h"
 #include "core/download/video_info.h"
 #include "core/files/file_service.h"
 #include "core/files/platform.h"
 #include "core/l10n/localization_service.h"
 #include "core/library/library_store.h"
-#include "core/registry/service_registry.h"
 #include "core/settings/storage_services.h"
 #include "core/state/library_listing_model.h"
+#include "core/util/log_categories.h"
 #include "ui/widgets/dialogs/delete_dialog.h"
 #include "ui/widgets/dialogs/failure_details_dialog.h"
 #include "ui/widgets/menus/folder_menu_dialog.h"
 #include "ui/widgets/menus/menu_dialog.h"
 
 #include <QClipboard>
-#include <QDebug>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -29,17 +29,13 @@ const AppLocalizations &catalogue() {
     return l10nOrEnglish();
 }
 
-bool useExternalPlayer() {
-    const auto storage = ServiceRegistry::instance().find<StorageService>();
-    return storage && storage->isUseExternalPlayer();
-}
-
 } // namespace
 
-FileActions::FileActions(std::shared_ptr<LibraryStore> store, QWidget *dialogParent,
-                         FileActionHooks hooks)
+FileActions::FileActions(std::shared_ptr<LibraryStore> store, FileActionServices services,
+                         QWidget *dialogParent, FileActionHooks hooks)
     : QObject(dialogParent)
     , m_store(std::move(store))
+    , m_services(std::move(services))
     , m_dialogParent(dialogParent)
     , m_hooks(std::move(hooks))
     , m_reveal(&FileService::showFinderInDirectory) {}
@@ -50,7 +46,7 @@ std::optional<YdlFile> FileActions::freshRecord(qint64 fileId) const {
     try {
         return m_store->getFile(fileId);
     } catch (const LibraryStoreError &e) {
-        qWarning().noquote() << "reading record" << fileId << "failed:" << e.what();
+        qCWarning(lcUi).noquote() << "reading record" << fileId << "failed:" << e.what();
         return std::nullopt;
     }
 }
@@ -67,7 +63,7 @@ void FileActions::openWithSystem(const QString &path) const {
     auto report = [self, path](bool opened) {
         if (opened || !self)
             return;
-        qWarning().noquote() << "the system could not open" << path;
+        qCWarning(lcUi).noquote() << "the system could not open" << path;
         const QString text = video_texts::noApplication(path);
         if (self->m_hooks.showErrorMessage) {
             self->m_hooks.showErrorMessage(text);
@@ -95,7 +91,7 @@ void FileActions::trigger(FileItemDelegate::Action action, qint64 fileId, qint64
                           const QPoint &globalPos) {
     const std::optional<YdlFile> record = freshRecord(fileId);
     if (!record) {
-        qDebug() << "row action on a record that is gone:" << fileId;
+        qCDebug(lcUi) << "row action on a record that is gone:" << fileId;
         return;
     }
     // A store that fails (a full disk, a damaged database) ends in a message; nothing thrown
@@ -103,7 +99,7 @@ void FileActions::trigger(FileItemDelegate::Action action, qint64 fileId, qint64
     try {
         runAction(action, *record, folderId, globalPos);
     } catch (const std::exception &e) {
-        qWarning().noquote() << "row action on record" << fileId << "failed:" << e.what();
+        qCWarning(lcUi).noquote() << "row action on record" << fileId << "failed:" << e.what();
         showInfoBar(catalogue().libraryChangeFailed());
     }
 }
@@ -159,7 +155,7 @@ void FileActions::handleShowFailureDetails(const YdlFile &record) {
 }
 
 void FileActions::handleDownloadSuccess(const YdlFile &record, qint64 folderId) {
-    if (useExternalPlayer()) {
+    if (m_services.storage && m_services.storage->isUseExternalPlayer()) {
         openWithSystem(record.path);
         return;
     }
@@ -237,8 +233,8 @@ void FileActions::handleAddFileToFolder(const YdlFile &record, const YdlFolder &
             break;
         }
     } catch (const LibraryStoreError &e) {
-        qWarning().noquote() << "adding file" << record.id << "to folder" << folder.id
-                             << "failed:" << e.what();
+        qCWarning(lcUi).noquote() << "adding file" << record.id << "to folder" << folder.id
+                                  << "failed:" << e.what();
         showInfoBar(catalogue().libraryChangeFailed());
         return;
     }
@@ -258,7 +254,7 @@ void FileActions::handleShare(const YdlFile &record) {
 }
 
 void FileActions::handleShowFinderInDirectory(const YdlFile &record) {
-    qDebug() << "check show in folder 1";
+    qCDebug(lcUi) << "check show in folder 1";
     if (m_reveal)
         m_reveal(record.path);
 }
@@ -267,20 +263,19 @@ void FileActions::handleDeleteFile(const YdlFile &record) {
     const qint64 id = record.id;
     QTimer::singleShot(kDeleteDialogDelayMs, this, [this, id] {
         const auto onConfirm = [this, id] {
-            qDebug() << "check 0";
-            if (const auto job =
-                    ServiceRegistry::instance().find<DownloadJob>(QString::number(id))) {
+            qCDebug(lcUi) << "check 0";
+            if (const auto job = jobOf(id)) {
                 job->close();
-                qDebug() << "đã tắt tiến trình đang down";
+                qCDebug(lcUi) << "đã tắt tiến trình đang down";
             } else {
-                qDebug() << "không có tiến trình đang down nào cả";
+                qCDebug(lcUi) << "không có tiến trình đang down nào cả";
             }
-            qDebug() << "check 1";
+            qCDebug(lcUi) << "check 1";
             try {
                 if (m_hooks.onRemove)
                     m_hooks.onRemove(id);
             } catch (const std::exception &e) {
-                qWarning().noquote() << "deleting record" << id << "failed:" << e.what();
+                qCWarning(lcUi).noquote() << "deleting record" << id << "failed:" << e.what();
                 showInfoBar(catalogue().libraryChangeFailed());
             }
         };
@@ -291,10 +286,14 @@ void FileActions::handleDeleteFile(const YdlFile &record) {
     });
 }
 
+std::shared_ptr<DownloadJob> FileActions::jobOf(qint64 id) const {
+    return m_services.jobEnvironment.jobs ? m_services.jobEnvironment.jobs->job(id) : nullptr;
+}
+
 void FileActions::pause(const YdlFile &record) {
-    const auto job = ServiceRegistry::instance().find<DownloadJob>(QString::number(record.id));
+    const auto job = jobOf(record.id);
     if (!job) {
-        qDebug() << "no job to pause for record" << record.id;
+        qCDebug(lcUi) << "no job to pause for record" << record.id;
         return;
     }
     job->pause(m_hooks.onUpdateFile);
@@ -303,7 +302,9 @@ void FileActions::pause(const YdlFile &record) {
 void FileActions::resume(const YdlFile &record) {
     // The task runs on by itself; its reports go to the page's callback, not through this
     // object, which may be gone before the job ends.
-    auto task = handleResume(record, m_hooks.onUpdateFile);
+    // The download folder as it is now: the user may have chosen another one since.
+    const QString baseDir = m_services.files ? m_services.files->baseDir() : m_services.baseDir;
+    auto task = handleResume(record, m_hooks.onUpdateFile, m_services.jobEnvironment, baseDir);
     Q_UNUSED(task)
 }
 
@@ -312,7 +313,7 @@ void FileActions::showFolderMenu(qint64 folderId, const QPoint &globalPos) {
     try {
         folder = m_store->getFolderById(folderId);
     } catch (const LibraryStoreError &e) {
-        qWarning().noquote() << "reading folder" << folderId << "failed:" << e.what();
+        qCWarning(lcUi).noquote() << "reading folder" << folderId << "failed:" << e.what();
     }
     if (!folder)
         return;
@@ -320,6 +321,8 @@ void FileActions::showFolderMenu(qint64 folderId, const QPoint &globalPos) {
         m_folderMenu->hide();
     auto *menu =
         new FolderMenuDialog(m_store, globalPos.x(), globalPos.y(), *folder, m_dialogParent);
+    menu->setFileService(m_services.files);
+    menu->setJobs(m_services.jobEnvironment.jobs);
     connect(menu, &FolderMenuDialog::confirmationOpened, this, &FileActions::dialogOpened);
     connect(menu, &FolderMenuDialog::deleteFailed, this, [this](const QString &message) {
         auto *dialog = new ContentDialog(QString::fromLatin1(FolderMenuDialog::kDeleteTitle),

@@ -4,6 +4,7 @@
 // manager) and the folder row's menu. The download page owns one and forwards its rows'
 // actions to trigger(); the players' lists can do the same with their own hooks.
 
+#include "core/download/download_job.h"
 #include "core/library/ydl_file.h"
 #include "core/library/ydl_folder.h"
 #include "ui/widgets/file_item/file_item_delegate.h"
@@ -21,7 +22,9 @@
 
 class ContentDialog;
 class FailureDetailsDialog;
+class FileService;
 class LibraryStore;
+class StorageService;
 
 // What the owner of the rows provides. Every hook may be left empty.
 struct FileActionHooks {
@@ -34,6 +37,18 @@ struct FileActionHooks {
     std::function<void(const QString &text)> showErrorMessage;
 };
 
+// The services the actions work with, from the page that owns the rows. Left empty: no job is
+// found to pause or stop, a resumed job is kept by no one, the folder menu's files stay on disk
+// and finished items play in the built-in players.
+struct FileActionServices {
+    // A record's job is found through jobEnvironment.jobs; resume makes its job with this.
+    DownloadJob::Environment jobEnvironment;
+    // The download folder a resumed job works in: the file service's at the time, else baseDir.
+    FileService *files = nullptr;
+    QString baseDir;
+    StorageService *storage = nullptr; // the external player setting
+};
+
 class FileActions final : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +59,8 @@ public:
     static constexpr const char *kDeleteMessage = "This file will be delete ?";
 
     // Dialogs and menus open over `dialogParent`.
-    FileActions(std::shared_ptr<LibraryStore> store, QWidget *dialogParent, FileActionHooks hooks);
+    FileActions(std::shared_ptr<LibraryStore> store, FileActionServices services,
+                QWidget *dialogParent, FileActionHooks hooks);
     ~FileActions() override;
 
     // A row's action on the record `fileId`, shown in the folder `folderId` (its play list);
@@ -70,9 +86,9 @@ public:
     void handleShare(const YdlFile &record);
     void handleShowFinderInDirectory(const YdlFile &record);
     // After a short delay, asks for confirmation; Yes stops the record's job (if one is
-    // registered) and removes the record through onRemove.
+    // kept) and removes the record through onRemove.
     void handleDeleteFile(const YdlFile &record);
-    // Pauses the record's registered job; without one nothing changes.
+    // Pauses the record's kept job; without one nothing changes.
     void pause(const YdlFile &record);
     // Runs a paused or failed record again; its reports go to onUpdateFile.
     void resume(const YdlFile &record);
@@ -93,6 +109,7 @@ Q_SIGNALS:
 
 private:
     std::optional<YdlFile> freshRecord(qint64 fileId) const;
+    std::shared_ptr<DownloadJob> jobOf(qint64 id) const;
     void runAction(FileItemDelegate::Action action, const YdlFile &record, qint64 folderId,
                    const QPoint &globalPos);
     void showInfoBar(const QString &text) const;
@@ -100,6 +117,7 @@ private:
     void copyToClipboard(const QString &text) const;
 
     std::shared_ptr<LibraryStore> m_store;
+    FileActionServices m_services;
     QPointer<QWidget> m_dialogParent;
     FileActionHooks m_hooks;
     OpenPath m_open;

@@ -4,6 +4,7 @@
 #include "core/state/home_provider.h"
 #include "core/tools/download_provider.h"
 #include "core/tools/update_check.h"
+#include "core/util/log_categories.h"
 #include "ui/screens/home_page/navigation_pane.h"
 #include "ui/screens/splash/ydl_splash_screen.h"
 #include "ui/theme/app_theme.h"
@@ -12,7 +13,6 @@
 #include "ui/widgets/theme_switch.h"
 #include "ui/widgets/update_dialog.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QStackedLayout>
@@ -71,7 +71,7 @@ MyHomePage::MyHomePage(AppTheme *theme, Router *router, std::shared_ptr<HomeProv
     , m_content(new ContentArea(m_navigationView))
     , m_updateTimer(new QTimer(this))
     , m_drainTimer(new QTimer(this)) {
-    qDebug() << "init state home page";
+    qCDebug(lcUi) << "init state home page";
     setObjectName(QStringLiteral("myHomePage"));
     auto *row = new QHBoxLayout(m_navigationView);
     row->setContentsMargins(0, 0, 0, 0);
@@ -99,7 +99,7 @@ MyHomePage::MyHomePage(AppTheme *theme, Router *router, std::shared_ptr<HomeProv
 }
 
 MyHomePage::~MyHomePage() {
-    qDebug() << "widget dispose";
+    qCDebug(lcUi) << "widget dispose";
 }
 
 YdlSplashScreen *MyHomePage::splashScreen() const {
@@ -114,7 +114,7 @@ bool MyHomePage::isShowingSplash() const {
 }
 
 void MyHomePage::rebuild() {
-    qDebug() << "re build home page";
+    qCDebug(lcUi) << "re build home page";
     if (m_home->needUpdate()) {
         if (m_services.isPlayingVideo && m_services.stopPlayingVideo && m_services.isPlayingVideo())
             m_services.stopPlayingVideo();
@@ -129,7 +129,7 @@ void MyHomePage::rebuild() {
             showSplash();
             return;
         }
-        qDebug() << "đang tải";
+        qCDebug(lcUi) << "đang tải";
         if (!m_drainTimer->isActive())
             m_drainTimer->start();
     } else {
@@ -207,7 +207,7 @@ void MyHomePage::onPaneItemTapped(int index, const QString &key) {
 }
 
 void MyHomePage::onDownloadPressed() {
-    qDebug() << "download pane";
+    qCDebug(lcUi) << "download pane";
     m_home->onTopIndexChanged(std::nullopt);
     if (m_router)
         m_router->go(sidebarLocation(m_home->downloadFolder().id));

@@ -3,6 +3,7 @@
 #include "core/files/file_service.h"
 #include "core/l10n/localization_service.h"
 #include "core/settings/storage_services.h"
+#include "core/util/log_categories.h"
 #include "ui/theme/app_theme.h"
 #include "ui/tray_app/tray_manager_service.h"
 #include "ui/widgets/banner_image.h"
@@ -11,7 +12,6 @@
 #include "ui/widgets/eliding_label.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -43,7 +43,7 @@ QString defaultPickFolder(QWidget *parent, const QString &current) {
 SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     : QWidget(parent)
     , m_services(std::move(services)) {
-    qDebug() << "init setting page";
+    qCDebug(lcUi) << "init setting page";
     setObjectName(QStringLiteral("settingsView"));
     if (!m_services.pickFolder)
         m_services.pickFolder = defaultPickFolder;
@@ -274,7 +274,7 @@ QWidget *SettingsView::buildSettingContent(QWidget *parent) {
 }
 
 void SettingsView::updatePath() {
-    const QString directory = FileService::instance().baseDir();
+    const QString directory = m_services.files ? m_services.files->baseDir() : QString();
     m_path->setFullText(QDir::toNativeSeparators(directory));
     m_path->setAccessibleName(tr("Download folder: %1").arg(QDir::toNativeSeparators(directory)));
 }
@@ -358,15 +358,15 @@ void SettingsView::onChangedLanguage(const AppLocale &language) {
 }
 
 void SettingsView::onBrowse() {
-    const QString current = FileService::instance().baseDir();
+    const QString current = m_services.files ? m_services.files->baseDir() : QString();
     const QString chosen = m_services.pickFolder(this, current);
     if (!chosen.isEmpty()) {
         const QString path = QDir::cleanPath(chosen);
         if (m_services.storage)
             m_services.storage->setDownloadPath(path);
         // Later jobs and listings use it; files already downloaded stay where they are.
-        if (!FileService::instance().init(path))
-            qWarning() << "the chosen download folder cannot be created:" << path;
+        if (m_services.files && !m_services.files->init(path))
+            qCWarning(lcUi) << "the chosen download folder cannot be created:" << path;
     }
     updatePath();
 }
@@ -382,5 +382,5 @@ SettingsPage::SettingsPage(SettingsServices services, QWidget *parent)
 }
 
 SettingsPage::~SettingsPage() {
-    qDebug() << "Pop Invoked";
+    qCDebug(lcUi) << "Pop Invoked";
 }

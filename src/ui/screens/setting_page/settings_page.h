@@ -19,6 +19,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSpacerItem;
+class FileService;
 class StorageService;
 class TrayManagerService;
 
@@ -28,6 +29,8 @@ using FolderPicker = std::function<QString(QWidget *parent, const QString &curre
 struct SettingsServices {
     AppTheme *theme = nullptr;
     std::shared_ptr<StorageService> storage;
+    // The download folder the page shows and changes; null shows none.
+    FileService *files = nullptr;
     // Null when start-up could not create it: the switch is then stored but shows nothing.
     std::shared_ptr<TrayManagerService> tray;
     // Empty: the system's folder picker.

@@ -180,7 +180,8 @@ VideoPlayerScreen::VideoPlayerScreen(std::shared_ptr<VideoPlayerProvider> provid
                 return;
             }
     };
-    m_actions = new FileActions(m_store, this, hooks);
+    // Its rows are finished videos: no job to pause or stop, and a tap plays here.
+    m_actions = new FileActions(m_store, {}, this, hooks);
     connect(m_list->fileDelegate(), &FileItemDelegate::actionTriggered, this,
             [this](FileItemDelegate::Action action, const QModelIndex &index, const QPoint &at) {
                 if (action == FileItemDelegate::Action::activate) {

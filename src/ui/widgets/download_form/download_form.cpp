@@ -158,15 +158,13 @@ void DownloadForm::openFormatFlyout() {
     // A choice closes the flyout first, then goes to the page; the label follows at once.
     connect(chooser, &DropDownChooseFormat::videoFormatChosen, this, [this](VideoFormat format) {
         closeFlyout();
-        m_options = m_options.set({.dlVideo = true, .dlAudio = false, .vFormat = format});
+        edit({.dlVideo = true, .dlAudio = false, .vFormat = format});
         refreshFormatLabel();
-        Q_EMIT videoFormatChosen(format);
     });
     connect(chooser, &DropDownChooseFormat::audioFormatChosen, this, [this](AudioFormat format) {
         closeFlyout();
-        m_options = m_options.set({.dlVideo = false, .dlAudio = true, .aFormat = format});
+        edit({.dlVideo = false, .dlAudio = true, .aFormat = format});
         refreshFormatLabel();
-        Q_EMIT audioFormatChosen(format);
     });
     showFlyout(chooser, m_format, false);
 }
@@ -175,30 +173,20 @@ void DownloadForm::openMoreSettingFlyout() {
     auto *settings = new MoreSettingFlyout(m_options, m_dark);
     connect(settings, &MoreSettingFlyout::videoSizeChosen, this, [this](VideoSize size) {
         closeFlyout();
-        m_options = m_options.set({.vSize = size});
-        Q_EMIT videoSizeChosen(size);
+        edit({.vSize = size});
     });
     connect(settings, &MoreSettingFlyout::audioBitrateChosen, this, [this](AudioBitrate bitrate) {
         closeFlyout();
-        m_options = m_options.set({.aBitrate = bitrate});
-        Q_EMIT audioBitrateChosen(bitrate);
+        edit({.aBitrate = bitrate});
     });
-    connect(settings, &MoreSettingFlyout::startTimeChanged, this, [this](const QString &time) {
-        m_options = m_options.set({.startTime = time});
-        Q_EMIT startTimeChanged(time);
-    });
-    connect(settings, &MoreSettingFlyout::endTimeChanged, this, [this](const QString &time) {
-        m_options = m_options.set({.endTime = time});
-        Q_EMIT endTimeChanged(time);
-    });
-    connect(settings, &MoreSettingFlyout::useStartTimeChanged, this, [this](bool use) {
-        m_options = m_options.set({.useStartTime = use});
-        Q_EMIT useStartTimeChanged(use);
-    });
-    connect(settings, &MoreSettingFlyout::useEndTimeChanged, this, [this](bool use) {
-        m_options = m_options.set({.useEndTime = use});
-        Q_EMIT useEndTimeChanged(use);
-    });
+    connect(settings, &MoreSettingFlyout::startTimeChanged, this,
+            [this](const QString &time) { edit({.startTime = time}); });
+    connect(settings, &MoreSettingFlyout::endTimeChanged, this,
+            [this](const QString &time) { edit({.endTime = time}); });
+    connect(settings, &MoreSettingFlyout::useStartTimeChanged, this,
+            [this](bool use) { edit({.useStartTime = use}); });
+    connect(settings, &MoreSettingFlyout::useEndTimeChanged, this,
+            [this](bool use) { edit({.useEndTime = use}); });
     showFlyout(settings, m_more, true);
 }
 
@@ -220,7 +208,7 @@ void DownloadForm::closeFlyout() {
 void DownloadForm::onDownloadTriggered() {
     const QString link = m_link->text();
     if (!link.isEmpty()) {
-        Q_EMIT linkChanged(link);
+        Q_EMIT optionsEdited({.ytUrl = link});
         Q_EMIT downloadRequested(link);
         // The link is handed over; the field (and with it the page's link) is ready for the
         // next one.
@@ -231,13 +219,18 @@ void DownloadForm::onDownloadTriggered() {
     const QString copied = QApplication::clipboard()->text();
     const QString cleaned = inputfilters::filterLink(copied).text;
     m_link->setText(validateUrl(cleaned) ? cleaned : QString());
-    Q_EMIT linkChanged(copied);
+    Q_EMIT optionsEdited({.ytUrl = copied});
+}
+
+void DownloadForm::edit(const DownloadOptionsMapper::Changes &changes) {
+    m_options = m_options.set(changes);
+    Q_EMIT optionsEdited(changes);
 }
 
 void DownloadForm::onFieldChanged(const QString &text) {
     if (m_linkHolder)
         m_linkHolder->setLinkText(text);
-    Q_EMIT linkChanged(text);
+    Q_EMIT optionsEdited({.ytUrl = text});
 }
 
 void DownloadForm::onProviderChanged(const QString &text) {

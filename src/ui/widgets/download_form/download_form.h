@@ -1,16 +1,14 @@
 #pragma once
 // The download form on the download page's banner, in one row: the link field (with the paste
 // control and the format button inside its frame), the more-settings button and the download
-// button. The page owns the options: it connects the signals below to its option setters and
-// hands every new set back through setOptions(). The link text is DownloadProvider's, shared by
+// button. The page owns the options: it applies every optionsEdited report to its set and hands
+// every new set back through setOptions(). The link text is DownloadProvider's, shared by
 // all pages; the form keeps its field and the provider in step both ways.
 //
 // Wiring on a page (state: the page's ExplorerState):
 //   auto *form = new DownloadForm(downloadProvider, page);
 //   form->setOptions(state.config());
-//   connect(form, &DownloadForm::linkChanged, &state, &ExplorerState::setYtUrl);
-//   connect(form, &DownloadForm::videoFormatChosen, &state, &ExplorerState::setVideoFormat);
-//   ... one connect per option signal to the setter of the same name ...
+//   connect(form, &DownloadForm::optionsEdited, &state, &ExplorerState::editOptions);
 //   downloadRequested(link) -> state.onDownload(link) (not awaited);
 //   and after each option change: form->setOptions(state.config()); form->setDark(...) on a
 //   theme change. The form retranslates itself on QEvent::LanguageChange.
@@ -54,15 +52,9 @@ public:
     ButtonConvertVideo *downloadButton() const { return m_download; }
 
 Q_SIGNALS:
-    void linkChanged(const QString &link); // the page's setYtUrl
-    void videoFormatChosen(VideoFormat format);
-    void audioFormatChosen(AudioFormat format);
-    void videoSizeChosen(VideoSize size);
-    void audioBitrateChosen(AudioBitrate bitrate);
-    void startTimeChanged(const QString &time);
-    void endTimeChanged(const QString &time);
-    void useStartTimeChanged(bool useStart);
-    void useEndTimeChanged(bool useEnd);
+    // The user changed the link or an option; `changes` holds what changed (a format comes with
+    // its matching video/audio flags). The page's ExplorerState::editOptions.
+    void optionsEdited(const DownloadOptionsMapper::Changes &changes);
     // The page starts the download of `link` (its onDownload).
     void downloadRequested(const QString &link);
 
@@ -77,6 +69,8 @@ private:
     void closeFlyout();
     void refreshFormatLabel();
     void retranslate();
+    // Applies an option change to the form's copy and reports it to the page.
+    void edit(const DownloadOptionsMapper::Changes &changes);
 
     QPointer<DownloadProvider> m_linkHolder;
     DownloadOptionsMapper m_options;

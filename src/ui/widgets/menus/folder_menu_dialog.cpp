@@ -1,13 +1,13 @@
 #include "ui/widgets/menus/folder_menu_dialog.h"
 
 #include "core/download/download_job.h"
+#include "core/download/download_jobs.h"
 #include "core/files/file_service.h"
 #include "core/library/library_store.h"
-#include "core/registry/service_registry.h"
+#include "core/util/log_categories.h"
 #include "ui/widgets/dialogs/content_dialog.h"
 #include "ui/widgets/menus/menu_icons.h"
 
-#include <QDebug>
 #include <QPushButton>
 #include <QSet>
 
@@ -46,14 +46,6 @@ void FolderMenuDialog::showMenu() {
     popup(menuPosition());
 }
 
-FileService &FolderMenuDialog::fileService() const {
-    return m_fileService ? *m_fileService : FileService::instance();
-}
-
-ServiceRegistry &FolderMenuDialog::registry() const {
-    return m_registry ? *m_registry : ServiceRegistry::instance();
-}
-
 ContentDialog *FolderMenuDialog::handleDeleteFolder() {
     auto *dialog = new ContentDialog(QString::fromLatin1(kDeleteTitle),
                                      QString::fromLatin1(kDeleteContent), parentWidget());
@@ -76,7 +68,8 @@ ContentDialog *FolderMenuDialog::handleDeleteFolder() {
         });
     Q_UNUSED(yes)
     connect(dialog, &ContentDialog::closedWithResult, this, [this](const QString &result) {
-        qDebug().noquote() << "delete folder dialog:" << (result.isEmpty() ? "dismissed" : result);
+        qCDebug(lcUi).noquote() << "delete folder dialog:"
+                                << (result.isEmpty() ? "dismissed" : result);
         // Whatever the answer, the menu closes with the dialog.
         hide();
         deleteLater();
@@ -92,7 +85,7 @@ bool FolderMenuDialog::deleteAllFilesInFolder(QString *error) {
         const QList<YdlFileListing> files = m_store->listFilesInFolder(m_folder.id);
         for (const YdlFileListing &file : files) {
             // A download still running would go on writing into the job directory.
-            if (const auto job = registry().find<DownloadJob>(QString::number(file.id)))
+            if (const auto job = m_jobs ? m_jobs->job(file.id) : nullptr)
                 job->close();
             m_store->deleteFile(file.id);
             // A path another record still points at stays on disk; a record of this folder that
@@ -101,15 +94,16 @@ bool FolderMenuDialog::deleteAllFilesInFolder(QString *error) {
                 return m_store->isPathUsedByOtherFile(path, id);
             };
             QString diskError;
-            if (!fileService().deleteFileWithId(file.id, file.path, pathInUse, &diskError))
+            if (m_fileService &&
+                !m_fileService->deleteFileWithId(file.id, file.path, pathInUse, &diskError))
                 problems.append(diskError);
         }
     } catch (const LibraryStoreError &e) {
         problems.append(QString::fromUtf8(e.what()));
     }
     if (!problems.isEmpty()) {
-        qWarning().noquote() << "deleting the files of folder" << m_folder.id
-                             << "failed:" << problems.join(QStringLiteral("; "));
+        qCWarning(lcUi).noquote() << "deleting the files of folder" << m_folder.id
+                                  << "failed:" << problems.join(QStringLiteral("; "));
         if (error)
             *error = problems.join(QLatin1Char('\n'));
         return false;
@@ -122,7 +116,7 @@ bool FolderMenuDialog::deleteOnlyFolder(QString *error) {
         m_store->deleteFolder(m_folder.id);
         return true;
     } catch (const LibraryStoreError &e) {
-        qWarning().noquote() << "deleting folder" << m_folder.id << "failed:" << e.what();
+        qCWarning(lcUi).noquote() << "deleting folder" << m_folder.id << "failed:" << e.what();
         if (error)
             *error = QString::fromUtf8(e.what());
         return false;

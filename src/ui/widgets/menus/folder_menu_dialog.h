@@ -11,9 +11,9 @@
 #include <memory>
 
 class ContentDialog;
+class DownloadJobs;
 class FileService;
 class LibraryStore;
-class ServiceRegistry;
 
 class FolderMenuDialog final : public QMenu {
     Q_OBJECT
@@ -22,13 +22,13 @@ public:
     static constexpr const char *kDeleteContent =
         "Are you sure you want to delete this folder? All files in this folder will be deleted.";
 
-    // (dx, dy) is the pointer position in global coordinates. Without a file service or a
-    // registry, the process-wide ones are used.
+    // (dx, dy) is the pointer position in global coordinates. Without a file service the
+    // files' leftovers stay on disk; without the jobs' owner no running job is stopped.
     FolderMenuDialog(std::shared_ptr<LibraryStore> store, qreal dx, qreal dy, YdlFolder folder,
                      QWidget *parent = nullptr);
 
     void setFileService(FileService *fileService) { m_fileService = fileService; }
-    void setRegistry(ServiceRegistry *registry) { m_registry = registry; }
+    void setJobs(DownloadJobs *jobs) { m_jobs = jobs; }
 
     // Shows the menu below (dx, dy), centred on it, without blocking. The menu deletes itself
     // when it closes without a choice, or when the confirmation it opened has closed.
@@ -58,14 +58,11 @@ Q_SIGNALS:
     void deleteFailed(const QString &message);
 
 private:
-    FileService &fileService() const;
-    ServiceRegistry &registry() const;
-
     std::shared_ptr<LibraryStore> m_store;
     QPoint m_anchor;
     YdlFolder m_folder;
     QAction *m_delete;
     FileService *m_fileService = nullptr;
-    ServiceRegistry *m_registry = nullptr;
+    DownloadJobs *m_jobs = nullptr;
     bool m_chosen = false;
 };

@@ -3,9 +3,9 @@
 #include "core/l10n/localization_service.h"
 #include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
+#include "core/util/log_categories.h"
 #include "ui/widgets/menus/menu_icons.h"
 
-#include <QDebug>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPointer>
@@ -153,7 +153,8 @@ void MenuDialog::fillSubMenu(QMenu *menu, qint64 folderId) {
     try {
         buildTreeFolder(menu, getFolderChildren(folderId));
     } catch (const LibraryStoreError &e) {
-        qWarning().noquote() << "reading the sub-folders of" << folderId << "failed:" << e.what();
+        qCWarning(lcUi).noquote() << "reading the sub-folders of" << folderId
+                                  << "failed:" << e.what();
     }
 }
 

@@ -1,77 +1,76 @@
 #pragma once
 // The texts of the video player's views, in one translation context ("VideoPlayer") so that
-// every catalogue carries them together. Used by the video view, the player page and the mini
-// player.
+// every catalogue carries them together (spelled out in each call, where lupdate finds it). Used by
+// the video view, the player page and the mini player.
 
 #include <QCoreApplication>
 #include <QString>
 
 namespace video_texts {
 
-inline QString tr(const char *text) {
-    return QCoreApplication::translate("VideoPlayer", text);
-}
-
 inline QString back() {
-    return tr("Back");
+    return QCoreApplication::translate("VideoPlayer", "Back");
 }
 inline QString close() {
-    return tr("Close");
+    return QCoreApplication::translate("VideoPlayer", "Close");
 }
 inline QString enlarge() {
-    return tr("Enlarge");
+    return QCoreApplication::translate("VideoPlayer", "Enlarge");
 }
 inline QString play() {
-    return tr("Play");
+    return QCoreApplication::translate("VideoPlayer", "Play");
 }
 inline QString pause() {
-    return tr("Pause");
+    return QCoreApplication::translate("VideoPlayer", "Pause");
 }
 inline QString mute() {
-    return tr("Mute");
+    return QCoreApplication::translate("VideoPlayer", "Mute");
 }
 inline QString unmute() {
-    return tr("Unmute");
+    return QCoreApplication::translate("VideoPlayer", "Unmute");
 }
 inline QString volume() {
-    return tr("Volume");
+    return QCoreApplication::translate("VideoPlayer", "Volume");
 }
 inline QString seek() {
-    return tr("Position");
+    return QCoreApplication::translate("VideoPlayer", "Position");
 }
 inline QString fullScreen() {
-    return tr("Full screen");
+    return QCoreApplication::translate("VideoPlayer", "Full screen");
 }
 inline QString leaveFullScreen() {
-    return tr("Leave full screen");
+    return QCoreApplication::translate("VideoPlayer", "Leave full screen");
 }
 inline QString showList() {
-    return tr("Show the list");
+    return QCoreApplication::translate("VideoPlayer", "Show the list");
 }
 inline QString hideList() {
-    return tr("Hide the list");
+    return QCoreApplication::translate("VideoPlayer", "Hide the list");
 }
 inline QString videoPlayer() {
-    return tr("Video player");
+    return QCoreApplication::translate("VideoPlayer", "Video player");
 }
 inline QString miniPlayer() {
-    return tr("Mini player");
+    return QCoreApplication::translate("VideoPlayer", "Mini player");
 }
 inline QString video() {
-    return tr("Video");
+    return QCoreApplication::translate("VideoPlayer", "Video");
 }
 // "Video List in folder " followed by the folder's stored name.
 inline QString videoListInFolder(const QString &name) {
-    return tr("Video List in folder %1").arg(name);
+    return QCoreApplication::translate("VideoPlayer", "Video List in folder %1").arg(name);
 }
 inline QString cannotPlay(const QString &reason) {
-    return tr("Cannot play this file: %1").arg(reason);
+    return QCoreApplication::translate("VideoPlayer", "Cannot play this file: %1").arg(reason);
 }
 inline QString noPicture() {
-    return tr("The picture cannot be shown on this display. The sound plays on.");
+    return QCoreApplication::translate(
+        "VideoPlayer", "The picture cannot be shown on this display. The sound plays on.");
 }
 inline QString noApplication(const QString &path) {
-    return tr("No application on this computer opens this file: %1").arg(path);
+    return QCoreApplication::translate("VideoPlayer",
+                                       "No application on this computer opens this file: %1")
+        .arg(path);
 }
 
 } // namespace video_texts
