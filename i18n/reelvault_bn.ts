@@ -723,4 +723,66 @@
         <translation>নতুন প্লেলিস্ট ফোল্ডার</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>চালান</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>আবার চেষ্টা করুন</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>আরও</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>বিরতি</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>আবার শুরু করুন</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>খুলুন</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter ফোল্ডার খোলে</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>মেনু কী মেনু খোলে</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter চালায়</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter ব্যর্থতার কারণ দেখায়</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>স্পেস বিরতি দেয়</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>স্পেস আবার শুরু করে</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>স্পেস আবার চেষ্টা করে</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete সরিয়ে দেয়</translation>
+    </message>
+</context>
 </TS>

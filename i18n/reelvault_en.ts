@@ -723,4 +723,66 @@
         <translation>New playlist folder</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter opens the folder</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Menu key opens the menu</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter plays</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter shows why it failed</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Space pauses</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Space resumes</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Space retries</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete removes</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,66 @@
         <translation>Nueva carpeta de listas de reproducción</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Intro abre la carpeta</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>La tecla Menú abre el menú</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Intro reproduce</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Intro muestra por qué falló</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Espacio pausa</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Espacio reanuda</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Espacio reintenta</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Supr elimina</translation>
+    </message>
+</context>
 </TS>

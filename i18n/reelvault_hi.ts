@@ -723,4 +723,66 @@
         <translation>नया प्लेलिस्ट फ़ोल्डर</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>चलाएँ</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>फिर से कोशिश करें</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>फिर से शुरू करें</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter फ़ोल्डर खोलता है</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>मेनू कुंजी मेनू खोलती है</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter चलाता है</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter विफलता का कारण दिखाता है</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>स्पेस रोकता है</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>स्पेस फिर से शुरू करता है</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>स्पेस फिर से कोशिश करता है</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete हटाता है</translation>
+    </message>
+</context>
 </TS>

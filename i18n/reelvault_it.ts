@@ -723,4 +723,66 @@
         <translation>Nuova cartella di playlist</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Invio apre la cartella</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Il tasto Menu apre il menu</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Invio riproduce</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Invio mostra perché non è riuscito</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Spazio mette in pausa</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Spazio riprende</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Spazio riprova</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Canc rimuove</translation>
+    </message>
+</context>
 </TS>

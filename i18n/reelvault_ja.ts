@@ -723,4 +723,66 @@
         <translation>新しいプレイリストフォルダー</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter キーでフォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>メニューキーでメニューを開く</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter キーで再生</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter キーで失敗の理由を表示</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>スペースキーで一時停止</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>スペースキーで再開</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>スペースキーで再試行</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete キーで削除</translation>
+    </message>
+</context>
 </TS>

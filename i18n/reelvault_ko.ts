@@ -723,4 +723,66 @@
         <translation>새 재생목록 폴더</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>더 보기</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>재개</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter 키: 폴더 열기</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>메뉴 키: 메뉴 열기</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter 키: 재생</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter 키: 실패 이유 보기</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>스페이스 키: 일시 정지</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>스페이스 키: 재개</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>스페이스 키: 다시 시도</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete 키: 삭제</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,66 @@
         <translation>Folder senarai main baharu</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Cuba semula</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Lagi</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Sambung semula</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter membuka folder</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Kekunci Menu membuka menu</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter memainkan</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter menunjukkan sebab gagal</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Kekunci ruang menjeda</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Kekunci ruang menyambung semula</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Kekunci ruang mencuba semula</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete membuang</translation>
+    </message>
+</context>
 </TS>

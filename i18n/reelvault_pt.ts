@@ -723,4 +723,66 @@
         <translation>Nova pasta de playlists</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter abre a pasta</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>A tecla Menu abre o menu</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter reproduz</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter mostra por que falhou</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Espaço pausa</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Espaço retoma</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Espaço tenta novamente</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete remove</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,66 @@
         <translation>Новая папка плейлистов</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Приостановить</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter открывает папку</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Клавиша меню открывает меню</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter воспроизводит</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter показывает причину ошибки</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Пробел приостанавливает</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Пробел продолжает</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Пробел повторяет попытку</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete удаляет</translation>
+    </message>
+</context>
 </TS>

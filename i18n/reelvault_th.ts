@@ -723,4 +723,66 @@
         <translation>โฟลเดอร์เพลย์ลิสต์ใหม่</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>เล่น</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>เพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>หยุดชั่วคราว</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>ดำเนินการต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter: เปิดโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>ปุ่มเมนู: เปิดเมนู</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter: เล่น</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter: แสดงสาเหตุที่ล้มเหลว</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>แป้นเว้นวรรค: หยุดชั่วคราว</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>แป้นเว้นวรรค: ดำเนินการต่อ</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>แป้นเว้นวรรค: ลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete: ลบ</translation>
+    </message>
+</context>
 </TS>

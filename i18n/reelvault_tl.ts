@@ -723,4 +723,66 @@
         <translation>Bagong folder ng playlist</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>I-play</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Subukang muli</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Higit pa</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>I-pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Ituloy</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Buksan</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Binubuksan ng Enter ang folder</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Binubuksan ng Menu key ang menu</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Pinapatugtog ng Enter</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Ipinapakita ng Enter kung bakit ito nabigo</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Pinapahinto ng Space</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Itinutuloy ng Space</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Sinusubukang muli ng Space</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Inaalis ng Delete</translation>
+    </message>
+</context>
 </TS>

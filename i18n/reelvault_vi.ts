@@ -723,4 +723,66 @@
         <translation>Thư mục danh sách phát mới</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>Phát</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Tạm dừng</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Tiếp tục</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter mở thư mục</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Phím Menu mở menu</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter phát</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter cho biết lý do thất bại</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Phím cách tạm dừng</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Phím cách tiếp tục</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Phím cách thử lại</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete xóa</translation>
+    </message>
+</context>
 </TS>

@@ -723,4 +723,66 @@
         <translation>新建播放列表文件夹</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>回车键打开文件夹</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>菜单键打开菜单</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>回车键播放</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>回车键显示失败原因</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>空格键暂停</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>空格键继续</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>空格键重试</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete 键删除</translation>
+    </message>
+</context>
 </TS>

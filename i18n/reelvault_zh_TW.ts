@@ -723,4 +723,66 @@
         <translation>新增播放清單資料夾</translation>
     </message>
 </context>
+<context>
+    <name>FileItemDelegate</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>繼續</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter 鍵開啟資料夾</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>選單鍵開啟選單</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter 鍵播放</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter 鍵顯示失敗原因</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>空白鍵暫停</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>空白鍵繼續</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>空白鍵重試</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete 鍵刪除</translation>
+    </message>
+</context>
 </TS>
