@@ -40,6 +40,7 @@ def give_up(reason):
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError as error:  # python3-pyatspi / gir1.2-atspi-2.0 not installed
     give_up(f"pyatspi cannot be imported ({error}); install python3-pyatspi gir1.2-atspi-2.0")
 
@@ -153,13 +154,15 @@ def wait_for(predicate, timeout, what):
 
 class Site:
     """A tiny video site on 127.0.0.1: pages with a schema.org VideoObject block (what yt-dlp's
-    generic extractor reads) pointing at clips made with ffmpeg. A clip can be held back (404)
-    and released later, so that a download fails first and a retry succeeds."""
+    generic extractor reads) pointing at clips made with ffmpeg. A clip can be held back: it is
+    served once (yt-dlp reads it while it looks the page up) and then refused (403) until it is
+    released, so that a download fails after its row is made and a retry succeeds."""
 
     def __init__(self, directory):
         self.directory = directory
         self.content = {}
         self.withheld = set()
+        self.served = {}
         site = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
@@ -169,8 +172,13 @@ class Site:
             def answer(self, body):
                 path = self.path.split("?", 1)[0]
                 entry = site.content.get(path)
-                if entry is None or path in site.withheld:
+                if entry is None:
                     self.send_error(404)
+                    return
+                if body:
+                    site.served[path] = site.served.get(path, 0) + 1
+                if path in site.withheld and site.served.get(path, 0) > 1:
+                    self.send_error(403)
                     return
                 data, kind = entry
                 self.send_response(200)
@@ -234,6 +242,19 @@ class Driver:
         self.site_media = {key: site.add_clip(f"{key}.mp4") for key in self.site_titles}
         self.site_urls = {key: site.add_page(key, title, self.site_media[key])
                           for key, title in self.site_titles.items()}
+        # Menus and flyouts are pop-up windows, which are not children of the application's
+        # node: like a screen reader, the driver finds them through the focus.
+        self.last_focus = None
+        pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
+
+    def on_focus(self, event):
+        if event.detail1:
+            self.last_focus = event.source
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
 
     def check(self, ok, message):
         if not ok:
@@ -326,19 +347,42 @@ class Driver:
                 tops.append(top)
         return tops
 
-    def popups(self):
-        """Showing top-level nodes other than the main window: menus, flyouts, dialogs."""
-        window = self.main_window()
-        return [t for t in self.top_levels() if window is None or t != window]
+    def top_of(self, node):
+        """The top-level node (window, menu, flyout) that holds `node`."""
+        top = node
+        for _ in range(80):
+            parent = top.parent
+            if parent is None or parent.getRole() == pyatspi.ROLE_APPLICATION:
+                return top
+            top = parent
+        return top
+
+    def focused(self):
+        self.pump()
+        node = self.last_focus
+        try:
+            if node is not None and states(node).contains(pyatspi.STATE_FOCUSED):
+                return node
+        except Exception:  # gone meanwhile
+            pass
+        for candidate in self.all_nodes():
+            if states(candidate).contains(pyatspi.STATE_FOCUSED):
+                return candidate
+        return None
+
+    def is_main(self, top):
+        return top.name == APP_TITLE and top.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)
+
+    def popup(self):
+        """The pop-up window that has the focus, if any."""
+        node = self.focused()
+        if node is None:
+            return None
+        top = self.top_of(node)
+        return None if self.is_main(top) else top
 
     def all_nodes(self):
         return [n for top in self.top_levels() for n in walk(top)]
-
-    def focused(self):
-        for node in self.all_nodes():
-            if states(node).contains(pyatspi.STATE_FOCUSED):
-                return node
-        return None
 
     def extents(self, node):
         try:
@@ -366,6 +410,7 @@ class Driver:
     def key(self, keysym):
         pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
         time.sleep(0.15)
+        self.pump()
 
     def settle(self, seconds=0.8):
         time.sleep(seconds)
@@ -379,6 +424,23 @@ class Driver:
             self.check(False, f"{what}: {error}")
         except Exception as error:  # a node that vanished, a D-Bus timeout
             self.check(False, f"{what}: {type(error).__name__}: {error}")
+        self.dismiss_dialogs(what)
+
+    def dismiss_dialogs(self, what):
+        """A message left open (an error the step did not expect) is reported and closed, so
+        that the next step starts from the main window."""
+        for top in self.top_levels():
+            if self.is_main(top):
+                continue
+            texts = [n.name for n in walk(top) if n.getRole() == pyatspi.ROLE_LABEL]
+            self.check(False, f"{what}: left a {top.getRoleName()} '{top.name}' open: {texts}")
+            for node in walk(top):
+                if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name in ("OK", "Ok",
+                                                                               "Close"):
+                    self.press(node)
+                    self.settle(0.5)
+                    break
+        self.close_popups()
 
     def rows(self):
         return [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_LIST_ITEM]
@@ -389,6 +451,23 @@ class Driver:
                 return row
         return None
 
+    def row_action(self, name, *parts):
+        """Does one of a row's actions. Row nodes are made afresh whenever the list changes
+        (a download that moves on), so the row is looked up just before."""
+        last = None
+        for _ in range(10):
+            row = self.row_named(*parts)
+            try:
+                names = self.action_names(row) if row is not None else []
+                if name in names:
+                    row.queryAction().doAction(names.index(name))
+                    return
+                last = names
+            except Exception as error:  # made afresh while we looked
+                last = error
+            time.sleep(0.3)
+        raise AssertionError(f"could not do '{name}' on the row {parts} ({last})")
+
     def press_pane(self, name):
         items = [n for n in self.pane_items() if n.name == name]
         if not items:
@@ -398,22 +477,25 @@ class Driver:
                  f"pane item '{name}' to become the checked one")
         self.settle()
 
-    def check_popup_names(self, what):
-        popups = wait_for(self.popups, 10, f"the {what} to show")
-        count = 0
-        for top in popups:
-            interactive = [n for n in walk(top) if is_interactive(n)]
-            count += len(interactive)
-            for node in interactive:
-                print(f"    {describe(node)}")
-                self.check((node.name or "").strip() != "", f"{what}: unnamed {path_of(node)}")
-        print(f"{what}: {count} interactive nodes")
-        self.counts[what] = count
-        return popups
+    def check_popup_names(self, what, select_first=False):
+        """Walks the pop-up that has just opened. A menu opened by an action has no current
+        entry yet: `select_first` moves to its first entry with Down, as a user would."""
+        if select_first:
+            self.settle(0.5)
+            self.key(0xff54)  # Down
+        top = wait_for(self.popup, 10, f"the {what} to show and take the focus")
+        interactive = [n for n in walk(top) if is_interactive(n)]
+        print(f"{what}: {len(interactive)} interactive nodes ({top.getRoleName()} '{top.name}')")
+        for node in interactive:
+            print(f"    {describe(node)}")
+            self.check((node.name or "").strip() != "", f"{what}: unnamed {path_of(node)}")
+        self.check(len(interactive) > 0, f"{what}: nothing to choose from")
+        self.counts[what] = len(interactive)
+        return top
 
     def close_popups(self):
         for _ in range(3):
-            if not self.popups():
+            if self.popup() is None:
                 return
             self.key(0xff1b)  # Escape
             self.settle(0.4)
@@ -424,11 +506,15 @@ class Driver:
         """The nodes Tab visits from the current focus, until it comes back round."""
         chain = []
         seen = set()
+        previous = self.focused()
         for _ in range(limit):
             self.key(0xff09)  # Tab
-            node = self.focused()
-            if node is None:
-                continue
+            try:
+                node = wait_for(lambda: (lambda f: f if f is not None and f != previous else None)(
+                    self.focused()), 2, "the focus to move")
+            except AssertionError:
+                break  # Tab no longer moves: a single stop, or the end
+            previous = node
             x, y, w, h = self.extents(node)
             ident = (node.getRoleName(), node.name, x, y)
             if ident in seen:
@@ -506,9 +592,10 @@ class Driver:
         self.attempt("download through accessible actions", self.check_download)
         self.attempt("failed row: retry and delete", self.check_failed_row)
         self.attempt("row menu", self.check_row_menu)
-        self.attempt("video player and mini player", self.check_video_player)
         self.attempt("every page", self.check_pages)
         self.attempt("settings page", self.check_settings)
+        # Last: the mini player is a window of its own and may keep the keyboard.
+        self.attempt("video player and mini player", self.check_video_player)
         print("--- summary")
         for page, count in self.counts.items():
             print(f"  {page}: {count} interactive nodes")
@@ -545,12 +632,22 @@ class Driver:
         return buttons[0]
 
     def check_format_button(self):
+        # Qt 6.4's bridge passes on no has-popup state: the button says it opens something as a
+        # collapsed (and, while open, expanded) expandable button, which screen readers announce.
         button = self.format_button()
-        self.check(states(button).contains(pyatspi.STATE_HAS_POPUP),
-                   f"{describe(button)} does not say it has a pop-up")
+        s = states(button)
+        self.check(s.contains(pyatspi.STATE_HAS_POPUP) or s.contains(pyatspi.STATE_EXPANDABLE),
+                   f"{describe(button)} does not say it opens a pop-up")
+        self.check(s.contains(pyatspi.STATE_COLLAPSED),
+                   f"{describe(button)} is not collapsed while its menu is closed")
         self.press(button)
         self.check_popup_names("format menu")
+        self.check(states(button).contains(pyatspi.STATE_EXPANDED),
+                   f"{describe(button)} is not expanded while its menu shows")
         self.close_popups()
+        self.check(self.popup() is None, "the format menu does not close with Escape")
+        self.check(states(button).contains(pyatspi.STATE_COLLAPSED),
+                   f"{describe(button)} is not collapsed again after its menu closed")
 
     def link_field(self):
         fields = [n for n in self.nodes() if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
@@ -595,7 +692,7 @@ class Driver:
                        f"the failed row's description does not name {key}: '{row.description}'")
         # The clip is there now: the retry succeeds.
         self.site.withheld.discard(self.site_media["flaky"])
-        self.do_action(row, "Retry")
+        self.row_action("Retry", title, "Failed")
         row = wait_for(lambda: self.row_named(title, "Done"), 120,
                        f"the retried row '{title}' to read 'Done'")
         # A finished row offers no Delete of its own; fail it again to delete it.
@@ -604,13 +701,14 @@ class Driver:
         title2 = self.site_titles["flaky2"]
         row = wait_for(lambda: self.row_named(title2, "Failed"), 120,
                        f"a row named with '{title2}' and 'Failed'")
-        self.do_action(row, "Delete")
+        self.row_action("Delete", title2, "Failed")
         wait_for(lambda: self.row_named(title2) is None, 20, f"the row '{title2}' to go")
 
     def check_row_menu(self):
-        row = wait_for(lambda: self.row_named(self.site_titles["good"]), 10, "the finished row")
-        self.do_action(row, "More")
-        self.check_popup_names("row menu")
+        self.row_action("More", self.site_titles["good"])
+        menu = self.check_popup_names("row menu", select_first=True)
+        entries = [n.name for n in walk(menu) if n.getRole() == pyatspi.ROLE_MENU_ITEM]
+        self.check("Retry" not in entries, f"a finished row's menu offers Retry: {entries}")
         self.close_popups()
 
     def check_pages(self):
@@ -621,8 +719,26 @@ class Driver:
                 self.settle(1.0)
                 self.counts[f"page '{name}'"] = len(self.check_names(f"page '{name}'"))
                 self.check_tab_order(f"page '{name}'")
+                if name == "Collections":
+                    self.make_folder()
                 self.check_folder_menu(name)
             self.attempt(f"page '{item}'", visit)
+
+    def make_folder(self):
+        adds = [n for n in self.nodes()
+                if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "New collection"]
+        if not adds:
+            raise AssertionError("no 'New collection' button on the Collections page")
+        self.press(adds[0])
+        top = self.check_popup_names("new collection flyout")
+        fields = [n for n in walk(top) if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
+        if not fields:
+            raise AssertionError("the new collection flyout has no name field")
+        fields[0].queryEditableText().setTextContents("Trips")
+        creates = [n for n in walk(top)
+                   if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name != "Cancel"]
+        self.press(creates[0])
+        wait_for(lambda: self.row_named("Trips"), 10, "the new folder's row")
 
     def check_folder_menu(self, page):
         folders = [r for r in self.rows() if "More" in self.action_names(r)
@@ -630,7 +746,7 @@ class Driver:
         if not folders or "folder menu" in self.counts:
             return
         self.do_action(folders[0], "More")
-        self.check_popup_names("folder menu")
+        self.check_popup_names("folder menu", select_first=True)
         self.close_popups()
 
     def check_slider(self, what, name):
@@ -647,9 +763,8 @@ class Driver:
                 self.check(False, f"{what}: slider '{name}' exposes no value")
 
     def check_video_player(self):
-        row = wait_for(lambda: self.row_named(self.site_titles["good"], "Done"), 10,
-                       "the finished row")
-        self.do_action(row, "Play")
+        self.press_pane("All Files")
+        self.row_action("Play", self.site_titles["good"], "Done")
         wait_for(lambda: any(n.getRole() == pyatspi.ROLE_SLIDER for n in self.nodes()), 20,
                  "the video player's sliders")
         self.settle(1.5)

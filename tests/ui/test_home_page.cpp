@@ -115,13 +115,20 @@ private Q_SLOTS:
             };
             QVERIFY2(order.mid(0, expected.size()) == expected,
                      qPrintable(names(order) + QStringLiteral(" / expected ") + names(expected)));
-            // The page's parts follow, top to bottom.
-            int lastTop = -1;
+            // The page's parts follow in reading order: a part whose middle is within the
+            // previous part's height is on its line and further along (a short field beside a
+            // tall button comes first when it is on the left); any other lies below.
+            QRect last;
             for (QWidget *part : order.mid(expected.size())) {
                 QVERIFY(r.home()->contentArea()->isAncestorOf(part));
-                const int top = part->mapTo(r.home()->contentArea(), QPoint(0, 0)).y();
-                QVERIFY2(top >= lastTop, qPrintable(part->objectName()));
-                lastTop = top;
+                const QRect box(part->mapTo(r.home()->contentArea(), QPoint(0, 0)), part->size());
+                if (!last.isNull()) {
+                    const bool sameLine =
+                        box.center().y() >= last.top() && box.center().y() <= last.bottom();
+                    QVERIFY2(sameLine ? box.left() > last.left() : box.top() >= last.top(),
+                             qPrintable(names(order)));
+                }
+                last = box;
             }
         };
         check(tabOrder());

@@ -117,8 +117,8 @@ private Q_SLOTS:
             bound += row->actionInterface()->keyBindingsForAction(name);
         QCOMPARE(bound, keys);
         // The row's place on the screen is where it is painted.
-        QCOMPARE(row->rect(), QRect(f.view.viewport()->mapToGlobal(f.view.visualRect(
-                                        f.model.index(0, 0)).topLeft()),
+        QCOMPARE(row->rect(), QRect(f.view.viewport()->mapToGlobal(
+                                        f.view.visualRect(f.model.index(0, 0)).topLeft()),
                                     f.view.visualRect(f.model.index(0, 0)).size()));
         QCOMPARE(list->childAt(row->rect().center().x(), row->rect().center().y()), row);
     }
