@@ -40,7 +40,7 @@ def give_up(reason):
 
 try:
     import pyatspi
-    from gi.repository import GLib
+    from gi.repository import Atspi, GLib
 except ImportError as error:  # python3-pyatspi / gir1.2-atspi-2.0 not installed
     give_up(f"pyatspi cannot be imported ({error}); install python3-pyatspi gir1.2-atspi-2.0")
 
@@ -234,6 +234,12 @@ class Site:
 class Driver:
     def __init__(self, app, site):
         self.app = app
+        # libatspi keeps children, names and states it has read, and Qt does not report every
+        # change of them: a page switched in would still read as the old one. Read afresh.
+        try:
+            app.set_cache_mask(Atspi.Cache.NONE)
+        except Exception:
+            pass
         self.failures = []
         self.site = site
         # A clip that downloads, and two whose media is held back until the driver says.
@@ -273,6 +279,10 @@ class Driver:
         return max(tops, key=lambda t: t.childCount, default=None)
 
     def nodes(self):
+        try:
+            self.app.clear_cache()
+        except Exception:
+            pass
         window = self.main_window()
         return list(walk(window)) if window else []
 

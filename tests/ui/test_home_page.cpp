@@ -12,6 +12,8 @@
 #include "ui/widgets/download_button.h"
 #include "ui/widgets/theme_switch.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -134,6 +136,37 @@ private Q_SLOTS:
         check(tabOrder());
         QTest::mouseClick(r.pane()->itemButtons()[0], Qt::LeftButton); // All files
         check(tabOrder());
+    }
+
+    // A screen reader works the pane items and the theme halves through their actions, Toggle
+    // being the one it offers first on a radio button: either goes where a click goes (another
+    // page, the other theme), and the check follows.
+    void choicesActLikeClicksForScreenReaders() {
+        UiTestApp t;
+        RunningApp r(t);
+        const auto act = [](QWidget *w, const QString &action) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(iface && iface->actionInterface());
+            QCOMPARE(iface->role(), QAccessible::RadioButton);
+            QVERIFY(iface->state().checkable);
+            QVERIFY(iface->actionInterface()->actionNames().contains(action));
+            iface->actionInterface()->doAction(action);
+        };
+        const QString start = r.app->router()->location();
+        act(r.pane()->itemButtons()[1], QAccessibleActionInterface::toggleAction());
+        QTRY_VERIFY(r.app->router()->location() != start);
+        QCOMPARE(t.home->topIndex(), std::optional<int>(1));
+        QTRY_VERIFY(r.pane()->itemButtons()[1]->isChecked());
+        QVERIFY(QAccessible::queryAccessibleInterface(r.pane()->itemButtons()[1])->state().checked);
+        act(r.pane()->itemButtons()[0], QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(t.home->topIndex(), std::optional<int>(0));
+
+        QVERIFY(!r.app->theme()->isDark());
+        act(r.pane()->themeSwitch()->darkHalf(), QAccessibleActionInterface::toggleAction());
+        QTRY_VERIFY(r.app->theme()->isDark());
+        QVERIFY(QAccessible::queryAccessibleInterface(r.pane()->themeSwitch()->darkHalf())
+                    ->state()
+                    .checked);
     }
 
     void downloadButtonClearsTheSelection() {

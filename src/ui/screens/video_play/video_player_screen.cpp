@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -255,6 +256,9 @@ void VideoPlayerScreen::retranslate() {
     m_close->setAccessibleName(video_texts::close());
     m_close->setToolTip(video_texts::close());
     m_list->setAccessibleName(video_texts::videoPlayer());
+    // The page scrolls as a whole: its scroll bar is named after it.
+    if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("videoPageScroll")))
+        scroll->verticalScrollBar()->setAccessibleName(video_texts::videoPlayer());
     onProviderChanged();
 }
 
