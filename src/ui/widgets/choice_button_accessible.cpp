@@ -35,6 +35,14 @@ QAbstractButton *ChoiceButtonAccessible::button() const {
     return static_cast<QAbstractButton *>(widget());
 }
 
+QString ChoiceButtonAccessible::text(QAccessible::Text t) const {
+    QString text = QAccessibleWidget::text(t);
+    // Unless named otherwise, a choice is called what it reads.
+    if (t == QAccessible::Name && text.isEmpty())
+        text = button()->text().remove(QLatin1Char('&'));
+    return text;
+}
+
 QAccessible::State ChoiceButtonAccessible::state() const {
     QAccessible::State s = QAccessibleWidget::state();
     s.checkable = true;

@@ -15,6 +15,7 @@ public:
     // Buttons of this class (a QAbstractButton subclass) get this interface.
     static void registerClass(const char *className);
 
+    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
