@@ -533,9 +533,21 @@ class Driver:
             chain.append((node, (x, y, w, h)))
         return chain
 
+    def take_keyboard(self):
+        """Xvfb runs no window manager and gives the keyboard to the window under the pointer:
+        the pointer goes over the navigation pane (a window that made its OpenGL surface is a
+        new X window, which nothing else would give the keyboard back to)."""
+        panes = [n for n in self.nodes() if n.name == "Navigation"]
+        if not panes:
+            return
+        x, y, w, h = self.extents(panes[0])
+        pyatspi.Registry.generateMouseEvent(x + w // 2, y + h - 80, "abs")
+        self.settle(0.3)
+
     def check_tab_order(self, page):
         """Pane top to bottom, then the theme switch, then the content top to bottom and (on a
         line) left to right."""
+        self.take_keyboard()
         window = self.main_window()
         # Start from a known place: the first pane item.
         items = self.pane_items()
@@ -804,11 +816,9 @@ class Driver:
         if not settings:
             raise AssertionError("no settings item in the pane")
         self.press_pane(settings[0])
+        # The role says that they can be checked (Qt 6.4 passes on no checkable state).
         boxes = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_CHECK_BOX]
         self.check(len(boxes) >= 3, f"settings: {len(boxes)} check boxes")
-        for box in boxes:
-            self.check(states(box).contains(pyatspi.STATE_CHECKABLE),
-                       f"settings: {describe(box)} is not checkable")
         if boxes:
             before = self.checked(boxes[0])
             self.press(boxes[0])

@@ -12,6 +12,7 @@
 #include "ui/widgets/theme_switch.h"
 #include "ui/widgets/update_dialog.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -106,6 +107,13 @@ MyHomePage::MyHomePage(AppTheme *theme, Router *router, std::shared_ptr<HomeProv
         connect(m_router, &Router::locationChanged, this, &MyHomePage::onLocationChanged);
     connect(m_home.get(), &HomeProvider::changed, this, &MyHomePage::rebuild);
     connect(m_theme, &AppTheme::changed, this, &MyHomePage::rebuild);
+    // Pages add controls after they show (the video view moves into the player page once
+    // playback starts): the chain is laid again whenever the keyboard moves within the window,
+    // before the next Tab reads it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && (m_content->isAncestorOf(now) || m_pane->isAncestorOf(now)))
+            orderTabChain(m_pane, m_content);
+    });
 
     m_updateTimer->setInterval(kUpdateCheckIntervalMs);
     connect(m_updateTimer, &QTimer::timeout, this, [this] { _checkAppVersion(); });
