@@ -151,11 +151,36 @@ double appSample(ApplicationStartup &startup, qint64 fileId) {
             loop.quit();
         }
     });
+    double loadedMs = -1;
+    auto loaded = QObject::connect(video->player(), &reelvault::player::MpvPlayer::fileLoaded,
+                                   &loop, [&] { loadedMs = clock.nsecsElapsed() / 1e6; });
+    // Where the event loop stalls between the push and the first frame (with phases shown).
+    QList<std::pair<double, double>> stalls;
+    double lastTick = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        const double now = clock.nsecsElapsed() / 1e6;
+        if (now - lastTick > 15)
+            stalls.append({lastTick, now - lastTick});
+        lastTick = now;
+    });
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     clock.start();
+    if (qEnvironmentVariableIsSet("BENCH_VIDEO_PHASES"))
+        ticker.start();
     startup.app()->router()->push(videoLocation(kVideoFolder, fileId));
+    const double pageMs = clock.nsecsElapsed() / 1e6;
     loop.exec();
     QObject::disconnect(done);
+    QObject::disconnect(loaded);
+    if (qEnvironmentVariableIsSet("BENCH_VIDEO_PHASES")) {
+        std::printf("  page built %.1f ms, file loaded %.1f ms, first frame %.1f ms; stalls:",
+                    pageMs, loadedMs, ms);
+        for (const auto &[at, length] : stalls)
+            std::printf(" %.0f+%.0f", at, length);
+        std::printf("\n");
+    }
     // Close the page (stops playback) for the next sample.
     video->stopPlayingVideo();
     startup.app()->router()->pop();

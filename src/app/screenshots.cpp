@@ -31,6 +31,8 @@
 #include "ui/widgets/menus/menu_dialog.h"
 #include "ui/widgets/video/video_surface.h"
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QToolButton>
 
@@ -289,15 +291,23 @@ bool videoScreens(const QString &out) {
     bool ok = true;
     QTemporaryDir media;
     const QString clip = media.filePath(QStringLiteral("clip.mp4"));
+    // A subtitle track shows the subtitles' look on the page.
+    const QString subtitles = media.filePath(QStringLiteral("clip.srt"));
+    {
+        QFile srt(subtitles);
+        if (srt.open(QIODevice::WriteOnly))
+            srt.write("1\n00:00:00,000 --> 00:00:30,000\nSubtitles of the file look like this\n");
+    }
     QProcess ffmpeg;
     ffmpeg.setStandardInputFile(QProcess::nullDevice());
     ffmpeg.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
                  {QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
                   QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                   QStringLiteral("testsrc2=size=1280x720:rate=25:duration=30"),
-                  QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-                  QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"),
-                  QStringLiteral("yuv420p"), clip});
+                  QStringLiteral("-i"), subtitles, QStringLiteral("-c:v"),
+                  QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
+                  QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:s"),
+                  QStringLiteral("mov_text"), clip});
     if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) {
         std::printf("FAILED: ffmpeg could not make the clip\n");
         return false;
@@ -325,7 +335,11 @@ bool videoScreens(const QString &out) {
             settle(100);
             auto store = ServiceRegistry::instance().get<LibraryStore>();
             const char *titles[] = {"Sunrise over the harbour, time-lapse in 4K",
-                                    "City walk at night", "Mountain railway, full journey"};
+                                    "City walk at night",
+                                    "Mountain railway, full journey",
+                                    "Harbour cranes at work",
+                                    "Old town market, early morning",
+                                    "Ferry crossing in a storm"};
             qint64 second = 0;
             int n = 0;
             for (const char *title : titles) {
@@ -356,6 +370,13 @@ bool videoScreens(const QString &out) {
                 std::printf("FAILED: the player page did not open\n");
                 return false;
             }
+            // Scrolled down past the header, then a little up: the header floats back in.
+            QScrollBar *bar = page->scrollArea()->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            bar->setValue(bar->maximum() - 120);
+            settle(600);
+            ok &= save(window, QStringLiteral("%1/video_page_scrolled_%2.png").arg(out, suffix));
+            bar->setValue(0);
             page->backButton()->click();
             settle(1500);
             ok &= save(window, QStringLiteral("%1/video_mini_collapsed_%2.png").arg(out, suffix));

@@ -78,6 +78,7 @@ constexpr std::pair<const char *, const char *> kVideoOptions[] = {
     {"sub-align-x", "center"},
     {"sub-align-y", "bottom"},
     {"sub-scale-with-window", "no"},
+    {"sub-scale-by-window", "no"},
 };
 
 constexpr std::pair<const char *, const char *> kAudioOnlyOptions[] = {

@@ -20,9 +20,12 @@
 #include "ui/widgets/video/video_surface.h"
 
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using reelvault::player::MpvPlayer;
 using reelvault::player::VideoPlayerProvider;
@@ -230,6 +233,47 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(currentId(), m_c, 5000);
         QCOMPARE(m_started->page(), explorer);
         QVERIFY(miniPlayer()->isVisible());
+        m_video->stopPlayingVideo();
+    }
+
+    void headerCollapsesAndFloatsBack() {
+        for (int i = 0; i < 20; ++i)
+            addVideo(clip("a"));
+        m_started->router()->push(videoLocation(kVideo, m_b));
+        auto *page = qobject_cast<VideoPlayerScreen *>(m_started->page());
+        QVERIFY(page);
+        page->window()->resize(1000, 700);
+        QTRY_COMPARE(page->expandedHeaderHeight(), int(page->window()->height() * 0.65));
+        const int expanded = page->expandedHeaderHeight();
+        QCOMPARE(page->headerVisibleHeight(), expanded);
+        QScrollBar *bar = page->scrollArea()->verticalScrollBar();
+        QTRY_VERIFY2(
+            bar->maximum() > expanded + 100,
+            qPrintable(
+                QStringLiteral("the list must scroll past the header: %1").arg(bar->maximum())));
+
+        // Scrolling down collapses the header by as much; past it, it is gone.
+        bar->setValue(100);
+        QCOMPARE(page->headerVisibleHeight(), expanded - 100);
+        bar->setValue(expanded + 80);
+        QCOMPARE(page->headerVisibleHeight(), 0);
+        // Any scroll up brings it back by as much, far from the top; down again hides it.
+        bar->setValue(expanded + 30);
+        QCOMPARE(page->headerVisibleHeight(), 50);
+        bar->setValue(expanded + 60);
+        QCOMPARE(page->headerVisibleHeight(), 20);
+        // At the top it is whole, and the video still lives in it.
+        bar->setValue(0);
+        QCOMPARE(page->headerVisibleHeight(), expanded);
+        QCOMPARE(miniPlayer()->surface()->host(), page->videoHeader());
+
+        // Pulling past the top stretches it, and it springs back.
+        const QPoint at = page->scrollArea()->viewport()->rect().center();
+        QWheelEvent pull(at, page->scrollArea()->viewport()->mapToGlobal(at), {}, {0, 120},
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(page->scrollArea()->viewport(), &pull);
+        QVERIFY(page->videoHeader()->height() > expanded);
+        QTRY_COMPARE(page->videoHeader()->height(), expanded);
         m_video->stopPlayingVideo();
     }
 

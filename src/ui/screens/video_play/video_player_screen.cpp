@@ -13,6 +13,7 @@
 #include "ui/widgets/video/video_surface.h"
 #include "ui/widgets/video/video_texts.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -22,6 +23,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 using reelvault::player::VideoPlayerProvider;
 
@@ -103,23 +108,29 @@ VideoPlayerScreen::VideoPlayerScreen(std::shared_ptr<VideoPlayerProvider> provid
     titleRow->addWidget(closeBox);
     column->addWidget(titleBar);
 
-    // The scrolling part: the video header, the caption, the list.
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("videoPageScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The scrolling part: the caption and the list under a space the video header covers. The
+    // header lies over the scroll area so that it can collapse as the list scrolls up, float
+    // back on any scroll down and stretch when pulled past the top, without relaying the list.
+    m_body = new QWidget(this);
+    m_body->setObjectName(QStringLiteral("videoPageBody"));
+    m_header = new QWidget(m_body);
+    m_header->setObjectName(QStringLiteral("videoHeader"));
+    m_header->setAutoFillBackground(true);
+    auto *headerLayout = new QVBoxLayout(m_header);
+    headerLayout->setContentsMargins(8, 8, 8, 8);
+    m_scroll = new QScrollArea(m_body);
+    m_scroll->setObjectName(QStringLiteral("videoPageScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab goes to the page's controls, which scroll into view; the area itself is no stop.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto *content = new QWidget(scroll);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    auto *content = new QWidget(m_scroll);
     auto *contentColumn = new QVBoxLayout(content);
     contentColumn->setContentsMargins(0, 0, 0, 0);
     contentColumn->setSpacing(0);
-    m_header = new QWidget(content);
-    m_header->setObjectName(QStringLiteral("videoHeader"));
-    auto *headerLayout = new QVBoxLayout(m_header);
-    headerLayout->setContentsMargins(8, 8, 8, 8);
-    contentColumn->addWidget(m_header);
+    m_headerSpace = new QWidget(content);
+    contentColumn->addWidget(m_headerSpace);
     m_caption = new ElidingLabel(content);
     m_caption->setObjectName(QStringLiteral("videoListCaption"));
     m_caption->setContentsMargins(12, 8, 12, 8);
@@ -134,8 +145,29 @@ VideoPlayerScreen::VideoPlayerScreen(std::shared_ptr<VideoPlayerProvider> provid
     m_list->setModel(m_model);
     contentColumn->addWidget(m_list);
     contentColumn->addStretch(1);
-    scroll->setWidget(content);
-    column->addWidget(scroll, 1);
+    m_scroll->setWidget(content);
+    m_header->raise();
+    m_body->installEventFilter(this);
+    m_header->installEventFilter(this);
+    m_scroll->viewport()->installEventFilter(this);
+    column->addWidget(m_body, 1);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &VideoPlayerScreen::onScrolled);
+    m_stretchBack = new QVariantAnimation(this);
+    m_stretchBack->setDuration(kStretchBackMs);
+    m_stretchBack->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_stretchBack, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_stretch = value.toInt();
+        layoutBody();
+    });
+    m_stretchRelease = new QTimer(this);
+    m_stretchRelease->setSingleShot(true);
+    m_stretchRelease->setInterval(kStretchHoldMs);
+    connect(m_stretchRelease, &QTimer::timeout, this, [this] {
+        m_stretchBack->setStartValue(m_stretch);
+        m_stretchBack->setEndValue(0);
+        m_stretchBack->start();
+    });
 
     // Rows: a tap plays the row; the menu and the trash chip delete through the actions.
     FileActionHooks hooks;
@@ -248,7 +280,57 @@ void VideoPlayerScreen::fitList() {
 void VideoPlayerScreen::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     const int windowHeight = window() ? window()->height() : height();
-    m_header->setFixedHeight(qMax(180, int(windowHeight * kHeaderShare)));
+    const int expanded = qMax(kMinHeaderHeight, int(windowHeight * kHeaderShare));
+    if (expanded != m_expandedHeight) {
+        // A new window height shows the header whole again, as at the top.
+        m_expandedHeight = expanded;
+        m_headerBottom = expanded;
+    }
+    layoutBody();
+}
+
+int VideoPlayerScreen::headerVisibleHeight() const {
+    return qMax(0, m_header->geometry().bottom() + 1);
+}
+
+void VideoPlayerScreen::onScrolled(int value) {
+    const int delta = value - m_lastScrollValue;
+    m_lastScrollValue = value;
+    // Scrolling down collapses the header, scrolling up brings it back at once, wherever the
+    // list is; it never leaves uncovered the space above the caption.
+    m_headerBottom =
+        std::clamp(m_headerBottom - delta, qMax(0, m_expandedHeight - value), m_expandedHeight);
+    layoutBody();
+}
+
+void VideoPlayerScreen::layoutBody() {
+    const int width = m_body->width();
+    m_headerSpace->setFixedHeight(m_expandedHeight + m_stretch);
+    m_scroll->setGeometry(0, 0, width, m_body->height());
+    m_header->setGeometry(0, m_headerBottom - m_expandedHeight, width,
+                          m_expandedHeight + m_stretch);
+}
+
+bool VideoPlayerScreen::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_body && event->type() == QEvent::Resize) {
+        layoutBody();
+    } else if (watched == m_header && event->type() == QEvent::Wheel) {
+        // The wheel over the video scrolls the page, as over the list.
+        QCoreApplication::sendEvent(m_scroll->viewport(), event);
+        return true;
+    } else if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        const int up = wheel->angleDelta().y();
+        if (up > 0 && m_scroll->verticalScrollBar()->value() == 0) {
+            // Pulled past the top: the header stretches a little and springs back.
+            m_stretchBack->stop();
+            m_stretch = qMin(m_stretch + up / 4, int(m_expandedHeight * kMaxStretchShare));
+            layoutBody();
+            m_stretchRelease->start();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void VideoPlayerScreen::retranslate() {
@@ -259,8 +341,7 @@ void VideoPlayerScreen::retranslate() {
     m_close->setToolTip(video_texts::close());
     m_list->setAccessibleName(video_texts::videoPlayer());
     // The page scrolls as a whole: its scroll bar is named after it.
-    if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("videoPageScroll")))
-        scroll->verticalScrollBar()->setAccessibleName(video_texts::videoPlayer());
+    m_scroll->verticalScrollBar()->setAccessibleName(video_texts::videoPlayer());
     onProviderChanged();
 }
 

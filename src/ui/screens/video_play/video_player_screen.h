@@ -16,7 +16,10 @@ class LibraryListView;
 class LibraryStore;
 class MiniSizeVideo;
 class PlayerListModel;
+class QScrollArea;
+class QTimer;
 class QToolButton;
+class QVariantAnimation;
 class Router;
 class VideoSurface;
 
@@ -28,6 +31,11 @@ class VideoPlayerScreen final : public QWidget {
     Q_OBJECT
 public:
     static constexpr double kHeaderShare = 0.65;
+    static constexpr int kMinHeaderHeight = 180;
+    // Pulling past the top stretches the header by at most this share, held this long.
+    static constexpr double kMaxStretchShare = 0.25;
+    static constexpr int kStretchHoldMs = 120;
+    static constexpr int kStretchBackMs = 200;
 
     VideoPlayerScreen(std::shared_ptr<reelvault::player::VideoPlayerProvider> provider,
                       std::shared_ptr<LibraryStore> store, MiniSizeVideo *mini, Router *router,
@@ -47,15 +55,22 @@ public:
     LibraryListView *listView() const { return m_list; }
     QString captionText() const;
     QWidget *videoHeader() const { return m_header; }
+    QScrollArea *scrollArea() const { return m_scroll; }
+    int expandedHeaderHeight() const { return m_expandedHeight; }
+    // How much of the header shows (its expanded height at the top, 0 when scrolled away).
+    int headerVisibleHeight() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onProviderChanged();
     void retranslate();
     void fitList();
+    void onScrolled(int value);
+    void layoutBody();
 
     std::shared_ptr<reelvault::player::VideoPlayerProvider> m_provider;
     std::shared_ptr<LibraryStore> m_store;
@@ -65,7 +80,16 @@ private:
     qint64 m_folderId;
     QToolButton *m_back;
     QToolButton *m_close;
-    QWidget *m_header;
+    QWidget *m_body = nullptr;
+    QWidget *m_header = nullptr;
+    QWidget *m_headerSpace = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QVariantAnimation *m_stretchBack = nullptr;
+    QTimer *m_stretchRelease = nullptr;
+    int m_expandedHeight = kMinHeaderHeight;
+    int m_headerBottom = kMinHeaderHeight;
+    int m_lastScrollValue = 0;
+    int m_stretch = 0;
     ElidingLabel *m_caption;
     LibraryListView *m_list;
     PlayerListModel *m_model;

@@ -129,6 +129,14 @@ void VideoRenderWidget::paintGL() {
     }
 }
 
+void VideoRenderWidget::resizeGL(int, int height) {
+    // libmpv counts subtitle margins in pixels of a 720-pixel-high view, so the fixed distance
+    // from the bottom edge is set again for each height.
+    if (m_player && height > 0)
+        m_player->setProperty(QStringLiteral("sub-margin-y"),
+                              QString::number(qRound(kSubtitleMarginPx * 720.0 / height)));
+}
+
 void VideoRenderWidget::freeRenderContext() {
     if (!m_context)
         return;

@@ -22,6 +22,9 @@ public:
     // platform is not the offscreen one (Qt 6.4 crashes there when a QOpenGLWidget shows).
     static bool isOpenGLAvailable();
 
+    // Subtitles sit this many pixels above the bottom edge, whatever the view's height.
+    static constexpr int kSubtitleMarginPx = 24;
+
     // Frames drawn since the widget was made (for tests and the benchmark).
     int framesRendered() const { return m_frames; }
 
@@ -34,6 +37,7 @@ Q_SIGNALS:
 protected:
     void initializeGL() override;
     void paintGL() override;
+    void resizeGL(int width, int height) override;
 
 private:
     void freeRenderContext();
