@@ -104,10 +104,14 @@ def walk(node, depth=0):
     """Every showing node under `node` (itself included), depth first in tree order."""
     if node is None or depth > 60:
         return
-    if depth and not showing(node):
+    try:
+        if depth and not showing(node):
+            return
+        count = node.childCount
+    except Exception:  # a row made afresh while we walked: it is read again next time
         return
     yield node
-    for i in range(node.childCount):
+    for i in range(count):
         try:
             child = node.getChildAtIndex(i)
         except Exception:  # a node that vanished while walking
@@ -453,12 +457,22 @@ class Driver:
         self.close_popups()
 
     def rows(self):
-        return [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_LIST_ITEM]
+        out = []
+        for node in self.nodes():
+            try:
+                if node.getRole() == pyatspi.ROLE_LIST_ITEM:
+                    out.append(node)
+            except Exception:  # made afresh meanwhile
+                continue
+        return out
 
     def row_named(self, *parts):
         for row in self.rows():
-            if all(part in (row.name or "") for part in parts):
-                return row
+            try:
+                if all(part in (row.name or "") for part in parts):
+                    return row
+            except Exception:  # made afresh meanwhile
+                continue
         return None
 
     def row_action(self, name, *parts):
@@ -534,14 +548,18 @@ class Driver:
         return chain
 
     def take_keyboard(self):
-        """Xvfb runs no window manager and gives the keyboard to the window under the pointer:
-        the pointer goes over the navigation pane (a window that made its OpenGL surface is a
-        new X window, which nothing else would give the keyboard back to)."""
+        """Xvfb runs no window manager to give the keyboard back to a window that made its
+        OpenGL surface (a new X window): a click on an empty spot of the navigation pane, below
+        its last item, does."""
         panes = [n for n in self.nodes() if n.name == "Navigation"]
-        if not panes:
+        items = self.pane_items()
+        if not panes or not items:
             return
         x, y, w, h = self.extents(panes[0])
-        pyatspi.Registry.generateMouseEvent(x + w // 2, y + h - 80, "abs")
+        last = max(self.extents(item)[1] + self.extents(item)[3] for item in items)
+        pyatspi.Registry.generateMouseEvent(x + w // 2, last + 12, "abs")
+        self.settle(0.2)
+        pyatspi.Registry.generateMouseEvent(x + w // 2, last + 12, "b1c")
         self.settle(0.3)
 
     def check_tab_order(self, page):
