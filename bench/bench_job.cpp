@@ -2,8 +2,8 @@
 // run directly, one after the other, with nothing around them. The job's own work (reports
 // into the library store, progress parsing, moving the result) should cost at most 5 %.
 //
-// Usage: bench_job [repetitions=3] [megabytes=50]. The clip is generated once with ffmpeg and
-// kept in the temporary folder for later runs.
+// Usage: bench_job [repetitions=3] [megabytes=50] [job|direct]. The clip is generated once with
+// ffmpeg and kept in the temporary folder for later runs.
 
 #include "core/download/command_builder.h"
 #include "core/download/command_line.h"
@@ -52,6 +52,9 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const int repetitions = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 3;
     const int megabytes = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 50;
+    // "job" or "direct" runs only that side: a profiler run (valgrind --tool=callgrind, which
+    // counts this process's instructions, not the tools') then measures one side alone.
+    const QString only = argc > 3 ? QString::fromLatin1(argv[3]) : QString();
     if (!realToolsAvailable()) {
         std::fprintf(stderr, "bench_job: yt-dlp, ffmpeg and ffprobe are needed\n");
         return 1;
@@ -97,10 +100,18 @@ int main(int argc, char **argv) {
 
     QList<double> jobTimes;
     QList<double> directTimes;
+    // Where the time goes, per phase: [0] before the first tool, [1] information, [2] download,
+    // [3] cut, [4] after the last tool. The job's phases end where its next step starts.
+    constexpr int kPhases = 5;
+    QList<double> jobPhases[kPhases];
+    QList<double> directPhases[kPhases];
+    QList<double> jobLines, jobReports;
     for (int i = 0; i < repetitions; ++i) {
         // Alternate which goes first so that warm caches favour neither.
         for (int order = 0; order < 2; ++order) {
             const bool job = (order == 0) == (i % 2 == 0);
+            if (!only.isEmpty() && only != QLatin1String(job ? "job" : "direct"))
+                continue;
             QElapsedTimer timer;
             if (job) {
                 YdlFile file;
@@ -111,9 +122,27 @@ int main(int argc, char **argv) {
                 environment.registry = &registry;
                 auto runner =
                     std::make_shared<DownloadJob>(file.id, options, file.url, base, environment);
+                QList<double> marks;
+                int lines = 0;
+                int reports = 0;
+                QObject::connect(runner->events(), &DownloadJobEvents::stepStarted,
+                                 [&](DownloadStep) { marks.append(timer.nsecsElapsed() / 1e9); });
+                QObject::connect(runner->events(), &DownloadJobEvents::outputLine,
+                                 [&lines] { ++lines; });
                 timer.start();
-                waitForTask(runner->run([&store](YdlFile f) { store->updateFile(f); }));
+                waitForTask(runner->run([&store, &reports](YdlFile f) {
+                    ++reports;
+                    store->updateFile(f);
+                }));
                 const double seconds = timer.nsecsElapsed() / 1e9;
+                // information, download, cut, move: four step starts.
+                if (marks.size() == 4) {
+                    const double at[] = {0, marks[0], marks[1], marks[2], marks[3], seconds};
+                    for (int phase = 0; phase < kPhases; ++phase)
+                        jobPhases[phase].append(at[phase + 1] - at[phase]);
+                }
+                jobLines.append(lines);
+                jobReports.append(reports);
                 const YdlFile done = *store->getFile(file.id);
                 if (done.status != qint64(DownloadStatus::successful)) {
                     std::fprintf(stderr, "job failed: %s\n", qPrintable(done.error));
@@ -131,9 +160,17 @@ int main(int argc, char **argv) {
                 const QString jobDir = base + QLatin1Char('/') + QString::number(track);
                 timer.start();
                 QDir().mkpath(jobDir);
-                const bool ok = runDirect(ytDlp, info, base) && runDirect(ytDlp, download, base) &&
-                                runDirect(ffmpeg, cut, base);
-                const double seconds = timer.nsecsElapsed() / 1e9;
+                double at[] = {0, 0, 0, 0, 0, 0};
+                at[1] = timer.nsecsElapsed() / 1e9;
+                bool ok = runDirect(ytDlp, info, base);
+                at[2] = timer.nsecsElapsed() / 1e9;
+                ok = ok && runDirect(ytDlp, download, base);
+                at[3] = timer.nsecsElapsed() / 1e9;
+                ok = ok && runDirect(ffmpeg, cut, base);
+                at[4] = at[5] = timer.nsecsElapsed() / 1e9;
+                const double seconds = at[5];
+                for (int phase = 0; phase < kPhases; ++phase)
+                    directPhases[phase].append(at[phase + 1] - at[phase]);
                 QDir(jobDir).removeRecursively();
                 if (!ok) {
                     std::fprintf(stderr, "direct commands failed\n");
@@ -146,11 +183,31 @@ int main(int argc, char **argv) {
             std::fflush(stdout);
         }
     }
+    if (jobTimes.isEmpty() || directTimes.isEmpty())
+        return 0;
     const double jobMedian = median(jobTimes);
     const double directMedian = median(directTimes);
-    std::printf("one job (video, %d MB local clip), median of %d: job %.2f s, direct commands "
-                "%.2f s, ratio %.3f (goal <= 1.05)\n",
-                megabytes, repetitions, jobMedian, directMedian,
-                directMedian > 0 ? jobMedian / directMedian : 0.0);
+    const auto [jobMin, jobMax] = std::minmax_element(jobTimes.cbegin(), jobTimes.cend());
+    const auto [directMin, directMax] =
+        std::minmax_element(directTimes.cbegin(), directTimes.cend());
+    QList<double> ratios;
+    for (qsizetype i = 0; i < std::min(jobTimes.size(), directTimes.size()); ++i)
+        ratios.append(jobTimes[i] / directTimes[i]);
+    const auto [ratioMin, ratioMax] = std::minmax_element(ratios.cbegin(), ratios.cend());
+    static const char *const kPhaseNames[kPhases] = {"before the first tool", "information",
+                                                     "download", "cut", "after the last tool"};
+    std::printf("phase medians (s):            job    direct\n");
+    for (int phase = 0; phase < kPhases; ++phase)
+        std::printf("  %-24s %8.3f  %8.3f\n", kPhaseNames[phase], median(jobPhases[phase]),
+                    median(directPhases[phase]));
+    std::printf("job: %.0f output lines, %.0f record reports per run (median)\n", median(jobLines),
+                median(jobReports));
+    std::printf("job     median %.3f s  min %.3f  max %.3f\n", jobMedian, *jobMin, *jobMax);
+    std::printf("direct  median %.3f s  min %.3f  max %.3f\n", directMedian, *directMin,
+                *directMax);
+    std::printf("one job (video, %d MB local clip), %d runs: ratio of medians %.3f, per-run "
+                "ratios median %.3f min %.3f max %.3f (goal <= 1.05)\n",
+                megabytes, repetitions, directMedian > 0 ? jobMedian / directMedian : 0.0,
+                median(ratios), *ratioMin, *ratioMax);
     return 0;
 }

@@ -123,9 +123,10 @@ int main(int argc, char **argv) {
     std::vector<QString> jsons;
     for (int i = 0; i < kDistinct; ++i)
         jsons.push_back(makeInfoJson(i, kilobytes * 1000));
-    std::printf("library: %d items, info JSON %lld characters each (%lld bytes packed)\n", items,
-                static_cast<long long>(jsons.front().size()),
-                static_cast<long long>(store_meta::pack(jsons.front()).size()));
+    std::printf(
+        "library: %d items, info JSON %lld characters each (%lld bytes packed)\n", items,
+        static_cast<long long>(jsons.front().size()),
+        static_cast<long long>(store_meta::pack(jsons.front()).value_or(QByteArray()).size()));
 
     QList<YdlFolder> folders;
     const char *names[] = {"All", "Audio", "Video", "Playlist", "Collections", "Download"};
@@ -260,7 +261,9 @@ int main(int argc, char **argv) {
         box->updateFile(record);
         newMeta.push_back(timer.nsecsElapsed() / 1e6);
     }
-    print("    updateFile with a changed 200 KB info JSON", stats(newMeta), "");
+    print(
+        qPrintable(QStringLiteral("    updateFile with a changed %1 KB info JSON").arg(kilobytes)),
+        stats(newMeta), "");
 
     std::vector<double> metaRead;
     for (int i = 0; i < 60; ++i) {
@@ -280,6 +283,7 @@ int main(int argc, char **argv) {
         if (fields.title.isEmpty())
             std::printf("warning: no title extracted\n");
     }
-    print("    display values out of one 200 KB JSON", stats(extract), "");
+    print(qPrintable(QStringLiteral("    display values out of one %1 KB JSON").arg(kilobytes)),
+          stats(extract), "");
     return 0;
 }

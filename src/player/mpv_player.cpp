@@ -27,6 +27,16 @@ enum PropertyId : uint64_t {
     kPath,
 };
 
+// Replies of asynchronous reads. A read made for one file carries that file's number in its
+// upper bits, so a reply that arrives after the file ended is recognised and dropped.
+enum ReplyId : uint64_t {
+    kLoadedPathReply = 0x100,
+    kVideoWidthReply,
+    kVideoHeightReply,
+};
+constexpr int kFileNumberShift = 16;
+constexpr uint64_t kReplyIdMask = (uint64_t(1) << kFileNumberShift) - 1;
+
 struct ObservedProperty {
     PropertyId id;
     const char *name;
@@ -207,6 +217,7 @@ void MpvPlayer::handleEvent(const mpv_event &event) {
         handlePropertyChange(event);
         break;
     case MPV_EVENT_START_FILE:
+        ++m_fileNumber;
         m_pendingError.clear();
         if (m_pendingMoveTo > 0) {
             commandAsync({QStringLiteral("playlist-move"), QStringLiteral("0"),
@@ -215,26 +226,21 @@ void MpvPlayer::handleEvent(const mpv_event &event) {
         }
         break;
     case MPV_EVENT_FILE_LOADED:
-        // Read now: the observed "path" may arrive after this event.
-        if (char *path = mpv_get_property_string(m_handle, "path")) {
-            m_currentPath = QString::fromUtf8(path);
-            mpv_free(path);
-        }
-        m_loaded = true;
-        updatePlaying();
-        Q_EMIT fileLoaded(m_currentPath);
+        // The observed "path" may arrive after this event, so it is read, but never with a
+        // blocking call: while a file opens, libmpv's core waits for the render thread (ours)
+        // to draw, and a synchronous read from here stalls both until libmpv gives up (~200 ms).
+        mpv_get_property_async(m_handle, replyId(kLoadedPathReply), "path", MPV_FORMAT_STRING);
         break;
-    case MPV_EVENT_VIDEO_RECONFIG: {
-        int64_t w = 0;
-        int64_t h = 0;
-        mpv_get_property(m_handle, "dwidth", MPV_FORMAT_INT64, &w);
-        mpv_get_property(m_handle, "dheight", MPV_FORMAT_INT64, &h);
-        if (w > 0 && h > 0)
-            Q_EMIT videoReconfigured(int(w), int(h));
+    case MPV_EVENT_VIDEO_RECONFIG:
+        mpv_get_property_async(m_handle, replyId(kVideoWidthReply), "dwidth", MPV_FORMAT_INT64);
+        mpv_get_property_async(m_handle, replyId(kVideoHeightReply), "dheight", MPV_FORMAT_INT64);
         break;
-    }
+    case MPV_EVENT_GET_PROPERTY_REPLY:
+        handleReadReply(event);
+        break;
     case MPV_EVENT_END_FILE: {
         const auto *info = static_cast<const mpv_event_end_file *>(event.data);
+        ++m_fileNumber;
         m_loaded = false;
         updatePlaying();
         const EndReason reason = endReasonOf(info->reason);
@@ -267,6 +273,41 @@ void MpvPlayer::handleEvent(const mpv_event &event) {
             Q_EMIT errorOccurred(message);
         }
         break;
+    default:
+        break;
+    }
+}
+
+uint64_t MpvPlayer::replyId(uint64_t id) const {
+    return id | (uint64_t(m_fileNumber) << kFileNumberShift);
+}
+
+void MpvPlayer::handleReadReply(const mpv_event &event) {
+    if ((event.reply_userdata >> kFileNumberShift) != m_fileNumber)
+        return; // the file it was read for has ended
+    const auto *prop = static_cast<const mpv_event_property *>(event.data);
+    const bool present = event.error >= 0 && prop && prop->data;
+    switch (event.reply_userdata & kReplyIdMask) {
+    case kLoadedPathReply:
+        if (present && prop->format == MPV_FORMAT_STRING)
+            m_currentPath = QString::fromUtf8(*static_cast<char **>(prop->data));
+        m_loaded = true;
+        updatePlaying();
+        Q_EMIT fileLoaded(m_currentPath);
+        break;
+    case kVideoWidthReply:
+        m_videoWidth = present && prop->format == MPV_FORMAT_INT64
+                           ? int(*static_cast<int64_t *>(prop->data))
+                           : 0;
+        break;
+    case kVideoHeightReply: {
+        const int height = present && prop->format == MPV_FORMAT_INT64
+                               ? int(*static_cast<int64_t *>(prop->data))
+                               : 0;
+        if (m_videoWidth > 0 && height > 0)
+            Q_EMIT videoReconfigured(m_videoWidth, height);
+        break;
+    }
     default:
         break;
     }

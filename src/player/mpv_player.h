@@ -127,6 +127,8 @@ private:
     void processEvents();
     void handleEvent(const mpv_event &event);
     void handlePropertyChange(const mpv_event &event);
+    void handleReadReply(const mpv_event &event);
+    uint64_t replyId(uint64_t id) const;
     void updatePlaying();
     void commandAsync(const QStringList &args);
     static void onWakeup(void *context);
@@ -149,6 +151,9 @@ private:
     double m_volume = 100;
     bool m_muted = false;
     QString m_currentPath;
+    // Counts file starts and ends: tells a late reply from one for the file now open.
+    uint64_t m_fileNumber = 0;
+    int m_videoWidth = 0;
     QString m_pendingError;
     bool m_held = false;
     bool m_videoDisabled = false;

@@ -191,15 +191,20 @@ void HttpsServer::sendResponse(QSslSocket *socket, const Response &response) {
     head += "\r\n";
     socket->write(head);
 
-    const int piece =
-        response.pieceSize > 0 ? response.pieceSize : qMax<int>(1, response.body.size());
-    for (qsizetype at = 0; at < response.body.size(); at += piece) {
-        const QByteArray part = response.body.mid(at, piece);
+    const QByteArray body =
+        response.cutAfter >= 0 ? response.body.left(response.cutAfter) : response.body;
+    const int piece = response.pieceSize > 0 ? response.pieceSize : qMax<int>(1, body.size());
+    for (qsizetype at = 0; at < body.size(); at += piece) {
+        const QByteArray part = body.mid(at, piece);
         if (response.framing == Framing::Chunked)
             socket->write(QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n");
         else
             socket->write(part);
         socket->flush();
+    }
+    if (response.cutAfter >= 0) {
+        socket->disconnectFromHost();
+        return;
     }
     if (response.framing == Framing::Chunked)
         socket->write("0\r\n\r\n");

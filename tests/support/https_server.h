@@ -29,6 +29,9 @@ public:
         Framing framing = Framing::ContentLength;
         // The body is sent in pieces of this size (0 = at once), so clients see several blocks.
         int pieceSize = 0;
+        // When not negative, the connection is closed after this many bytes of the body (the
+        // head still announces the whole body): a transfer cut half-way.
+        qsizetype cutAfter = -1;
     };
 
     explicit HttpsServer(QObject *parent = nullptr);

@@ -2,8 +2,10 @@
 #include "core/files/file_service.h"
 #include "core/library/library_store.h"
 #include "support/coro_wait.h"
+#include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/screens/explorer_page/file_actions.h"
 #include "ui/widgets/dialogs/content_dialog.h"
+#include "ui/widgets/info_bar.h"
 #include "ui/widgets/menus/folder_menu_dialog.h"
 #include "ui_test_app.h"
 
@@ -11,6 +13,9 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -92,6 +97,26 @@ QStringList buttonTexts(const ContentDialog *dialog) {
     for (const QPushButton *button : dialog->buttons())
         texts.append(button->text());
     return texts;
+}
+
+// Makes every change of the library fail, as a full disk or a locked database would.
+void refuseChanges(const QString &databasePath) {
+    const QString name = QStringLiteral("refuse-changes");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databasePath);
+        QVERIFY(db.open());
+        for (const char *table : {"ydl_file", "ydl_folder", "folder_files"})
+            for (const char *change : {"INSERT", "UPDATE", "DELETE"}) {
+                QSqlQuery q(db);
+                const QString sql = QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 "
+                                                   "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); "
+                                                   "END")
+                                        .arg(QLatin1String(table), QLatin1String(change));
+                QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+            }
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 QCoro::Task<> runSleep(std::shared_ptr<CommandRunner> runner) {
@@ -190,6 +215,45 @@ private Q_SLOTS:
         QVERIFY(!f.app.store->getFolderById(f.day1.id));
         QCOMPARE(f.app.store->listAllFiles().size(), files);
         QVERIFY(f.app.store->getFolderById(f.trip.id));
+    }
+
+    // A store that refuses every change: deleting a folder, adding a file to a folder and
+    // making a new folder each end in a message, the program goes on and nothing is lost.
+    void storeFailuresEndInAMessage() {
+        Fixture f;
+        QStringList infoBars;
+        FileActionHooks hooks;
+        hooks.showSuccessInfoBar = [&infoBars](const QString &text) { infoBars.append(text); };
+        FileActions actions(f.app.store, &f.window, std::move(hooks));
+        refuseChanges(f.app.store->databasePath());
+        const QString message =
+            QStringLiteral("The library could not be changed. Please try again.");
+
+        auto [menu, dialog] = f.openConfirmation(actions);
+        QVERIFY(dialog);
+        QSignalSpy dialogs(&actions, &FileActions::dialogOpened);
+        dialog->button("Yes")->click();
+        QCOMPARE(dialogs.size(), 1);
+        auto *report = dialogs.takeFirst().at(0).value<ContentDialog *>();
+        QCOMPARE(report->titleText(), QStringLiteral("Delete Folder"));
+        QVERIFY2(report->contentText().contains(QStringLiteral("disk I/O error")),
+                 qPrintable(report->contentText()));
+        QCOMPARE(f.app.store->getFolderById(f.trip.id)->files,
+                 (QList<qint64>{f.inTrip[0].id, f.inTrip[1].id}));
+        for (const YdlFile &file : f.inTrip)
+            QVERIFY(QFileInfo::exists(file.path));
+
+        actions.handleAddFileToFolder(f.outside, f.trip);
+        QCOMPARE(infoBars, QStringList{message});
+        QCOMPARE(f.app.store->getFolderById(f.trip.id)->files.size(), 2);
+
+        ExplorerPage page(*f.app.store, kCollections);
+        const int folders = f.app.store->getAllFolders().size();
+        QCOMPARE(page.handleAddFolder(QStringLiteral("Summer")), 0);
+        const QList<InfoBar *> bars = page.findChildren<InfoBar *>();
+        QCOMPARE(bars.size(), 1);
+        QCOMPARE(bars.first()->text(), message);
+        QCOMPARE(f.app.store->getAllFolders().size(), folders);
     }
 
     // The menu closes without doing anything when dismissed, and is then gone.

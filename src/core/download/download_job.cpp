@@ -47,8 +47,8 @@ const QLatin1StringView kErrorLinePrefix("ERROR:");
 
 const QRegularExpression kProgress(QStringLiteral(R"(\[download\]\s+(\d+\.\d+)%)"));
 
-// Alternative job directories are tried as "<id>_1", "<id>_2", ... up to this many.
-constexpr int kMaxJobDirectoryAttempts = 100;
+// Alternative job directories are tried as "<id>_1", "<id>_2", ... up to this many names.
+constexpr int kMaxJobDirectoryAttempts = FileService::kJobDirectoryAttempts;
 
 struct MediaFacts {
     qint64 duration = 0;
@@ -155,6 +155,9 @@ struct DownloadJob::Run {
     // reports pass them on instead of reading and unpacking the whole JSON for every line.
     std::optional<QString> metaData;
     QList<qint64> parentFolders;
+    // The percentage stored last (read when the download step begins, then what this run
+    // reported): only the job writes it while the step runs.
+    double reportedPercent = 0;
 };
 
 DownloadJob::DownloadJob(qint64 track, DownloadOptionsMapper config, QString url, QString baseDir,
@@ -218,27 +221,24 @@ std::optional<YdlFile> DownloadJob::item() const {
 }
 
 bool DownloadJob::report(const Run &run, const YdlFile::Changes &changes) {
-    std::optional<YdlFile> record = item();
+    std::optional<YdlFile> record;
+    if (run.metaData && m_env.store) {
+        // The run holds the metadata: the record is read without it, so a report costs no read
+        // and unpacking of a JSON that can be a megabyte.
+        const std::optional<YdlFileListing> listing = m_env.store->getFileListing(m_track);
+        if (listing) {
+            record = fileWithoutMetadata(*listing);
+            record->metaData = *run.metaData;
+            record->parentFolders = run.parentFolders;
+        }
+    } else {
+        record = item();
+    }
     if (!record)
         return false;
     record->copyWith(changes);
     if (run.onUpdate)
         run.onUpdate(*record);
-    return true;
-}
-
-bool DownloadJob::reportProgress(const Run &run, const YdlFile::Changes &changes) {
-    if (!run.metaData || !m_env.store)
-        return report(run, changes);
-    const std::optional<YdlFileListing> listing = m_env.store->getFileListing(m_track);
-    if (!listing)
-        return false;
-    YdlFile record = fileWithoutMetadata(*listing);
-    record.metaData = *run.metaData;
-    record.parentFolders = run.parentFolders;
-    record.copyWith(changes);
-    if (run.onUpdate)
-        run.onUpdate(record);
     return true;
 }
 
@@ -502,16 +502,17 @@ void DownloadJob::handleProgressLine(Run &run, const QString &line) {
         return;
     const double percent = match.captured(1).toDouble();
     if (percent == 100.0) {
-        reportProgress(
-            run, {.percentDownloaded = 100.0, .status = storedValue(DownloadStatus::processing)});
+        if (report(run,
+                   {.percentDownloaded = 100.0, .status = storedValue(DownloadStatus::processing)}))
+            run.reportedPercent = percent;
         return;
     }
-    // The stored percentage from the light columns: a line may come many times a second.
-    const std::optional<YdlFileListing> stored =
-        m_env.store ? m_env.store->getFileListing(m_track) : std::nullopt;
-    if (percent > (stored ? stored->percentDownloaded : 0) + 10)
-        reportProgress(run, {.percentDownloaded = percent,
-                             .status = storedValue(DownloadStatus::downloading)});
+    // Lines come many times a second: they are compared with what this run stored last, and
+    // only a step of more than ten points reaches the store.
+    if (percent > run.reportedPercent + 10 &&
+        report(run,
+               {.percentDownloaded = percent, .status = storedValue(DownloadStatus::downloading)}))
+        run.reportedPercent = percent;
 }
 
 namespace {
@@ -616,6 +617,7 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::downloadStep(Run &run) {
     const std::optional<YdlFile> record = item();
     if (!record)
         co_return StepOutcome::ended;
+    run.reportedPercent = record->percentDownloaded;
     if (!hasRoomForDownload(*record)) {
         co_await logToErrorFile(kNoRoomError);
         reportStatus(run, DownloadStatus::failed, kNoRoomError);

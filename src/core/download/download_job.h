@@ -7,6 +7,7 @@
 #include "core/download/command_line.h"
 #include "core/download/command_runner.h"
 #include "core/download/download_options_mapper.h"
+#include "core/files/file_service.h"
 #include "core/library/ydl_file.h"
 
 #include <QObject>
@@ -66,9 +67,8 @@ public:
 
     using Environment = DownloadJobEnvironment;
 
-    // The file that marks a job directory as made by a job; a directory without it is never
-    // used or removed by a job.
-    static constexpr char kJobDirectoryMarker[] = ".reelvault-job";
+    // The file that marks a job directory as made by a job (the file service's name for it).
+    static constexpr const char *kJobDirectoryMarker = FileService::kJobDirectoryMarker;
 
     // Creation does nothing but remember: the record id (`track`), the options, the link and
     // the download folder at the time the job was made.
@@ -146,10 +146,8 @@ private:
     void beginStep(Run &run, DownloadStep step);
 
     // Reads the record, applies the change and passes it on; false when the record is gone.
+    // Once the run holds the metadata, the record is read without it.
     bool report(const Run &run, const YdlFile::Changes &changes);
-    // A progress report: the same, but the record is read without its metadata, which the run
-    // already holds.
-    bool reportProgress(const Run &run, const YdlFile::Changes &changes);
     bool reportStatus(const Run &run, DownloadStatus status,
                       std::optional<QString> error = std::nullopt);
     void handleOutputLine(Run &run, OutputChannel channel, const QString &line);

@@ -176,19 +176,14 @@ bool FileService::deleteFileWithId(qint64 id, const QString &recordPath, const P
 
     const QString job = jobDirectory(id);
     const QFileInfo jobInfo(job);
-    if (jobInfo.isDir() && !jobInfo.isSymLink()) {
-        QDir dir(job);
-        const QFileInfoList entries =
-            dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QFileInfo &entry : entries) {
-            if (entry.isDir() || !isJobFileName(entry.fileName()))
-                continue;
-            if (!deleteFile(entry.filePath(), &failure))
-                failures.append(failure);
-        }
-        if (dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System) &&
-            !QDir().rmdir(job))
-            failures.append(job + QStringLiteral(": cannot remove the directory"));
+    if (jobInfo.isDir() && !jobInfo.isSymLink())
+        cleanJobDirectory(job, &failures);
+    for (int suffix = 1; suffix < kJobDirectoryAttempts; ++suffix) {
+        const QString other = job + QLatin1Char('_') + QString::number(suffix);
+        const QFileInfo info(other);
+        if (info.isDir() && !info.isSymLink() &&
+            QFileInfo(QDir(other).filePath(QLatin1StringView(kJobDirectoryMarker))).isFile())
+            cleanJobDirectory(other, &failures);
     }
 
     if (failures.isEmpty())
@@ -197,6 +192,23 @@ bool FileService::deleteFileWithId(qint64 id, const QString &recordPath, const P
         *error = failures.join(QLatin1Char('\n'));
     qWarning().noquote() << "deleteFileWithId" << id << "left files behind:" << failures;
     return false;
+}
+
+void FileService::cleanJobDirectory(const QString &path, QStringList *failures) const {
+    QDir dir(path);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QString failure;
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() || (!isJobFileName(entry.fileName()) &&
+                              entry.fileName() != QLatin1StringView(kJobDirectoryMarker)))
+            continue;
+        if (!deleteFile(entry.filePath(), &failure))
+            failures->append(failure);
+    }
+    if (dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System) &&
+        !QDir().rmdir(path))
+        failures->append(path + QStringLiteral(": cannot remove the directory"));
 }
 
 bool FileService::deleteFileWithId(const YdlFile &record, const PathInUse &pathInUse,

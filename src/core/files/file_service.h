@@ -37,6 +37,12 @@ public:
     bool init(const QString &path);
     static bool createDirectory(const QString &path);
 
+    // The file that marks a job directory as made by a job; a directory without it is never
+    // used or removed by a job.
+    static constexpr char kJobDirectoryMarker[] = ".reelvault-job";
+    // When "<id>" is taken, a job works in "<id>_1", "<id>_2", ...: this many names in all.
+    static constexpr int kJobDirectoryAttempts = 100;
+
     // `_baseDir`: the current download folder.
     QString baseDir() const { return m_baseDir; }
     // A job's temporary directory: the download folder, the separator and the record id.
@@ -72,8 +78,11 @@ public:
     //     not touched here; callers that mean to remove it call deleteFile() themselves.
     //  2. the job directory "<download folder>/<id>" (exactly the decimal id, a real directory,
     //     not a link): the files the job writes there ("meta.*", "input.*", "output.*", which
-    //     covers the downloader's partial files); then the directory itself when that left it
-    //     empty. Anything else in it is the user's and stays, and so does the directory.
+    //     covers the downloader's partial files, and the job's marker); then the directory
+    //     itself when that left it empty. Anything else in it is the user's and stays, and so
+    //     does the directory.
+    //  3. the same for each "<id>_<n>" a job used because "<id>" was taken, but only a real
+    //     directory holding the job's marker: one without it is the user's and is not touched.
     // Answers false, with the reasons in `error`, when something of the record could not be
     // removed; everything removable has been removed then.
     bool deleteFileWithId(qint64 id, const QString &recordPath = {},
@@ -87,6 +96,8 @@ public:
 
 private:
     bool isDirectlyInDownloadFolder(const QString &path) const;
+    // Removes the job's files from one job directory, then the directory when that emptied it.
+    void cleanJobDirectory(const QString &path, QStringList *failures) const;
 
     QString m_baseDir;
 };

@@ -278,6 +278,8 @@ struct LibraryStore::Private {
         const std::optional<store_meta::Digest> stored =
             file.id == 0 ? std::nullopt : storedDigest(file.id);
         const bool isNew = !stored;
+        // Packed before anything is written: a JSON too big to be read back is refused whole.
+        const std::optional<QByteArray> packed = packIfChanged(file, stored);
         QSqlQuery &q =
             file.id == 0
                 ? stmt(insertFile,
@@ -319,23 +321,43 @@ struct LibraryStore::Private {
             q.addBindValue(file.id);
         run(q, "store a file");
         const qint64 id = file.id != 0 ? file.id : q.lastInsertId().toLongLong();
-        writeMetaData(id, file.metaData, stored);
+        if (packed)
+            writeMetaData(id, file.metaData, *packed);
         return {id, isNew};
+    }
+
+    // The packed info JSON of `file`; none when it equals the stored one (same digest), which
+    // is what every progress report sends. Throws LibraryStoreError for a JSON over the limit.
+    std::optional<QByteArray> packIfChanged(const YdlFile &file,
+                                            const std::optional<store_meta::Digest> &stored) {
+        const QString &json = file.metaData;
+        if (stored && *stored == store_meta::digest(json.isNull() ? QStringLiteral("") : json))
+            return std::nullopt;
+        std::optional<QByteArray> packed = store_meta::pack(json);
+        if (!packed)
+            throw LibraryStoreError(tooLargeMessage(file).toStdString());
+        return packed;
+    }
+
+    QString tooLargeMessage(const YdlFile &file) const {
+        return QStringLiteral("\"%1\" was not stored in the library database %2: its "
+                              "metadata (%3 characters) is larger than the %4 MB the library "
+                              "keeps per item.")
+            .arg(file.title, path)
+            .arg(file.metaData.size())
+            .arg(store_meta::kMaxJsonBytes / (1024 * 1024));
     }
 
     // Progress reports rewrite the whole record many times a second with the same info JSON:
     // the JSON (up to a megabyte) is packed and written, and its display values extracted, only
     // when its digest differs from the stored one.
-    void writeMetaData(qint64 id, const QString &metaData,
-                       const std::optional<store_meta::Digest> &stored) {
+    void writeMetaData(qint64 id, const QString &metaData, const QByteArray &packed) {
         const QString json = metaData.isNull() ? QStringLiteral("") : metaData;
         const store_meta::Digest digest = store_meta::digest(json);
-        if (stored && *stored == digest)
-            return;
         QSqlQuery &meta = stmt(replaceMeta, "INSERT OR REPLACE INTO ydl_file_meta(file_id, "
                                             "meta_data) VALUES (?, ?)");
         meta.addBindValue(id);
-        meta.addBindValue(store_meta::pack(json));
+        meta.addBindValue(packed);
         run(meta, "store a file's metadata");
         const MetaDisplayFields fields = extractMetaDisplayFields(json);
         QSqlQuery &q = stmt(updateLightColumns,
@@ -1131,7 +1153,7 @@ void LibraryStore::putSettingDownload(const SettingDownload &setting) {
 
 namespace {
 struct PreparedMeta {
-    QByteArray packed;
+    std::optional<QByteArray> packed; // none: over the size limit
     MetaDisplayFields fields;
     store_meta::Digest digest;
 };
@@ -1309,7 +1331,15 @@ void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
                     fileQuery.addBindValue(meta.digest.hash);
                     run(fileQuery, "file");
                     metaQuery.addBindValue(f.id);
-                    metaQuery.addBindValue(meta.packed);
+                    if (!meta.packed)
+                        throw LibraryStoreError(
+                            QStringLiteral("The library could not be imported: the metadata of "
+                                           "item %1 is larger than the %2 MB the library keeps "
+                                           "per item.")
+                                .arg(f.id)
+                                .arg(store_meta::kMaxJsonBytes / (1024 * 1024))
+                                .toStdString());
+                    metaQuery.addBindValue(*meta.packed);
                     run(metaQuery, "file metadata");
                     ++done;
                     if (done < total)

@@ -9,24 +9,29 @@ namespace store_meta {
 namespace {
 // Level 1: several hundred MB/s, and most of the size gain of the higher levels on JSON.
 constexpr int kLevel = 1;
-// A packed blob never claims more than this (a corrupted size field must not allocate wildly).
-constexpr unsigned long long kMaxJsonBytes = 512ull * 1024 * 1024;
 } // namespace
 
-QByteArray pack(const QString &json) {
+std::optional<QByteArray> pack(const QString &json) {
+    // UTF-8 never takes fewer bytes than UTF-16 code units: a text this long is refused without
+    // converting it.
+    if (json.size() > kMaxJsonBytes)
+        return std::nullopt;
     const QByteArray utf8 = json.toUtf8();
+    if (utf8.size() > kMaxJsonBytes)
+        return std::nullopt;
     QByteArray out(qsizetype(ZSTD_compressBound(size_t(utf8.size()))), Qt::Uninitialized);
     const size_t n = ZSTD_compress(out.data(), size_t(out.size()), utf8.constData(),
                                    size_t(utf8.size()), kLevel);
     if (ZSTD_isError(n))
-        return {}; // cannot happen with a bound-sized buffer; unpack then reports damage
+        return QByteArray(); // cannot happen with a bound-sized buffer; unpack reports damage
     out.truncate(qsizetype(n));
     return out;
 }
 
 std::optional<QString> unpack(const QByteArray &blob) {
     const unsigned long long size = ZSTD_getFrameContentSize(blob.constData(), size_t(blob.size()));
-    if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN || size > kMaxJsonBytes)
+    if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN ||
+        size > static_cast<unsigned long long>(kMaxJsonBytes))
         return std::nullopt;
     QByteArray utf8(qsizetype(size), Qt::Uninitialized);
     const size_t n =

@@ -10,8 +10,14 @@
 
 namespace store_meta {
 
-QByteArray pack(const QString &json);
-// The JSON of a packed blob; none when the blob is damaged.
+// The largest info JSON (in UTF-8 bytes) the store packs or unpacks. Packing refuses what
+// unpacking would refuse, so a record that was stored can always be read back; on reading, the
+// limit also keeps a damaged size field from allocating wildly.
+inline constexpr qint64 kMaxJsonBytes = 512ll * 1024 * 1024;
+
+// The packed JSON; none when it is longer than kMaxJsonBytes.
+std::optional<QByteArray> pack(const QString &json);
+// The JSON of a packed blob; none when the blob is damaged or claims more than kMaxJsonBytes.
 std::optional<QString> unpack(const QByteArray &blob);
 
 // Length and hash of the text. Equal digests are taken as equal texts: a collision would only

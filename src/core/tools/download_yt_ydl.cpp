@@ -30,25 +30,6 @@ QString joinPath(const QString &directory, const QString &name) {
     return directory + platform::pathSeparator() + name;
 }
 
-// Writes the joined blocks as the archive's whole content. Runs off the event loop: an archive
-// is tens of megabytes. Returns an error text, empty on success.
-QString writeArchive(const QString &directory, const QString &path, const QList<QByteArray> &blocks,
-                     qint64 received) {
-    if (!QDir().mkpath(directory))
-        return QStringLiteral("cannot create directory %1").arg(directory);
-    QByteArray buffer;
-    buffer.reserve(received);
-    for (const QByteArray &block : blocks)
-        buffer.append(block);
-    // A save file never leaves a half-written archive behind when the disk fills up.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    if (file.write(buffer) != buffer.size() || !file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    return {};
-}
-
 bool isToolFileName(const QString &name) {
     static const QStringList tools{QStringLiteral("yt-dlp"), QStringLiteral("ffmpeg"),
                                    QStringLiteral("yt-dlp.exe"), QStringLiteral("ffmpeg.exe")};
@@ -177,13 +158,29 @@ QString DownloadYtYdl::executableDirectory() const {
 QCoro::Task<> DownloadYtYdl::download(ProgressCallback progress, QString toolFileName, QString url,
                                       QString expectedSha256) {
     m_url = url;
-    const QUrl source(url);
-    if (!source.isValid() || source.scheme() != QLatin1String("https") || source.host().isEmpty()) {
-        const QString error =
-            QStringLiteral("refusing a download URL that is not https: %1").arg(url);
+    const auto fail = [](const QString &error) {
         qWarning().noquote().nospace() << "Dowload executable Error: " << error;
         throw InstallError(error);
-    }
+    };
+    const QUrl source(url);
+    if (!source.isValid() || source.scheme() != QLatin1String("https") || source.host().isEmpty())
+        fail(QStringLiteral("refusing a download URL that is not https: %1").arg(url));
+    const QByteArray expected = expectedSha256.trimmed().toLower().toLatin1();
+    if (expected.isEmpty())
+        fail(QStringLiteral("no digest published for %1; refusing it").arg(toolFileName));
+
+    const QString directory = executableDirectory();
+    qDebug().noquote().nospace() << "dir: " << directory;
+    if (!QDir().mkpath(directory))
+        fail(QStringLiteral("cannot create directory %1").arg(directory));
+    const QString archive = joinPath(directory, toolFileName + QStringLiteral(".zip"));
+    qDebug().noquote().nospace() << "file: " << archive;
+    // The body goes straight into a temporary file next to the archive, which only replaces the
+    // archive once the whole body is in and its digest matches; until then (and on any failure)
+    // the temporary file is removed and an older archive stays as it was.
+    QSaveFile file(archive);
+    if (!file.open(QIODevice::WriteOnly))
+        fail(QStringLiteral("cannot write %1: %2").arg(archive, file.errorString()));
 
     if (!m_network)
         m_network = new QNetworkAccessManager();
@@ -195,24 +192,43 @@ QCoro::Task<> DownloadYtYdl::download(ProgressCallback progress, QString toolFil
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> replyGuard(
         reply, [](QNetworkReply *r) { r->deleteLater(); });
 
-    QList<QByteArray> blocks;
     qint64 received = 0;
     qint64 total = kDefaultTotal;
     QCryptographicHash hash(QCryptographicHash::Sha256);
+    // Why the transfer was aborted by us; empty while it runs or when the network failed.
+    QString refusal;
 
     const auto takeBlock = [&] {
-        if (reply->bytesAvailable() <= 0)
+        if (!refusal.isEmpty() || reply->bytesAvailable() <= 0)
             return;
         bool ok = false;
         const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
         if (ok && declared != -1 && declared != 0)
             total = declared;
+        if (ok && declared > m_maxArchiveBytes) {
+            refusal = QStringLiteral("%1 is %2 bytes, more than the %3 bytes allowed; refusing it")
+                          .arg(toolFileName)
+                          .arg(declared)
+                          .arg(m_maxArchiveBytes);
+            reply->abort();
+            return;
+        }
         if (progress)
             progress(received, total);
-        const QByteArray block = reply->readAll();
-        hash.addData(block);
-        blocks.append(block);
+        const QByteArray block = reply->read(m_maxArchiveBytes - received + 1);
         received += block.size();
+        if (received > m_maxArchiveBytes) {
+            refusal = QStringLiteral("%1 is more than the %2 bytes allowed; refusing it")
+                          .arg(toolFileName)
+                          .arg(m_maxArchiveBytes);
+            reply->abort();
+            return;
+        }
+        hash.addData(block);
+        if (file.write(block) != block.size()) {
+            refusal = QStringLiteral("cannot write %1: %2").arg(archive, file.errorString());
+            reply->abort();
+        }
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, takeBlock);
     if (!reply->isFinished()) {
@@ -221,39 +237,20 @@ QCoro::Task<> DownloadYtYdl::download(ProgressCallback progress, QString toolFil
     }
     takeBlock(); // anything that arrived together with the end of the transfer
 
-    if (reply->error() != QNetworkReply::NoError) {
-        const QString error = reply->errorString();
-        qWarning().noquote().nospace() << "Dowload executable Error: " << error;
-        throw InstallError(error);
-    }
+    if (!refusal.isEmpty())
+        fail(refusal);
+    if (reply->error() != QNetworkReply::NoError)
+        fail(reply->errorString());
     if (progress)
         progress(total, total);
 
     // The archive is code that will run: it must be exactly what the update service published.
     const QByteArray actual = hash.result().toHex();
-    const QByteArray expected = expectedSha256.trimmed().toLower().toLatin1();
-    if (expected.isEmpty() || actual != expected) {
-        const QString error =
-            expected.isEmpty()
-                ? QStringLiteral("no digest published for %1; refusing it").arg(toolFileName)
-                : QStringLiteral("digest of %1 does not match (got %2, expected %3); refusing it")
-                      .arg(toolFileName, QString::fromLatin1(actual),
-                           QString::fromLatin1(expected));
-        qWarning().noquote().nospace() << "Dowload executable Error: " << error;
-        throw InstallError(error);
-    }
-
-    const QString directory = executableDirectory();
-    qDebug().noquote().nospace() << "dir: " << directory;
-    const QString archive = joinPath(directory, toolFileName + QStringLiteral(".zip"));
-    qDebug().noquote().nospace() << "file: " << archive;
-    // g++ 12 destroys some temporaries of a co_await expression twice: every awaited call is
-    // made in a statement of its own.
-    QFuture<QString> writing =
-        QtConcurrent::run(writeArchive, directory, archive, blocks, received);
-    const QString error = co_await writing;
-    if (!error.isEmpty())
-        throw InstallError(error);
+    if (actual != expected)
+        fail(QStringLiteral("digest of %1 does not match (got %2, expected %3); refusing it")
+                 .arg(toolFileName, QString::fromLatin1(actual), QString::fromLatin1(expected)));
+    if (!file.commit())
+        fail(QStringLiteral("cannot write %1: %2").arg(archive, file.errorString()));
 }
 
 QCoro::Task<> DownloadYtYdl::handleDownloadSuccess() {

@@ -32,14 +32,21 @@ public:
     ~DownloadYtYdl();
 
     QString url() const { return m_url; }
+    qint64 maxArchiveBytes() const { return m_maxArchiveBytes; }
+    void setMaxArchiveBytes(qint64 bytes) { m_maxArchiveBytes = bytes; }
     QString baseDirectory() const { return m_baseDirectory; }
     // <base directory>/executable
     QString executableDirectory() const;
 
-    // Fetches `url` (https only) and stores the body as <executable dir>/<toolFileName>.zip,
-    // replacing what was there. Progress is reported once per received block, before it is
-    // counted, and finally as (total, total). The body must hash to `expectedSha256` (hex, any
-    // case); a missing or different digest fails and nothing is written. Throws InstallError.
+    // Largest archive accepted by default (the transcoder's is about 150 MB).
+    static constexpr qint64 kMaxArchiveBytes = 1024ll * 1024 * 1024;
+
+    // Fetches `url` (https only) and streams the body into <executable dir>/<toolFileName>.zip,
+    // replacing what was there only once the whole body is in. Progress is reported once per
+    // received block, before it is counted, and finally as (total, total). The body must hash
+    // to `expectedSha256` (hex, any case) and stay within maxArchiveBytes(); a missing or
+    // different digest, a longer body or a broken transfer fails, leaves no file behind and
+    // keeps an older archive as it was. Throws InstallError.
     QCoro::Task<> download(ProgressCallback progress, QString toolFileName, QString url,
                            QString expectedSha256);
 
@@ -50,6 +57,7 @@ public:
 private:
     QString m_url;
     QString m_baseDirectory;
+    qint64 m_maxArchiveBytes = kMaxArchiveBytes;
     QNetworkAccessManager *m_network = nullptr;
 };
 

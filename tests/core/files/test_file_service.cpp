@@ -217,6 +217,61 @@ private Q_SLOTS:
                  (QStringList{"7", "7/keep", "7/keep/input.mp4", "7/notes.txt"}));
     }
 
+    // When "7" was taken, the job worked in "7_1", "7_2", ...: those go too, but only when
+    // they carry the job's marker. A user's "7_1" (even one holding job-like names), a link
+    // named like one, a plain file of that name and another record's "17_1" all stay.
+    void suffixedJobDirectoriesGoOnlyWithTheMarker_data() {
+        QTest::addColumn<QStringList>("entries"); // below the download folder; "x -> y" = link
+        QTest::addColumn<QStringList>("removed");
+        const QString marker = QString::fromLatin1(FileService::kJobDirectoryMarker);
+        QTest::newRow("marked 7_1 next to the user's 7")
+            << QStringList{"7/holiday.jpg", "7_1/" + marker, "7_1/input.mp4.part",
+                           "7_1/meta.info.json"}
+            << QStringList{"7_1", "7_1/" + marker, "7_1/input.mp4.part", "7_1/meta.info.json"};
+        QTest::newRow("marked 7 and 7_2 past a user's 7_1")
+            << QStringList{"7/" + marker, "7/output.mp4", "7_1/input.mp4", "7_2/" + marker,
+                           "7_2/output.mp3"}
+            << QStringList{"7",   "7/" + marker,   "7/output.mp4",
+                           "7_2", "7_2/" + marker, "7_2/output.mp3"};
+        QTest::newRow("marked far suffix")
+            << QStringList{"7_42/" + marker, "7_42/output.mp4"}
+            << QStringList{"7_42", "7_42/" + marker, "7_42/output.mp4"};
+        QTest::newRow("user's file in a marked 7_1 stays with its directory")
+            << QStringList{"7_1/" + marker, "7_1/output.mp4", "7_1/notes.txt"}
+            << QStringList{"7_1/" + marker, "7_1/output.mp4"};
+        QTest::newRow("unmarked 7_1 and a file named 7_2")
+            << QStringList{"7_1/output.mp4", "7_1/meta.info.json", "7_2"} << QStringList{};
+        QTest::newRow("link named 7_1 to a marked directory")
+            << QStringList{"elsewhere/" + marker, "elsewhere/output.mp4", "7_1 -> elsewhere"}
+            << QStringList{};
+        QTest::newRow("other records' suffixed directories")
+            << QStringList{"17_1/" + marker, "17_1/output.mp4", "7_1x/" + marker, "70_1/" + marker}
+            << QStringList{};
+    }
+    void suffixedJobDirectoriesGoOnlyWithTheMarker() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, removed);
+        TestEnvironment env;
+        FileService service;
+        QVERIFY(service.init(env.documentsDirectory() + "/downloads"));
+        const QString base = service.baseDir();
+        for (const QString &entry : entries) {
+            const qsizetype arrow = entry.indexOf(" -> ");
+            if (arrow < 0)
+                touch(base + "/" + entry);
+            else
+                QVERIFY(
+                    QFile::link(base + "/" + entry.mid(arrow + 4), base + "/" + entry.left(arrow)));
+        }
+        const QStringList before = tree(base);
+        QString error;
+        QVERIFY2(service.deleteFileWithId(7, {}, {}, &error), qPrintable(error));
+        QStringList expected = before;
+        for (const QString &entry : removed)
+            QVERIFY2(expected.removeOne(entry), qPrintable(entry));
+        QCOMPARE(tree(base), expected);
+    }
+
     // A "7" that is a link to somewhere else is not a job directory; nothing behind it goes.
     void aLinkedJobDirectoryIsNotFollowed() {
         TestEnvironment env;

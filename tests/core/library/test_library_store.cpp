@@ -1,4 +1,5 @@
 #include "core/library/library_store.h"
+#include "core/library/store_meta_codec.h"
 
 #include "support/environment.h"
 
@@ -502,6 +503,37 @@ private Q_SLOTS:
         QCOMPARE(file.id, 0);
         QVERIFY(m_box->listAllFiles().isEmpty());
         QVERIFY(m_box->getFolderById(kAll)->files.isEmpty());
+    }
+
+    // Metadata longer than the reader accepts is refused when written, with a clear error,
+    // and nothing of the write is kept: a new record is not added, a stored one keeps its
+    // fields and its metadata.
+    void oversizedMetadataIsRefusedWhole() {
+        addRoots();
+        const QString tooBig(store_meta::kMaxJsonBytes + 1, QLatin1Char(' '));
+        YdlFile fresh = makeFile(QStringLiteral("new"));
+        fresh.metaData = tooBig;
+        try {
+            m_box->addFile(fresh, {*m_box->getFolderById(kAll)});
+            QFAIL("addFile should have refused the metadata");
+        } catch (const LibraryStoreError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("metadata")), e.what());
+        }
+        QVERIFY(m_box->listAllFiles().isEmpty());
+        QVERIFY(m_box->getFolderById(kAll)->files.isEmpty());
+
+        YdlFile stored = makeFile(QStringLiteral("old"), 3);
+        stored.metaData =
+            infoJson(QStringLiteral("Kept"), QStringLiteral("t"), QStringLiteral("A"));
+        m_box->updateFile(stored);
+        YdlFile changed = stored;
+        changed.title = QStringLiteral("changed");
+        changed.metaData = tooBig;
+        QVERIFY_THROWS_EXCEPTION(LibraryStoreError, m_box->updateFile(changed));
+        const std::optional<YdlFile> back = m_box->getFile(stored.id);
+        QVERIFY(back);
+        QCOMPARE(back->title, stored.title);
+        QCOMPARE(back->metaData, stored.metaData);
     }
 
     void unusableDatabaseGivesAClearError_data() {

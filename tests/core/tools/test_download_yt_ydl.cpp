@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -129,6 +130,8 @@ private Q_SLOTS:
             QVERIFY(reports[i].received > reports[i - 1].received);
         QVERIFY(reports[reports.size() - 2].received < body.size());
         QCOMPARE(readFile(archive), body);
+        QCOMPARE(QDir(execDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("yt-dlp.zip")});
 
         // A second download of the same tool replaces the archive whole (no stale tail).
         const QByteArray shorter = body.left(100);
@@ -158,41 +161,86 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(archive));
     }
 
-    // Refused downloads write nothing; a non-https URL is refused before any request.
-    void refusedDownloadsWriteNothing_data() {
+    // Refused downloads leave no file behind (not even a temporary one), keep an older archive
+    // as it was, and say why; a non-https URL or a missing digest is refused before any
+    // request. The body is larger than the cap rows' limit and arrives in several blocks.
+    void refusedDownloadsLeaveNoFile_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("digest"); // "good" = the body's digest
         QTest::addColumn<bool>("httpScheme");
+        QTest::addColumn<int>("framing");
+        QTest::addColumn<qint64>("cap"); // 0 = the default
+        QTest::addColumn<qsizetype>("cutAfter");
         QTest::addColumn<int>("expectedRequests");
-        QTest::newRow("http scheme") << "/a.zip" << 200 << "good" << true << 0;
+        QTest::addColumn<QString>("reason");
+        const int length = int(HttpsServer::Framing::ContentLength);
+        const int chunked = int(HttpsServer::Framing::Chunked);
+        const QString zeros(64, QLatin1Char('0'));
+        const qsizetype whole = -1, half = 5000;
+        QTest::newRow("http scheme")
+            << "/a.zip" << 200 << "good" << true << length << 0ll << whole << 0 << "not https";
+        QTest::newRow("digest missing")
+            << "/a.zip" << 200 << "" << false << length << 0ll << whole << 0 << "no digest";
         QTest::newRow("digest mismatch")
-            << "/a.zip" << 200 << QString(64, QLatin1Char('0')) << false << 1;
-        QTest::newRow("digest missing") << "/a.zip" << 200 << "" << false << 1;
-        QTest::newRow("status 500") << "/a.zip" << 500 << "good" << false << 1;
-        QTest::newRow("unknown path (404)") << "/missing.zip" << 200 << "good" << false << 1;
+            << "/a.zip" << 200 << zeros << false << length << 0ll << whole << 1 << "does not match";
+        QTest::newRow("status 500")
+            << "/a.zip" << 500 << "good" << false << length << 0ll << whole << 1 << "";
+        QTest::newRow("unknown path (404)")
+            << "/missing.zip" << 200 << "good" << false << length << 0ll << whole << 1 << "";
+        QTest::newRow("declared length over the cap")
+            << "/a.zip" << 200 << "good" << false << length << 3000ll << whole << 1 << "allowed";
+        QTest::newRow("chunked body over the cap")
+            << "/a.zip" << 200 << "good" << false << chunked << 3000ll << whole << 1 << "allowed";
+        QTest::newRow("connection cut half-way")
+            << "/a.zip" << 200 << "good" << false << length << 0ll << half << 1 << "";
+        QTest::newRow("chunked connection cut half-way")
+            << "/a.zip" << 200 << "good" << false << chunked << 0ll << half << 1 << "";
     }
-    void refusedDownloadsWriteNothing() {
+    void refusedDownloadsLeaveNoFile() {
         QFETCH(QString, path);
         QFETCH(int, status);
         QFETCH(QString, digest);
         QFETCH(bool, httpScheme);
+        QFETCH(int, framing);
+        QFETCH(qint64, cap);
+        QFETCH(qsizetype, cutAfter);
         QFETCH(int, expectedRequests);
-        const QByteArray body = buildZip({{QStringLiteral("ffmpeg"), fakeToolScript("6.0")}});
-        m_server.setResponse(QStringLiteral("/a.zip"), {status, body});
+        QFETCH(QString, reason);
+        // Random bytes do not compress: the archive stays larger than the cap rows allow.
+        QByteArray padding(12000, Qt::Uninitialized);
+        QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(padding.data()),
+                                      padding.size() / qsizetype(sizeof(quint32)));
+        const QByteArray body = buildZip({{QStringLiteral("ffmpeg"), fakeToolScript("6.0")},
+                                          {QStringLiteral("padding.txt"), padding}});
+        QVERIFY(body.size() > 10000);
+        m_server.setResponse(QStringLiteral("/a.zip"),
+                             {status, body, HttpsServer::Framing(framing), 1000, cutAfter});
         if (digest == QLatin1String("good"))
             digest = QString::fromLatin1(sha256Hex(body));
         QString url = m_server.url(path);
         if (httpScheme)
             url.replace(QStringLiteral("https://"), QStringLiteral("http://"));
+        const QByteArray older = "an older archive";
+        writeFile(execDir() + QStringLiteral("/ffmpeg.zip"), older);
 
         DownloadYtYdl installer(m_env->resourceDirectory());
+        if (cap > 0)
+            installer.setMaxArchiveBytes(cap);
         QList<Report> reports;
-        QVERIFY(!runDownload(installer, QStringLiteral("ffmpeg"), url, digest, &reports));
+        QString error;
+        QVERIFY(!runDownload(installer, QStringLiteral("ffmpeg"), url, digest, &reports, &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
         QCOMPARE(m_server.requests().size(), expectedRequests);
-        QVERIFY(!QFileInfo::exists(execDir() + QStringLiteral("/ffmpeg.zip")));
-        if (httpScheme)
+        QCOMPARE(QDir(execDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("ffmpeg.zip")});
+        QCOMPARE(readFile(execDir() + QStringLiteral("/ffmpeg.zip")), older);
+        if (expectedRequests == 0)
             QVERIFY(reports.isEmpty());
+        // Over the cap, nothing beyond the cap is ever counted.
+        if (cap > 0)
+            for (const Report &r : reports)
+                QVERIFY(r.received <= cap);
     }
 
     // Unpacking writes the tool (replacing an old one) and its sub-directory, makes the tool

@@ -545,7 +545,16 @@ qint64 ExplorerPage::handleAddFolder(const QString &name) {
     YdlFolder folder(QStringLiteral("assets/svg/ic_folder.svg"), name.trimmed(),
                      YdlFolderType::defaultFolder);
     folder.parentFolderId = m_model->folder() ? m_model->folder()->id : 0;
-    return m_store.addFolder(folder);
+    // Called from the new-folder flyout: a store failure must end in a message, never reach the
+    // event loop (which would end the program).
+    try {
+        return m_store.addFolder(folder);
+    } catch (const LibraryStoreError &e) {
+        qWarning().noquote() << "creating folder" << folder.name << "failed:" << e.what();
+        showInfoBar(FileItemDelegate::catalogue().libraryChangeFailed(),
+                    int(InfoBar::Severity::error));
+        return 0;
+    }
 }
 
 void ExplorerPage::changeEvent(QEvent *event) {

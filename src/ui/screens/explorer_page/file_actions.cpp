@@ -252,6 +252,7 @@ void FileActions::handleAddFileToFolder(const YdlFile &record, const YdlFolder &
     } catch (const LibraryStoreError &e) {
         qWarning().noquote() << "adding file" << record.id << "to folder" << folder.id
                              << "failed:" << e.what();
+        showInfoBar(catalogue().libraryChangeFailed());
         return;
     }
     showInfoBar(catalogue().addToFolder());

@@ -304,15 +304,16 @@ void VideoPlayerScreen::onScrolled(int value) {
 }
 
 void VideoPlayerScreen::layoutBody() {
-    const int width = m_body->width();
     m_headerSpace->setFixedHeight(m_expandedHeight + m_stretch);
-    m_scroll->setGeometry(0, 0, width, m_body->height());
-    m_header->setGeometry(0, m_headerBottom - m_expandedHeight, width,
+    m_scroll->setGeometry(0, 0, m_body->width(), m_body->height());
+    // Over the list only: the scroll bar (on either side) stays visible and usable.
+    const QRect viewport = m_scroll->viewport()->geometry();
+    m_header->setGeometry(viewport.x(), m_headerBottom - m_expandedHeight, viewport.width(),
                           m_expandedHeight + m_stretch);
 }
 
 bool VideoPlayerScreen::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_body && event->type() == QEvent::Resize) {
+    if ((watched == m_body || watched == m_scroll->viewport()) && event->type() == QEvent::Resize) {
         layoutBody();
     } else if (watched == m_header && event->type() == QEvent::Wheel) {
         // The wheel over the video scrolls the page, as over the list.

@@ -155,7 +155,13 @@ void MenuDialog::fillSubMenu(QMenu *menu, qint64 folderId) {
     self->setProperty(kFolderIdProperty, folderId);
     connect(self, &QAction::triggered, this, [this, folderId] { chooseFolder(folderId); });
     menu->addSeparator();
-    buildTreeFolder(menu, getFolderChildren(folderId));
+    // Runs as the sub-menu opens: a store that cannot be read leaves the entries read so far
+    // (the folder itself can still be chosen) instead of ending the program.
+    try {
+        buildTreeFolder(menu, getFolderChildren(folderId));
+    } catch (const LibraryStoreError &e) {
+        qWarning().noquote() << "reading the sub-folders of" << folderId << "failed:" << e.what();
+    }
 }
 
 void MenuDialog::chooseFolder(qint64 folderId) {
