@@ -776,4 +776,43 @@
         <translation>تعذّر استيراد مكتبتك من الإصدار السابق: %1 لم يتغيّر شيء؛ لم تُمسّ الملفات القديمة وسيحاول Reelvault مرة أخرى عند التشغيل التالي.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>مفتاح Enter يفتح المجلد</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>مفتاح القائمة يفتح القائمة</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>مفتاح Enter يشغّل</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>مفتاح Enter يعرض سبب الفشل</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>مفتاح المسافة يوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>مفتاح المسافة يستأنف</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>مفتاح المسافة يعيد المحاولة</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>مفتاح Delete يحذف</translation>
+    </message>
+</context>
 </TS>

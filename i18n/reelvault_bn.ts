@@ -772,4 +772,43 @@
         <translation>আগের সংস্করণের আপনার লাইব্রেরি আমদানি করা যায়নি: %1 কিছুই বদলানো হয়নি; পুরনো ফাইলগুলো অক্ষত রাখা হয়েছে এবং Reelvault পরের বার চালু হলে আবার চেষ্টা করবে।</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>খুলুন</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter ফোল্ডার খোলে</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>মেনু কী মেনু খোলে</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter চালায়</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter ব্যর্থতার কারণ দেখায়</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>স্পেস বিরতি দেয়</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>স্পেস আবার শুরু করে</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>স্পেস আবার চেষ্টা করে</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete সরিয়ে দেয়</translation>
+    </message>
+</context>
 </TS>

@@ -772,4 +772,43 @@
         <translation>Ihre Bibliothek aus der vorherigen Version konnte nicht übernommen werden: %1 Es wurde nichts geändert; die alten Dateien blieben unverändert, und Reelvault versucht es beim nächsten Start erneut.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Eingabetaste öffnet den Ordner</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Menütaste öffnet das Menü</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Eingabetaste spielt ab</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Eingabetaste zeigt, warum es fehlschlug</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Leertaste pausiert</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Leertaste setzt fort</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Leertaste versucht es erneut</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Entf entfernt</translation>
+    </message>
+</context>
 </TS>

@@ -772,4 +772,43 @@
         <translation>Your library from the previous version could not be imported: %1 Nothing was changed; the old files were left untouched and Reelvault will try again at the next start.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter opens the folder</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Menu key opens the menu</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter plays</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter shows why it failed</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Space pauses</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Space resumes</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Space retries</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete removes</translation>
+    </message>
+</context>
 </TS>

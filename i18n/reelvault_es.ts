@@ -772,4 +772,43 @@
         <translation>No se pudo importar tu biblioteca de la versión anterior: %1 No se cambió nada; los archivos antiguos no se han tocado y Reelvault lo intentará de nuevo en el próximo inicio.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Intro abre la carpeta</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>La tecla Menú abre el menú</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Intro reproduce</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Intro muestra por qué falló</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Espacio pausa</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Espacio reanuda</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Espacio reintenta</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Supr elimina</translation>
+    </message>
+</context>
 </TS>

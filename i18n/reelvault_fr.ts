@@ -772,4 +772,43 @@
         <translation>Votre bibliothèque de la version précédente n’a pas pu être importée : %1 Rien n’a été modifié ; les anciens fichiers sont intacts et Reelvault réessaiera au prochain démarrage.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Entrée ouvre le dossier</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>La touche Menu ouvre le menu</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Entrée lance la lecture</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Entrée montre pourquoi cela a échoué</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Espace met en pause</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Espace reprend</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Espace réessaie</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Suppr supprime</translation>
+    </message>
+</context>
 </TS>

@@ -772,4 +772,43 @@
         <translation>पिछले संस्करण की आपकी लाइब्रेरी आयात नहीं हो सकी: %1 कुछ भी नहीं बदला गया; पुरानी फ़ाइलों को छुआ नहीं गया और Reelvault अगली बार शुरू होने पर फिर कोशिश करेगा।</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter फ़ोल्डर खोलता है</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>मेनू कुंजी मेनू खोलती है</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter चलाता है</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter विफलता का कारण दिखाता है</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>स्पेस रोकता है</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>स्पेस फिर से शुरू करता है</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>स्पेस फिर से कोशिश करता है</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete हटाता है</translation>
+    </message>
+</context>
 </TS>

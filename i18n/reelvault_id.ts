@@ -771,4 +771,43 @@
         <translation>Pustaka Anda dari versi sebelumnya tidak dapat diimpor: %1 Tidak ada yang diubah; berkas lama tidak disentuh dan Reelvault akan mencoba lagi saat dimulai berikutnya.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter membuka folder</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Tombol Menu membuka menu</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter memutar</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter menampilkan penyebab gagal</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Spasi menjeda</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Spasi melanjutkan</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Spasi mencoba lagi</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete menghapus</translation>
+    </message>
+</context>
 </TS>

@@ -772,4 +772,43 @@
         <translation>Non è stato possibile importare la libreria della versione precedente: %1 Non è stato modificato nulla; i vecchi file non sono stati toccati e Reelvault riproverà al prossimo avvio.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Invio apre la cartella</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Il tasto Menu apre il menu</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Invio riproduce</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Invio mostra perché non è riuscito</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Spazio mette in pausa</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Spazio riprende</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Spazio riprova</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Canc rimuove</translation>
+    </message>
+</context>
 </TS>

@@ -771,4 +771,43 @@
         <translation>以前のバージョンのライブラリを取り込めませんでした: %1 何も変更していません。古いファイルはそのまま残しており、Reelvault は次回の起動時にもう一度試します。</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter キーでフォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>メニューキーでメニューを開く</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter キーで再生</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter キーで失敗の理由を表示</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>スペースキーで一時停止</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>スペースキーで再開</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>スペースキーで再試行</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete キーで削除</translation>
+    </message>
+</context>
 </TS>

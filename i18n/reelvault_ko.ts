@@ -771,4 +771,43 @@
         <translation>이전 버전의 라이브러리를 가져올 수 없습니다: %1 아무것도 바뀌지 않았습니다. 이전 파일은 그대로 두었으며 Reelvault가 다음 시작 때 다시 시도합니다.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter 키: 폴더 열기</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>메뉴 키: 메뉴 열기</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter 키: 재생</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter 키: 실패 이유 보기</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>스페이스 키: 일시 정지</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>스페이스 키: 재개</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>스페이스 키: 다시 시도</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete 키: 삭제</translation>
+    </message>
+</context>
 </TS>

@@ -771,4 +771,43 @@
         <translation>Pustaka anda dari versi terdahulu tidak dapat diimport: %1 Tiada apa-apa yang diubah; fail lama tidak diusik dan Reelvault akan mencuba lagi pada permulaan seterusnya.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter membuka folder</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Kekunci Menu membuka menu</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter memainkan</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter menunjukkan sebab gagal</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Kekunci ruang menjeda</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Kekunci ruang menyambung semula</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Kekunci ruang mencuba semula</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete membuang</translation>
+    </message>
+</context>
 </TS>

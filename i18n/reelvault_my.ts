@@ -771,4 +771,43 @@
         <translation>ယခင်ဗားရှင်းမှ သင့်စာကြည့်တိုက်ကို တင်သွင်း၍ မရပါ- %1 မည်သည့်အရာမျှ မပြောင်းလဲခဲ့ပါ။ ဖိုင်ဟောင်းများကို မထိခိုက်ဘဲ ထားခဲ့ပြီး နောက်တစ်ကြိမ် စဖွင့်သည့်အခါ Reelvault က ထပ်ကြိုးစားပါမည်။</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>ဖွင့်ရန်</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter ဖြင့် ဖိုင်တွဲကို ဖွင့်သည်</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Menu ခလုတ်ဖြင့် မီနူးကို ဖွင့်သည်</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter ဖြင့် ဖွင့်ပြသည်</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter ဖြင့် မအောင်မြင်ရသည့် အကြောင်းရင်းကို ပြသည်</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Space ဖြင့် ခဏရပ်သည်</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Space ဖြင့် ဆက်လုပ်သည်</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Space ဖြင့် ထပ်ကြိုးစားသည်</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete ဖြင့် ဖယ်ရှားသည်</translation>
+    </message>
+</context>
 </TS>

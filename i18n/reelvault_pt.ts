@@ -772,4 +772,43 @@
         <translation>Não foi possível importar sua biblioteca da versão anterior: %1 Nada foi alterado; os arquivos antigos não foram tocados e o Reelvault tentará de novo na próxima inicialização.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter abre a pasta</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>A tecla Menu abre o menu</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter reproduz</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter mostra por que falhou</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Espaço pausa</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Espaço retoma</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Espaço tenta novamente</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete remove</translation>
+    </message>
+</context>
 </TS>

@@ -773,4 +773,43 @@
         <translation>Не удалось импортировать библиотеку из предыдущей версии: %1 Ничего не изменено; старые файлы не тронуты, и Reelvault попробует снова при следующем запуске.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter открывает папку</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Клавиша меню открывает меню</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter воспроизводит</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter показывает причину ошибки</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Пробел приостанавливает</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Пробел продолжает</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Пробел повторяет попытку</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete удаляет</translation>
+    </message>
+</context>
 </TS>

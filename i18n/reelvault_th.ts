@@ -771,4 +771,43 @@
         <translation>นำเข้าคลังของคุณจากเวอร์ชันก่อนหน้าไม่ได้: %1 ไม่มีสิ่งใดถูกเปลี่ยนแปลง ไฟล์เก่าไม่ถูกแตะต้อง และ Reelvault จะลองอีกครั้งเมื่อเริ่มครั้งถัดไป</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter: เปิดโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>ปุ่มเมนู: เปิดเมนู</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter: เล่น</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter: แสดงสาเหตุที่ล้มเหลว</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>แป้นเว้นวรรค: หยุดชั่วคราว</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>แป้นเว้นวรรค: ดำเนินการต่อ</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>แป้นเว้นวรรค: ลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete: ลบ</translation>
+    </message>
+</context>
 </TS>

@@ -772,4 +772,43 @@
         <translation>Hindi ma-import ang iyong library mula sa nakaraang bersyon: %1 Walang binago; hindi ginalaw ang mga lumang file at susubukan muli ng Reelvault sa susunod na pagbukas.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Buksan</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Binubuksan ng Enter ang folder</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Binubuksan ng Menu key ang menu</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Pinapatugtog ng Enter</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Ipinapakita ng Enter kung bakit ito nabigo</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Pinapahinto ng Space</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Itinutuloy ng Space</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Sinusubukang muli ng Space</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Inaalis ng Delete</translation>
+    </message>
+</context>
 </TS>

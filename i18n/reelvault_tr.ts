@@ -771,4 +771,43 @@
         <translation>Önceki sürümdeki kitaplığınız içe aktarılamadı: %1 Hiçbir şey değiştirilmedi; eski dosyalara dokunulmadı ve Reelvault bir sonraki açılışta yeniden deneyecek.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter klasörü açar</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Menü tuşu menüyü açar</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter oynatır</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter neden başarısız olduğunu gösterir</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Boşluk duraklatır</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Boşluk sürdürür</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Boşluk yeniden dener</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete kaldırır</translation>
+    </message>
+</context>
 </TS>

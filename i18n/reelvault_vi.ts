@@ -771,4 +771,43 @@
         <translation>Không thể nhập thư viện của bạn từ phiên bản trước: %1 Không có gì bị thay đổi; các tệp cũ được giữ nguyên và Reelvault sẽ thử lại ở lần khởi động sau.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter mở thư mục</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>Phím Menu mở menu</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter phát</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter cho biết lý do thất bại</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>Phím cách tạm dừng</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>Phím cách tiếp tục</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>Phím cách thử lại</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete xóa</translation>
+    </message>
+</context>
 </TS>

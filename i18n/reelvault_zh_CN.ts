@@ -771,4 +771,43 @@
         <translation>无法导入旧版本的媒体库：%1 未做任何更改；旧文件保持原样，Reelvault 将在下次启动时重试。</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>回车键打开文件夹</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>菜单键打开菜单</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>回车键播放</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>回车键显示失败原因</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>空格键暂停</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>空格键继续</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>空格键重试</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete 键删除</translation>
+    </message>
+</context>
 </TS>

@@ -771,4 +771,43 @@
         <translation>無法匯入舊版本的媒體庫：%1 未做任何變更；舊檔案保持原樣，Reelvault 會在下次啟動時重試。</translation>
     </message>
 </context>
+<context>
+    <name>LibraryListView</name>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Enter opens the folder</source>
+        <translation>Enter 鍵開啟資料夾</translation>
+    </message>
+    <message>
+        <source>Menu key opens the menu</source>
+        <translation>選單鍵開啟選單</translation>
+    </message>
+    <message>
+        <source>Enter plays</source>
+        <translation>Enter 鍵播放</translation>
+    </message>
+    <message>
+        <source>Enter shows why it failed</source>
+        <translation>Enter 鍵顯示失敗原因</translation>
+    </message>
+    <message>
+        <source>Space pauses</source>
+        <translation>空白鍵暫停</translation>
+    </message>
+    <message>
+        <source>Space resumes</source>
+        <translation>空白鍵繼續</translation>
+    </message>
+    <message>
+        <source>Space retries</source>
+        <translation>空白鍵重試</translation>
+    </message>
+    <message>
+        <source>Delete removes</source>
+        <translation>Delete 鍵刪除</translation>
+    </message>
+</context>
 </TS>

@@ -486,6 +486,24 @@ int main(int argc, char *argv[]) {
                 }
                 ok &= save(window, QStringLiteral("%1/item_menu_%2.png").arg(out, suffix));
                 closePopups();
+                // A failed row's menu starts with Retry.
+                LibraryListingModel *listing = page->listingModel();
+                for (int i = 0; i < listing->rowCount(); ++i) {
+                    const QModelIndex at = listing->index(i);
+                    const auto record =
+                        store->getFile(at.data(LibraryListingModel::IdRole).toLongLong());
+                    if (!record || record->downloadStatus() != DownloadStatus::failed)
+                        continue;
+                    page->listView()->scrollTo(at);
+                    const QRect failed = page->listView()->visualRect(at);
+                    page->fileActions()->handleShowMore(
+                        *record, 6, page->listView()->viewport()->mapToGlobal(failed.center()));
+                    settle(300);
+                    ok &=
+                        save(window, QStringLiteral("%1/item_menu_retry_%2.png").arg(out, suffix));
+                    closePopups();
+                    break;
+                }
             }
             if (page) {
                 QList<VideoInfo> entries;

@@ -3,18 +3,26 @@
 
 Started by CTest inside xvfb-run and dbus-run-session, so the application, the accessibility
 bus and this driver share a private display and session bus. It starts the application on a
-throwaway profile, walks the accessible tree of the start page and fails on any showing
-interactive node without a name, checks the main window's role and title, and checks that the
-navigation pane and the Light/Dark switch expose their current choice as checked states.
+throwaway profile with a small local video site (served by this driver on 127.0.0.1), then:
+walks the accessible tree of every page and popup and fails on any showing interactive node
+without a name; checks the main window's role and title; checks that the navigation pane and the
+Light/Dark switch expose their current choice as checked states and that the format button says
+it has a pop-up; follows the Tab order of each page and checks it against the layout; fills the
+link field and presses Download through accessible actions until the row reads "Done"; retries
+and deletes a failed row through the row's own actions; and opens the video player, the mini
+player and the settings page to check their controls' names, roles and values.
 
 Exit codes: 0 passed, 1 failed, 77 skipped (the CTest skip code; never used when CI is set).
 """
 
+import http.server
+import json
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 SKIP = 77
@@ -32,6 +40,7 @@ def give_up(reason):
 
 try:
     import pyatspi
+    from gi.repository import Atspi, GLib
 except ImportError as error:  # python3-pyatspi / gir1.2-atspi-2.0 not installed
     give_up(f"pyatspi cannot be imported ({error}); install python3-pyatspi gir1.2-atspi-2.0")
 
@@ -95,10 +104,14 @@ def walk(node, depth=0):
     """Every showing node under `node` (itself included), depth first in tree order."""
     if node is None or depth > 60:
         return
-    if depth and not showing(node):
+    try:
+        if depth and not showing(node):
+            return
+        count = node.childCount
+    except Exception:  # a row made afresh while we walked: it is read again next time
         return
     yield node
-    for i in range(node.childCount):
+    for i in range(count):
         try:
             child = node.getChildAtIndex(i)
         except Exception:  # a node that vanished while walking
@@ -143,10 +156,115 @@ def wait_for(predicate, timeout, what):
     raise AssertionError(f"timed out waiting for {what}")
 
 
+class Site:
+    """A tiny video site on 127.0.0.1: pages with a schema.org VideoObject block (what yt-dlp's
+    generic extractor reads) pointing at clips made with ffmpeg. A clip can be held back: it is
+    served once (yt-dlp reads it while it looks the page up) and then refused (403) until it is
+    released, so that a download fails after its row is made and a retry succeeds."""
+
+    def __init__(self, directory):
+        self.directory = directory
+        self.content = {}
+        self.withheld = set()
+        self.served = {}
+        site = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+            def answer(self, body):
+                path = self.path.split("?", 1)[0]
+                entry = site.content.get(path)
+                if entry is None:
+                    self.send_error(404)
+                    return
+                if body:
+                    site.served[path] = site.served.get(path, 0) + 1
+                if path in site.withheld and site.served.get(path, 0) > 1:
+                    self.send_error(403)
+                    return
+                data, kind = entry
+                self.send_response(200)
+                self.send_header("Content-Type", kind)
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                if body:
+                    self.wfile.write(data)
+
+            def do_GET(self):
+                self.answer(True)
+
+            def do_HEAD(self):
+                self.answer(False)
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def url(self, path):
+        return f"http://127.0.0.1:{self.server.server_address[1]}{path}"
+
+    def add_clip(self, name):
+        ffmpeg = shutil.which("ffmpeg")
+        if not ffmpeg:
+            give_up("ffmpeg is not installed")
+        target = os.path.join(self.directory, name)
+        subprocess.run([ffmpeg, "-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+                        "testsrc=size=160x90:rate=25", "-f", "lavfi", "-i",
+                        "sine=frequency=440:sample_rate=44100", "-t", "2", "-g", "25",
+                        "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+                        "-c:a", "aac", "-b:a", "64k", "-shortest", target], check=True)
+        path = f"/media/{name}"
+        with open(target, "rb") as f:
+            self.content[path] = (f.read(), "video/mp4")
+        return path
+
+    def add_page(self, slug, title, media):
+        video = {"@context": "https://schema.org", "@type": "VideoObject", "name": title,
+                 "description": "A test clip", "uploadDate": "2024-01-01", "duration": "PT2S",
+                 "contentUrl": self.url(media)}
+        page = ("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
+                "</title>\n<script type=\"application/ld+json\">" + json.dumps(video) +
+                "</script>\n</head><body><h1>" + title + "</h1></body></html>\n")
+        self.content[f"/watch/{slug}"] = (page.encode(), "text/html; charset=utf-8")
+        return self.url(f"/watch/{slug}")
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
 class Driver:
-    def __init__(self, app):
+    def __init__(self, app, site):
         self.app = app
+        # libatspi keeps children, names and states it has read, and Qt does not report every
+        # change of them: a page switched in would still read as the old one. Read afresh.
+        try:
+            app.set_cache_mask(Atspi.Cache.NONE)
+        except Exception:
+            pass
         self.failures = []
+        self.site = site
+        # A clip that downloads, and two whose media is held back until the driver says.
+        self.site_titles = {"good": "Accessible clip", "flaky": "Flaky clip",
+                            "flaky2": "Doomed clip"}
+        self.site_media = {key: site.add_clip(f"{key}.mp4") for key in self.site_titles}
+        self.site_urls = {key: site.add_page(key, title, self.site_media[key])
+                          for key, title in self.site_titles.items()}
+        # Menus and flyouts are pop-up windows, which are not children of the application's
+        # node: like a screen reader, the driver finds them through the focus.
+        self.last_focus = None
+        pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
+
+    def on_focus(self, event):
+        if event.detail1:
+            self.last_focus = event.source
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
 
     def check(self, ok, message):
         if not ok:
@@ -165,6 +283,10 @@ class Driver:
         return max(tops, key=lambda t: t.childCount, default=None)
 
     def nodes(self):
+        try:
+            self.app.clear_cache()
+        except Exception:
+            pass
         window = self.main_window()
         return list(walk(window)) if window else []
 
@@ -226,30 +348,307 @@ class Driver:
                 return
         action.doAction(0)
 
+    # --- helpers -------------------------------------------------------------------------
+
+    def top_levels(self):
+        tops = []
+        for i in range(self.app.childCount):
+            try:
+                top = self.app.getChildAtIndex(i)
+            except Exception:
+                continue
+            if top is not None and showing(top):
+                tops.append(top)
+        return tops
+
+    def top_of(self, node):
+        """The top-level node (window, menu, flyout) that holds `node`."""
+        top = node
+        for _ in range(80):
+            parent = top.parent
+            if parent is None or parent.getRole() == pyatspi.ROLE_APPLICATION:
+                return top
+            top = parent
+        return top
+
+    def focused(self):
+        self.pump()
+        node = self.last_focus
+        try:
+            if node is not None and states(node).contains(pyatspi.STATE_FOCUSED):
+                return node
+        except Exception:  # gone meanwhile
+            pass
+        for candidate in self.all_nodes():
+            if states(candidate).contains(pyatspi.STATE_FOCUSED):
+                return candidate
+        return None
+
+    def is_main(self, top):
+        return top.name == APP_TITLE and top.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)
+
+    def popup(self):
+        """The pop-up window that has the focus, if any."""
+        node = self.focused()
+        if node is None:
+            return None
+        top = self.top_of(node)
+        return None if self.is_main(top) else top
+
+    def all_nodes(self):
+        return [n for top in self.top_levels() for n in walk(top)]
+
+    def extents(self, node):
+        try:
+            box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return box.x, box.y, box.width, box.height
+        except Exception:
+            return 0, 0, 0, 0
+
+    def action_names(self, node):
+        try:
+            action = node.queryAction()
+        except NotImplementedError:
+            return []
+        return [action.getName(i) for i in range(action.nActions)]
+
+    def do_action(self, node, name):
+        action = node.queryAction()
+        for i in range(action.nActions):
+            if action.getName(i) == name:
+                action.doAction(i)
+                return True
+        self.check(False, f"{describe(node)} has no action '{name}' ({self.action_names(node)})")
+        return False
+
+    def key(self, keysym):
+        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+        time.sleep(0.15)
+        self.pump()
+
+    def settle(self, seconds=0.8):
+        time.sleep(seconds)
+
+    def attempt(self, what, step):
+        """Runs one part of the walk; a failure there is recorded and the rest still runs."""
+        print(f"--- {what}")
+        try:
+            step()
+        except AssertionError as error:
+            self.check(False, f"{what}: {error}")
+        except Exception as error:  # a node that vanished, a D-Bus timeout
+            self.check(False, f"{what}: {type(error).__name__}: {error}")
+        self.dismiss_dialogs(what)
+
+    def dismiss_dialogs(self, what):
+        """A message left open (an error the step did not expect) is reported and closed, so
+        that the next step starts from the main window."""
+        for top in self.top_levels():
+            if self.is_main(top):
+                continue
+            texts = [n.name for n in walk(top) if n.getRole() == pyatspi.ROLE_LABEL]
+            self.check(False, f"{what}: left a {top.getRoleName()} '{top.name}' open: {texts}")
+            for node in walk(top):
+                if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name in ("OK", "Ok",
+                                                                               "Close"):
+                    self.press(node)
+                    self.settle(0.5)
+                    break
+        self.close_popups()
+
+    def rows(self):
+        out = []
+        for node in self.nodes():
+            try:
+                if node.getRole() == pyatspi.ROLE_LIST_ITEM:
+                    out.append(node)
+            except Exception:  # made afresh meanwhile
+                continue
+        return out
+
+    def row_named(self, *parts):
+        for row in self.rows():
+            try:
+                if all(part in (row.name or "") for part in parts):
+                    return row
+            except Exception:  # made afresh meanwhile
+                continue
+        return None
+
+    def row_action(self, name, *parts):
+        """Does one of a row's actions. Row nodes are made afresh whenever the list changes
+        (a download that moves on), so the row is looked up just before."""
+        last = None
+        for _ in range(10):
+            row = self.row_named(*parts)
+            try:
+                names = self.action_names(row) if row is not None else []
+                if name in names:
+                    row.queryAction().doAction(names.index(name))
+                    return
+                last = names
+            except Exception as error:  # made afresh while we looked
+                last = error
+            time.sleep(0.3)
+        raise AssertionError(f"could not do '{name}' on the row {parts} ({last})")
+
+    def press_pane(self, name):
+        items = [n for n in self.pane_items() if n.name == name]
+        if not items:
+            raise AssertionError(f"no pane item '{name}' ({[n.name for n in self.pane_items()]})")
+        self.press(items[0])
+        wait_for(lambda: [n.name for n in self.pane_items() if self.checked(n)] == [name], 10,
+                 f"pane item '{name}' to become the checked one")
+        self.settle()
+
+    def check_popup_names(self, what, select_first=False):
+        """Walks the pop-up that has just opened. A menu opened by an action has no current
+        entry yet: `select_first` moves to its first entry with Down, as a user would."""
+        if select_first:
+            self.settle(0.5)
+            self.key(0xff54)  # Down
+        top = wait_for(self.popup, 10, f"the {what} to show and take the focus")
+        interactive = [n for n in walk(top) if is_interactive(n)]
+        print(f"{what}: {len(interactive)} interactive nodes ({top.getRoleName()} '{top.name}')")
+        for node in interactive:
+            print(f"    {describe(node)}")
+            self.check((node.name or "").strip() != "", f"{what}: unnamed {path_of(node)}")
+        self.check(len(interactive) > 0, f"{what}: nothing to choose from")
+        self.counts[what] = len(interactive)
+        return top
+
+    def close_popups(self):
+        for _ in range(3):
+            if self.popup() is None:
+                return
+            self.key(0xff1b)  # Escape
+            self.settle(0.4)
+
+    # --- Tab order ----------------------------------------------------------------------
+
+    def tab_chain(self, limit=40):
+        """The nodes Tab visits from the current focus, until it comes back round."""
+        chain = []
+        seen = set()
+        previous = self.focused()
+        for _ in range(limit):
+            self.key(0xff09)  # Tab
+            try:
+                node = wait_for(lambda: (lambda f: f if f is not None and f != previous else None)(
+                    self.focused()), 2, "the focus to move")
+            except AssertionError:
+                break  # Tab no longer moves: a single stop, or the end
+            previous = node
+            x, y, w, h = self.extents(node)
+            ident = (node.getRoleName(), node.name, x, y)
+            if ident in seen:
+                break
+            seen.add(ident)
+            chain.append((node, (x, y, w, h)))
+        return chain
+
+    def take_keyboard(self):
+        """Xvfb runs no window manager to give the keyboard back to a window that made its
+        OpenGL surface (a new X window): a click on an empty spot of the navigation pane, below
+        its last item, does."""
+        panes = [n for n in self.nodes() if n.name == "Navigation"]
+        items = self.pane_items()
+        if not panes or not items:
+            return
+        x, y, w, h = self.extents(panes[0])
+        last = max(self.extents(item)[1] + self.extents(item)[3] for item in items)
+        pyatspi.Registry.generateMouseEvent(x + w // 2, last + 12, "abs")
+        self.settle(0.2)
+        pyatspi.Registry.generateMouseEvent(x + w // 2, last + 12, "b1c")
+        self.settle(0.3)
+
+    def check_tab_order(self, page):
+        """Pane top to bottom, then the theme switch, then the content top to bottom and (on a
+        line) left to right."""
+        self.take_keyboard()
+        window = self.main_window()
+        # Start from a known place: the first pane item.
+        items = self.pane_items()
+        if items:
+            try:
+                items[0].queryComponent().grabFocus()
+            except Exception:
+                pass
+        self.settle(0.3)
+        chain = self.tab_chain()
+        names = [f"{n.getRoleName()} '{n.name}'" for n, _ in chain]
+        print(f"{page}: Tab order ({len(chain)} stops): " + " -> ".join(names))
+        self.tab_orders[page] = names
+        if len(chain) < 3:
+            self.check(False, f"{page}: Tab reaches only {len(chain)} controls")
+            return
+        panes = [n for n in self.nodes() if n.name == "Navigation"]
+        pane_box = self.extents(panes[0]) if panes else None
+
+        def in_pane(box):
+            if not pane_box:
+                return False
+            px, py, pw, ph = pane_box
+            cx, cy = box[0] + box[2] / 2, box[1] + box[3] / 2
+            return px <= cx <= px + pw and py <= cy <= py + ph
+
+        # Rotate so that the walk starts at the top of the pane.
+        starts = [i for i, (n, box) in enumerate(chain) if in_pane(box)]
+        if starts:
+            first = min(starts, key=lambda i: (chain[i][1][1], chain[i][1][0]))
+            chain = chain[first:] + chain[:first]
+        parts = ["pane" if in_pane(box) else "content" for _, box in chain]
+        # The pane's stops (theme switch last) come first, then the content's.
+        switches = [i for i in range(1, len(parts)) if parts[i] != parts[i - 1]]
+        self.check(len(switches) <= 1,
+                   f"{page}: Tab goes back and forth between pane and content: {names}")
+        for (a, abox), (b, bbox) in zip(chain, chain[1:]):
+            if in_pane(abox) != in_pane(bbox):
+                continue
+            a_mid = abox[1] + abox[3] / 2
+            b_mid = bbox[1] + bbox[3] / 2
+            same_line = abs(a_mid - b_mid) < max(8, min(abox[3], bbox[3]) / 2)
+            if same_line:
+                ok = bbox[0] >= abox[0] - 2
+            else:
+                ok = b_mid > a_mid
+            self.check(ok, f"{page}: Tab goes from {describe(a)} {abox} to {describe(b)} {bbox}, "
+                       "against the layout")
+
+    # --- the walk -----------------------------------------------------------------------
+
     def run(self):
+        self.counts = {}
+        self.tab_orders = {}
         wait_for(lambda: self.main_window() is not None and len(self.nodes()) > 5, 60,
                  "the main window's accessible tree")
         # Let the start page settle (the library loads after the window shows).
         time.sleep(1.5)
         self.check_window()
-        self.check_names("start page")
+        self.counts["start page"] = len(self.check_names("start page"))
+        self.attempt("pane and theme switch", self.check_pane_and_theme)
+        self.attempt("format button", self.check_format_button)
+        self.attempt("Tab order on the start page", lambda: self.check_tab_order("start page"))
+        self.attempt("download through accessible actions", self.check_download)
+        self.attempt("failed row: retry and delete", self.check_failed_row)
+        self.attempt("row menu", self.check_row_menu)
+        self.attempt("every page", self.check_pages)
+        self.attempt("settings page", self.check_settings)
+        # Last: the mini player is a window of its own and may keep the keyboard.
+        self.attempt("video player and mini player", self.check_video_player)
+        print("--- summary")
+        for page, count in self.counts.items():
+            print(f"  {page}: {count} interactive nodes")
+        print(f"  unnamed or otherwise failing: {len(self.failures)}")
+        return not self.failures
 
+    def check_pane_and_theme(self):
         items = self.pane_items()
         print(f"pane: {len(items)} checkable items: {[n.name for n in items]}")
         self.check(len(items) >= 1, "the navigation pane has no checkable items")
         # The start page is the download folder, which no pane item stands for.
         on = [n.name for n in items if self.checked(n)]
         self.check(len(on) <= 1, f"pane: {len(on)} items checked on the start page ({on})")
-        if len(items) >= 2:
-            target = next(n for n in items if not self.checked(n))
-            name = target.name
-            self.press(target)
-            try:
-                wait_for(lambda: [n.name for n in self.pane_items() if self.checked(n)] == [name],
-                         10, f"pane item '{name}' to become the checked one")
-            except AssertionError as error:
-                self.check(False, f"pane: {error}")
-            self.check_names(f"page '{name}'")
 
         light = self.find(pyatspi.ROLE_RADIO_BUTTON, "Light") + self.find(pyatspi.ROLE_PUSH_BUTTON, "Light") \
             + self.find(pyatspi.ROLE_TOGGLE_BUTTON, "Light")
@@ -259,13 +658,191 @@ class Driver:
         if len(light) == 1 and len(dark) == 1:
             self.check_choice("theme switch", light + dark, "Light")
             self.press(dark[0])
-            try:
-                wait_for(lambda: self.checked(dark[0]) and not self.checked(light[0]), 10,
-                         "Dark to become the checked half")
-            except AssertionError as error:
-                self.check(False, f"theme switch: {error}")
+            wait_for(lambda: self.checked(dark[0]) and not self.checked(light[0]), 10,
+                     "Dark to become the checked half")
             self.check_choice("theme switch after pressing Dark", light + dark, "Dark")
-        return not self.failures
+            self.press(light[0])
+            wait_for(lambda: self.checked(light[0]), 10, "Light to become the checked half")
+
+    def format_button(self):
+        buttons = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                   and (n.name or "").startswith("Format")]
+        if not buttons:
+            raise AssertionError("no format button")
+        return buttons[0]
+
+    def check_format_button(self):
+        # Qt 6.4's bridge passes on no has-popup state: the button says it opens something as a
+        # collapsed (and, while open, expanded) expandable button, which screen readers announce.
+        button = self.format_button()
+        s = states(button)
+        self.check(s.contains(pyatspi.STATE_HAS_POPUP) or s.contains(pyatspi.STATE_EXPANDABLE),
+                   f"{describe(button)} does not say it opens a pop-up")
+        self.check(s.contains(pyatspi.STATE_COLLAPSED),
+                   f"{describe(button)} is not collapsed while its menu is closed")
+        self.press(button)
+        self.check_popup_names("format menu")
+        self.check(states(button).contains(pyatspi.STATE_EXPANDED),
+                   f"{describe(button)} is not expanded while its menu shows")
+        self.close_popups()
+        self.check(self.popup() is None, "the format menu does not close with Escape")
+        self.check(states(button).contains(pyatspi.STATE_COLLAPSED),
+                   f"{describe(button)} is not collapsed again after its menu closed")
+
+    def link_field(self):
+        fields = [n for n in self.nodes() if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+                  and "URL" in (n.name or "")]
+        if not fields:
+            raise AssertionError("no link field")
+        return fields[0]
+
+    def start_download(self, url):
+        field = self.link_field()
+        field.queryEditableText().setTextContents(url)
+        wait_for(lambda: field.queryText().getText(0, -1) == url, 10, "the link field to take it")
+        buttons = self.find(pyatspi.ROLE_PUSH_BUTTON, "Download")
+        if not buttons:
+            raise AssertionError("no Download button")
+        self.press(buttons[0])
+
+    def check_download(self):
+        self.start_download(self.site_urls["good"])
+        title = self.site_titles["good"]
+        row = wait_for(lambda: self.row_named(title, "Done"), 120,
+                       f"a row named with '{title}' and 'Done'")
+        print(f"row: '{row.name}'; actions {self.action_names(row)}; "
+              f"description '{row.description}'")
+        self.check("Play" in self.action_names(row), f"the finished row offers no Play: "
+                   f"{self.action_names(row)}")
+        self.check("Enter" in (row.description or "") or "Return" in (row.description or ""),
+                   f"the finished row's description names no key: '{row.description}'")
+
+    def check_failed_row(self):
+        self.site.withheld.add(self.site_media["flaky"])
+        self.start_download(self.site_urls["flaky"])
+        title = self.site_titles["flaky"]
+        row = wait_for(lambda: self.row_named(title, "Failed"), 120,
+                       f"a row named with '{title}' and 'Failed'")
+        names = self.action_names(row)
+        print(f"failed row: '{row.name}'; actions {names}; description '{row.description}'")
+        for wanted in ("Retry", "Delete", "Show details", "More"):
+            self.check(wanted in names, f"the failed row offers no '{wanted}': {names}")
+        for key in ("Space", "Delete", "Menu"):
+            self.check(key in (row.description or ""),
+                       f"the failed row's description does not name {key}: '{row.description}'")
+        # The clip is there now: the retry succeeds.
+        self.site.withheld.discard(self.site_media["flaky"])
+        self.row_action("Retry", title, "Failed")
+        row = wait_for(lambda: self.row_named(title, "Done"), 120,
+                       f"the retried row '{title}' to read 'Done'")
+        # A finished row offers no Delete of its own; fail it again to delete it.
+        self.site.withheld.add(self.site_media["flaky2"])
+        self.start_download(self.site_urls["flaky2"])
+        title2 = self.site_titles["flaky2"]
+        row = wait_for(lambda: self.row_named(title2, "Failed"), 120,
+                       f"a row named with '{title2}' and 'Failed'")
+        self.row_action("Delete", title2, "Failed")
+        wait_for(lambda: self.row_named(title2) is None, 20, f"the row '{title2}' to go")
+
+    def check_row_menu(self):
+        self.row_action("More", self.site_titles["good"])
+        menu = self.check_popup_names("row menu", select_first=True)
+        entries = [n.name for n in walk(menu) if n.getRole() == pyatspi.ROLE_MENU_ITEM]
+        self.check("Retry" not in entries, f"a finished row's menu offers Retry: {entries}")
+        self.close_popups()
+
+    def check_pages(self):
+        for item in [n.name for n in self.pane_items()]:
+            def visit(name=item):
+                self.press_pane(name)
+                wait_for(lambda: len(self.nodes()) > 5, 10, f"page '{name}' to be built")
+                self.settle(1.0)
+                self.counts[f"page '{name}'"] = len(self.check_names(f"page '{name}'"))
+                self.check_tab_order(f"page '{name}'")
+                if name == "Collections":
+                    self.make_folder()
+                self.check_folder_menu(name)
+            self.attempt(f"page '{item}'", visit)
+
+    def make_folder(self):
+        adds = [n for n in self.nodes()
+                if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "New collection"]
+        if not adds:
+            raise AssertionError("no 'New collection' button on the Collections page")
+        self.press(adds[0])
+        top = self.check_popup_names("new collection flyout")
+        fields = [n for n in walk(top) if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
+        if not fields:
+            raise AssertionError("the new collection flyout has no name field")
+        fields[0].queryEditableText().setTextContents("Trips")
+        creates = [n for n in walk(top)
+                   if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name != "Cancel"]
+        self.press(creates[0])
+        wait_for(lambda: self.row_named("Trips"), 10, "the new folder's row")
+
+    def check_folder_menu(self, page):
+        folders = [r for r in self.rows() if "More" in self.action_names(r)
+                   and "Open" in self.action_names(r)]
+        if not folders or "folder menu" in self.counts:
+            return
+        self.do_action(folders[0], "More")
+        self.check_popup_names("folder menu", select_first=True)
+        self.close_popups()
+
+    def check_slider(self, what, name):
+        sliders = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_SLIDER and n.name == name]
+        self.check(len(sliders) >= 1, f"{what}: no slider named '{name}'")
+        for slider in sliders:
+            try:
+                value = slider.queryValue()
+                print(f"    slider '{name}': {value.currentValue} of "
+                      f"{value.minimumValue}..{value.maximumValue}")
+                self.check(value.maximumValue > value.minimumValue,
+                           f"{what}: slider '{name}' has an empty range")
+            except NotImplementedError:
+                self.check(False, f"{what}: slider '{name}' exposes no value")
+
+    def check_video_player(self):
+        self.press_pane("All Files")
+        self.row_action("Play", self.site_titles["good"], "Done")
+        wait_for(lambda: any(n.getRole() == pyatspi.ROLE_SLIDER for n in self.nodes()), 20,
+                 "the video player's sliders")
+        self.settle(1.5)
+        self.counts["video player"] = len(self.check_names("video player"))
+        self.check_slider("video player", "Position")
+        self.check_slider("video player", "Volume")
+        tips = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                and n.name in ("Play", "Pause", "Mute", "Unmute")]
+        self.check(len(tips) >= 2, "video player: no play or mute button")
+        self.check_tab_order("video player")
+        backs = self.find(pyatspi.ROLE_PUSH_BUTTON, "Back")
+        if not backs:
+            raise AssertionError("video player: no Back button")
+        self.press(backs[0])
+        self.settle(1.5)
+        self.counts["mini player"] = len(self.check_names("mini player"))
+        minis = [n for n in self.all_nodes() if n.name == "Mini player"]
+        self.check(len(minis) >= 1, "the mini player is not in the tree")
+        closes = [n for n in (walk(minis[0]) if minis else [])
+                  if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Close"]
+        if closes:
+            self.press(closes[0])
+            self.settle()
+
+    def check_settings(self):
+        settings = [n.name for n in self.pane_items() if n.name.startswith("Setting")]
+        if not settings:
+            raise AssertionError("no settings item in the pane")
+        self.press_pane(settings[0])
+        # The role says that they can be checked (Qt 6.4 passes on no checkable state).
+        boxes = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_CHECK_BOX]
+        self.check(len(boxes) >= 3, f"settings: {len(boxes)} check boxes")
+        if boxes:
+            before = self.checked(boxes[0])
+            self.press(boxes[0])
+            wait_for(lambda: self.checked(boxes[0]) != before, 10,
+                     f"{describe(boxes[0])} to change its checked state")
+            self.press(boxes[0])
 
 
 def main():
@@ -293,7 +870,12 @@ def main():
         "LANG": "en_US.UTF-8",
         "LANGUAGE": "en",
         "LC_ALL": "C.UTF-8",
+        # No sound device under Xvfb: the players would end in an audio-output error.
+        "REELVAULT_MPV_OPTIONS": "ao=null",
     })
+    site_dir = os.path.join(profile, "site")
+    os.makedirs(site_dir)
+    site = Site(site_dir)
     log = open(os.path.join(profile, "app.log"), "w")
     process = subprocess.Popen([binary], env=env, stdout=log, stderr=subprocess.STDOUT)
     ok = False
@@ -302,7 +884,7 @@ def main():
         if app is None:
             print("FAIL: the application never appeared on the accessibility bus")
         else:
-            ok = Driver(app).run()
+            ok = Driver(app, site).run()
     except AssertionError as error:
         print(f"FAIL: {error}")
     finally:
@@ -313,6 +895,7 @@ def main():
             process.kill()
             process.wait()
         log.close()
+        site.close()
         if not ok:
             with open(os.path.join(profile, "app.log")) as f:
                 tail = f.read()[-3000:]

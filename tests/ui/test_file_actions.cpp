@@ -272,6 +272,46 @@ private Q_SLOTS:
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
+    // The menu starts with "Retry" exactly where the row's retry chip is: failed and paused
+    // records, and finished ones whose file is gone.
+    void itemMenuOffersRetry_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("onDisk");
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("failed") << int(DownloadStatus::failed) << false << true;
+        QTest::newRow("paused") << int(DownloadStatus::paused) << false << true;
+        QTest::newRow("done") << int(DownloadStatus::successful) << true << false;
+        QTest::newRow("done, file gone") << int(DownloadStatus::successful) << false << true;
+        QTest::newRow("downloading") << int(DownloadStatus::downloading) << false << false;
+    }
+    void itemMenuOffersRetry() {
+        QFETCH(int, status);
+        QFETCH(bool, onDisk);
+        QFETCH(bool, retry);
+        Fixture f;
+        const YdlFile file = f.addRecord(DownloadStatus(status), QStringLiteral("mp4"),
+                                         QStringLiteral("clip.mp4"), onDisk);
+        f.actions->trigger(Action::showMore, file.id, kAll, QPoint(400, 300));
+        MenuDialog *menu = f.actions->currentMenu();
+        QVERIFY(menu);
+        QCOMPARE(bool(menu->retryAction()), retry);
+        QCOMPARE(actionTexts(menu).first(),
+                 retry ? QStringLiteral("Retry") : QStringLiteral("Add to Folder"));
+        if (retry) {
+            // Started meanwhile (another window, the tray): the entry does not start it twice.
+            f.app.store->updateFile([&] {
+                YdlFile running = *f.app.store->getFile(file.id);
+                running.status = qint64(DownloadStatus::downloading);
+                return running;
+            }());
+            menu->retryAction()->trigger();
+            QTest::qWait(50);
+            QVERIFY(f.updates.isEmpty());
+            QVERIFY(f.app.store->getFile(file.id)->downloadStatus() == DownloadStatus::downloading);
+        }
+        menu->hide();
+    }
+
     void longFolderNamesAreCut() {
         Fixture f;
         const YdlFile file = f.addRecord(DownloadStatus::successful);

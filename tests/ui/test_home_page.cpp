@@ -12,6 +12,8 @@
 #include "ui/widgets/download_button.h"
 #include "ui/widgets/theme_switch.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -115,18 +117,56 @@ private Q_SLOTS:
             };
             QVERIFY2(order.mid(0, expected.size()) == expected,
                      qPrintable(names(order) + QStringLiteral(" / expected ") + names(expected)));
-            // The page's parts follow, top to bottom.
-            int lastTop = -1;
+            // The page's parts follow in reading order: a part whose middle is within the
+            // previous part's height is on its line and further along (a short field beside a
+            // tall button comes first when it is on the left); any other lies below.
+            QRect last;
             for (QWidget *part : order.mid(expected.size())) {
                 QVERIFY(r.home()->contentArea()->isAncestorOf(part));
-                const int top = part->mapTo(r.home()->contentArea(), QPoint(0, 0)).y();
-                QVERIFY2(top >= lastTop, qPrintable(part->objectName()));
-                lastTop = top;
+                const QRect box(part->mapTo(r.home()->contentArea(), QPoint(0, 0)), part->size());
+                if (!last.isNull()) {
+                    const bool sameLine =
+                        box.center().y() >= last.top() && box.center().y() <= last.bottom();
+                    QVERIFY2(sameLine ? box.left() > last.left() : box.top() >= last.top(),
+                             qPrintable(names(order)));
+                }
+                last = box;
             }
         };
         check(tabOrder());
         QTest::mouseClick(r.pane()->itemButtons()[0], Qt::LeftButton); // All files
         check(tabOrder());
+    }
+
+    // A screen reader works the pane items and the theme halves through their actions, Toggle
+    // being the one it offers first on a radio button: either goes where a click goes (another
+    // page, the other theme), and the check follows.
+    void choicesActLikeClicksForScreenReaders() {
+        UiTestApp t;
+        RunningApp r(t);
+        const auto act = [](QWidget *w, const QString &action) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(iface && iface->actionInterface());
+            QCOMPARE(iface->role(), QAccessible::RadioButton);
+            QVERIFY(iface->state().checkable);
+            QVERIFY(iface->actionInterface()->actionNames().contains(action));
+            iface->actionInterface()->doAction(action);
+        };
+        const QString start = r.app->router()->location();
+        act(r.pane()->itemButtons()[1], QAccessibleActionInterface::toggleAction());
+        QTRY_VERIFY(r.app->router()->location() != start);
+        QCOMPARE(t.home->topIndex(), std::optional<int>(1));
+        QTRY_VERIFY(r.pane()->itemButtons()[1]->isChecked());
+        QVERIFY(QAccessible::queryAccessibleInterface(r.pane()->itemButtons()[1])->state().checked);
+        act(r.pane()->itemButtons()[0], QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(t.home->topIndex(), std::optional<int>(0));
+
+        QVERIFY(!r.app->theme()->isDark());
+        act(r.pane()->themeSwitch()->darkHalf(), QAccessibleActionInterface::toggleAction());
+        QTRY_VERIFY(r.app->theme()->isDark());
+        QVERIFY(QAccessible::queryAccessibleInterface(r.pane()->themeSwitch()->darkHalf())
+                    ->state()
+                    .checked);
     }
 
     void downloadButtonClearsTheSelection() {

@@ -1,5 +1,7 @@
 #include "ui/widgets/theme_switch.h"
 
+#include "ui/widgets/choice_button_accessible.h"
+
 #include "core/files/platform.h"
 #include "core/l10n/localization_service.h"
 #include "ui/widgets/colored_icon.h"
@@ -17,6 +19,7 @@ constexpr int kIconSize = 20;
 ThemeSwitchHalf::ThemeSwitchHalf(QString icon, QWidget *parent)
     : QAbstractButton(parent)
     , m_icon(std::move(icon)) {
+    ChoiceButtonAccessible::registerClass("ThemeSwitchHalf");
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(36);

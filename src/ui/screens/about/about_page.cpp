@@ -83,6 +83,9 @@ AboutPage::AboutPage(std::shared_ptr<HomeProvider> home, std::shared_ptr<Downloa
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes to the page's controls, which scroll into view; the unnamed area itself is no
+    // stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("aboutBody"));
     scroll->setWidget(body);

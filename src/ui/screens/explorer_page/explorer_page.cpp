@@ -603,7 +603,10 @@ void ExplorerPage::rebuildTexts() {
 
     // Only an empty folder says so; a search without results shows an empty list.
     m_emptyText->setText(l10n.reelvaultVideoWillBeHere());
-    m_emptyHint->setVisible(m_model->rowCount() == 0 && m_model->searchText().isEmpty() &&
-                            folder.has_value());
+    const bool empty =
+        m_model->rowCount() == 0 && m_model->searchText().isEmpty() && folder.has_value();
+    m_emptyHint->setVisible(empty);
+    // The list says so too: a screen reader on the empty list hears why it is empty.
+    m_list->setAccessibleDescription(empty ? m_emptyText->text() : QString());
     placeFloatingParts();
 }

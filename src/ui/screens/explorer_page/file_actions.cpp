@@ -176,13 +176,26 @@ void FileActions::handleFileWasDeleted() {
     Q_EMIT dialogOpened(dialog);
 }
 
+bool FileActions::offersRetry(const YdlFile &record) {
+    const DownloadStatus status = record.downloadStatus();
+    return status == DownloadStatus::failed || status == DownloadStatus::paused ||
+           (status == DownloadStatus::successful && !FileService::isExistFile(record.path));
+}
+
 void FileActions::handleShowMore(const YdlFile &record, qint64 folderId, const QPoint &globalPos) {
-    Q_UNUSED(folderId)
     if (m_menu)
         m_menu->hide();
     const qint64 id = record.id;
     // Each action reads the record again: the job may have changed it while the menu was open.
     MenuDialogCallbacks callbacks;
+    // The menu offers what the row's retry chip does, for the same rows.
+    if (offersRetry(record)) {
+        callbacks.onRetry = [this, id, folderId] {
+            // Not twice: the job may have started again while the menu was open.
+            if (const auto fresh = freshRecord(id); fresh && offersRetry(*fresh))
+                trigger(FileItemDelegate::Action::retry, id, folderId, {});
+        };
+    }
     callbacks.onAddToFolder = [this, id](const YdlFolder &folder) {
         if (const auto fresh = freshRecord(id))
             handleAddFileToFolder(*fresh, folder);

@@ -74,6 +74,8 @@ public:
     // the file; else audio goes to the music player and video to the video player, each with
     // `folderId` as its list.
     void handleDownloadSuccess(const YdlFile &record, qint64 folderId);
+    // Whether the record's row offers retry: failed, paused, or done with its file gone.
+    static bool offersRetry(const YdlFile &record);
     // Tells the user that a finished item's file is gone.
     void handleFileWasDeleted();
     void handleShowMore(const YdlFile &record, qint64 folderId, const QPoint &globalPos);

@@ -13,6 +13,8 @@
 #include "ui/widgets/theme_switch.h"
 #include "ui/widgets/update_dialog.h"
 
+#include <QApplication>
+#include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QStackedLayout>
@@ -40,15 +42,34 @@ void orderTabChain(NavigationPane *pane, QWidget *content) {
             w->window() == content->window())
             parts.append(w);
     }
+    // Controls whose boxes share a horizontal band are one line, read left to right (right to
+    // left in Arabic), whatever their heights: a tall button beside a short field is not above it.
     const bool rtl = content->layoutDirection() == Qt::RightToLeft;
-    const auto origin = [content](const QWidget *w) { return w->mapTo(content, QPoint(0, 0)); };
+    const auto box = [content](const QWidget *w) {
+        return QRect(w->mapTo(content, QPoint(0, 0)), w->size());
+    };
     std::stable_sort(parts.begin(), parts.end(), [&](const QWidget *a, const QWidget *b) {
-        const QPoint pa = origin(a);
-        const QPoint pb = origin(b);
-        if (pa.y() != pb.y())
-            return pa.y() < pb.y();
-        return rtl ? pa.x() > pb.x() : pa.x() < pb.x();
+        return box(a).top() < box(b).top();
     });
+    QList<QList<QWidget *>> lines;
+    int lineBottom = 0;
+    for (QWidget *w : parts) {
+        const QRect r = box(w);
+        if (lines.isEmpty() || r.center().y() > lineBottom) {
+            lines.append(QList<QWidget *>());
+            lineBottom = r.bottom();
+        } else {
+            lineBottom = std::max(lineBottom, r.bottom());
+        }
+        lines.last().append(w);
+    }
+    parts.clear();
+    for (QList<QWidget *> &line : lines) {
+        std::stable_sort(line.begin(), line.end(), [&](const QWidget *a, const QWidget *b) {
+            return rtl ? box(a).right() > box(b).right() : box(a).left() < box(b).left();
+        });
+        parts.append(line);
+    }
     chain.append(parts);
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
@@ -87,6 +108,13 @@ MyHomePage::MyHomePage(AppTheme *theme, Router *router, std::shared_ptr<HomeProv
         connect(m_router, &Router::locationChanged, this, &MyHomePage::onLocationChanged);
     connect(m_home.get(), &HomeProvider::changed, this, &MyHomePage::rebuild);
     connect(m_theme, &AppTheme::changed, this, &MyHomePage::rebuild);
+    // Pages add controls after they show (the video view moves into the player page once
+    // playback starts): the chain is laid again whenever the keyboard moves within the window,
+    // before the next Tab reads it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && (m_content->isAncestorOf(now) || m_pane->isAncestorOf(now)))
+            orderTabChain(m_pane, m_content);
+    });
 
     m_updateTimer->setInterval(kUpdateCheckIntervalMs);
     connect(m_updateTimer, &QTimer::timeout, this, [this] { _checkAppVersion(); });

@@ -2,6 +2,7 @@
 
 #include "core/l10n/localization_service.h"
 #include "ui/theme/app_theme.h"
+#include "ui/widgets/choice_button_accessible.h"
 #include "ui/widgets/colored_icon.h"
 #include "ui/widgets/download_button.h"
 #include "ui/widgets/logo_with_text.h"
@@ -46,6 +47,7 @@ PaneItemButton::PaneItemButton(const PaneItem &item, QWidget *parent)
     : QAbstractButton(parent)
     , m_icon(new ColoredIcon(item.icon, Qt::gray, kItemIconSize, this))
     , m_key(item.key) {
+    ChoiceButtonAccessible::registerClass("PaneItemButton");
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(40);

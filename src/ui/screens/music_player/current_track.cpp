@@ -1,5 +1,7 @@
 #include "ui/screens/music_player/current_track.h"
 
+#include "ui/widgets/video/video_texts.h"
+
 #include "ui/theme/theme_data.h"
 #include "ui/widgets/colored_icon.h"
 #include "ui/widgets/eliding_label.h"
@@ -510,7 +512,8 @@ void CurrentTrack::rebuild() {
     m_seek->setAccent(accent, theme.dividerColor());
 
     m_playPause->setAccessibleName(playing ? tr("Pause") : tr("Play"));
-    m_playPause->setToolTip(m_playPause->accessibleName());
+    // Space on the bar plays and pauses too.
+    m_playPause->setToolTip(video_texts::withKeys(m_playPause->accessibleName(), {Qt::Key_Space}));
     m_speaker->setAccessibleName(muted ? tr("Unmute") : tr("Mute"));
     m_speaker->setToolTip(m_speaker->accessibleName());
     static const char *const loopNames[] = {

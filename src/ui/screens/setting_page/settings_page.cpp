@@ -65,6 +65,9 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     scroll->setObjectName(QStringLiteral("settingsScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes to the page's controls, which scroll into view; the unnamed area itself is no
+    // stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *body = new QWidget(scroll);
     body->setObjectName(QStringLiteral("settingsBody"));
     scroll->setWidget(body);

@@ -123,6 +123,8 @@ VideoPlayerScreen::VideoPlayerScreen(std::shared_ptr<VideoPlayerProvider> provid
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes to the page's controls, which scroll into view; the area itself is no stop.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget(m_scroll);
     auto *contentColumn = new QVBoxLayout(content);
     contentColumn->setContentsMargins(0, 0, 0, 0);
@@ -340,6 +342,8 @@ void VideoPlayerScreen::retranslate() {
     m_close->setAccessibleName(video_texts::close());
     m_close->setToolTip(video_texts::close());
     m_list->setAccessibleName(video_texts::videoPlayer());
+    // The page scrolls as a whole: its scroll bar is named after it.
+    m_scroll->verticalScrollBar()->setAccessibleName(video_texts::videoPlayer());
     onProviderChanged();
 }
 

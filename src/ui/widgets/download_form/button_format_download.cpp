@@ -9,21 +9,29 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 constexpr int kWidth = 100;
 constexpr int kChevron = 12;
 constexpr int kPadding = 10;
 
-// The button opens the format flyout, so screen readers are told it has a pop-up; otherwise it
-// reads and presses like any push button.
+// The button opens the format flyout, so screen readers are told it has a pop-up: a menu
+// button that is collapsed or, while its flyout shows, expanded (the AT-SPI bridge of Qt 6.4
+// passes on no has-popup state, but it does pass on these). Otherwise it reads and presses like
+// any push button.
 class FormatButtonAccessible final : public QAccessibleWidget {
 public:
     explicit FormatButtonAccessible(QWidget *w)
-        : QAccessibleWidget(w, QAccessible::Button) {}
+        : QAccessibleWidget(w, QAccessible::ButtonMenu) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.hasPopup = true;
+        s.expandable = true;
+        const bool open = flyoutShown();
+        s.expanded = open;
+        s.collapsed = !open;
         return s;
     }
 
@@ -36,6 +44,14 @@ public:
             static_cast<QAbstractButton *>(widget())->click();
         else
             QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    bool flyoutShown() const {
+        const QList<FlyoutPopup *> flyouts = widget()->window()->findChildren<FlyoutPopup *>();
+        return std::any_of(flyouts.begin(), flyouts.end(), [this](const FlyoutPopup *flyout) {
+            return flyout->isVisible() && flyout->control() == widget();
+        });
     }
 };
 

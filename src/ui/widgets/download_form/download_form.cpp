@@ -11,6 +11,7 @@
 #include "ui/widgets/download_form/link_input_field.h"
 #include "ui/widgets/download_form/more_setting_flyout.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QToolButton>
 
 namespace {
@@ -197,6 +199,18 @@ void DownloadForm::showFlyout(QWidget *content, QWidget *control, bool trailing)
     m_flyout = popup;
     popup->openBelow(control, trailing ? FlyoutPopup::Anchor::TrailingEdge
                                        : FlyoutPopup::Anchor::LeadingEdge);
+    // A menu button reads as expanded while its flyout shows: tell screen readers both ways.
+    const auto announce = [control = QPointer<QWidget>(control)] {
+        if (!control)
+            return;
+        QAccessible::State changed;
+        changed.expanded = true;
+        changed.collapsed = true;
+        QAccessibleStateChangeEvent event(control, changed);
+        QAccessible::updateAccessibility(&event);
+    };
+    announce();
+    connect(popup, &QObject::destroyed, this, announce);
     content->setFocus(Qt::PopupFocusReason);
 }
 

@@ -58,6 +58,7 @@ FlyoutPopup::FlyoutPopup(QWidget *content, bool dark, QWidget *parent)
 }
 
 void FlyoutPopup::openBelow(QWidget *control, Anchor anchor) {
+    m_control = control;
     adjustSize();
     const QSize size = sizeHint().expandedTo(minimumSizeHint());
     resize(size);

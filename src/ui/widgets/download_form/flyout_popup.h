@@ -4,6 +4,7 @@
 // so does Esc, as desktop users expect of a popup. DownloadForm creates one per opening.
 
 #include <QFrame>
+#include <QPointer>
 
 class QWidget;
 
@@ -25,6 +26,8 @@ public:
 
     // Shows the popup under `control`, kept on the control's screen.
     void openBelow(QWidget *control, Anchor anchor);
+    // The control it was opened from (null before openBelow or once that control is gone).
+    QWidget *control() const { return m_control; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,6 +35,7 @@ protected:
 private:
     QWidget *m_content;
     bool m_dark;
+    QPointer<QWidget> m_control;
 };
 
 // Shared drawing of the download form's controls.

@@ -1,11 +1,16 @@
 #include "ui/widgets/file_item/library_list_view.h"
 
 #include "core/state/library_listing_model.h"
+#include "ui/widgets/file_item/library_list_accessible.h"
 #include "ui/widgets/thumbnail_cache.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QKeySequence>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 using Role = LibraryListingModel::Role;
@@ -19,6 +24,7 @@ bool isFolderRow(const QModelIndex &index) {
 LibraryListView::LibraryListView(QWidget *parent)
     : QListView(parent)
     , m_delegate(new FileItemDelegate(this)) {
+    LibraryListAccessible::installFactory();
     setItemDelegate(m_delegate);
     setMouseTracking(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -45,6 +51,154 @@ void LibraryListView::setThumbnailCache(ThumbnailCache *cache) {
         connect(cache, &ThumbnailCache::ready, this, &LibraryListView::repaintThumbnail);
     m_thumbnailFailed =
         connect(cache, &ThumbnailCache::failed, this, &LibraryListView::repaintThumbnail);
+}
+
+void LibraryListView::setModel(QAbstractItemModel *model) {
+    disconnect(m_layoutChanged);
+    disconnect(m_rowsMoved);
+    QListView::setModel(model);
+    if (model) {
+        m_layoutChanged = connect(model, &QAbstractItemModel::layoutChanged, this,
+                                  &LibraryListView::forgetAccessibleRows);
+        m_rowsMoved = connect(model, &QAbstractItemModel::rowsMoved, this,
+                              &LibraryListView::forgetAccessibleRows);
+    }
+    forgetAccessibleRows();
+}
+
+void LibraryListView::reset() {
+    QListView::reset();
+    forgetAccessibleRows();
+}
+
+void LibraryListView::rowsInserted(const QModelIndex &parent, int start, int end) {
+    QListView::rowsInserted(parent, start, end);
+    forgetAccessibleRows();
+}
+
+void LibraryListView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) {
+    forgetAccessibleRows();
+    QListView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void LibraryListView::forgetAccessibleRows() {
+    // Only an interface already made is told; none is made for it.
+    if (!QAccessible::isActive())
+        return;
+    if (auto *list =
+            dynamic_cast<LibraryListAccessible *>(QAccessible::queryAccessibleInterface(this)))
+        list->forgetRows();
+}
+
+QList<std::pair<QString, Action>> LibraryListView::namedActions(const QModelIndex &index) const {
+    QList<std::pair<QString, Action>> out;
+    if (!index.isValid())
+        return out;
+    if (isFolderRow(index)) {
+        out.append({tr("Open"), Action::activate});
+        out.append({FileItemDelegate::actionName(Action::showMore), Action::showMore});
+        return out;
+    }
+    for (const Action action : m_delegate->availableActions(index))
+        out.append({FileItemDelegate::actionName(action), action});
+    return out;
+}
+
+QStringList LibraryListView::accessibleActionNames(const QModelIndex &index) const {
+    QStringList names;
+    for (const auto &[name, action] : namedActions(index))
+        names.append(name);
+    return names;
+}
+
+void LibraryListView::triggerAccessibleAction(const QModelIndex &index, const QString &name) {
+    const QList<std::pair<QString, Action>> offered = namedActions(index);
+    const auto it = std::find_if(offered.begin(), offered.end(),
+                                 [&name](const auto &entry) { return entry.first == name; });
+    if (it == offered.end())
+        return;
+    const Action action = it->second;
+    // Later, from the event loop: an action may open a dialog, and the screen reader that asked
+    // must get its answer first.
+    const QPersistentModelIndex row(index);
+    QMetaObject::invokeMethod(
+        this,
+        [this, row, action] {
+            if (!row.isValid())
+                return;
+            const QModelIndex at(row);
+            setCurrentIndex(at);
+            scrollTo(at);
+            const QPoint menuAt = viewport()->mapToGlobal(visualRect(at).center());
+            const qint64 id = at.data(Role::IdRole).toLongLong();
+            if (isFolderRow(at)) {
+                if (action == Action::activate)
+                    Q_EMIT m_delegate->folderActivated(id);
+                else
+                    Q_EMIT m_delegate->folderMenuRequested(id, menuAt);
+                return;
+            }
+            // The row may have changed meanwhile (a download that ended): only what it still
+            // offers is done.
+            if (m_delegate->availableActions(at).contains(action))
+                Q_EMIT m_delegate->actionTriggered(action, at, menuAt);
+        },
+        Qt::QueuedConnection);
+}
+
+QString LibraryListView::accessibleKeyBinding(const QModelIndex &index, const QString &name) const {
+    const QList<std::pair<QString, Action>> offered = namedActions(index);
+    const auto it = std::find_if(offered.begin(), offered.end(),
+                                 [&name](const auto &entry) { return entry.first == name; });
+    if (it == offered.end())
+        return {};
+    const QList<Action> actions = m_delegate->availableActions(index);
+    const auto first = [&actions](std::initializer_list<Action> among) {
+        for (const Action a : among)
+            if (actions.contains(a))
+                return std::optional<Action>(a);
+        return std::optional<Action>();
+    };
+    const auto keyName = [](Qt::Key key) {
+        return QKeySequence(key).toString(QKeySequence::NativeText);
+    };
+    const Action action = it->second;
+    if (isFolderRow(index))
+        return keyName(action == Action::activate ? Qt::Key_Return : Qt::Key_Menu);
+    if (action == Action::showMore)
+        return keyName(Qt::Key_Menu);
+    if (action == Action::remove)
+        return keyName(Qt::Key_Delete);
+    if (first({Action::activate, Action::showDetails}) == action)
+        return keyName(Qt::Key_Return);
+    if (first({Action::pause, Action::resume, Action::retry}) == action)
+        return keyName(Qt::Key_Space);
+    return {};
+}
+
+QString LibraryListView::accessibleKeyHint(const QModelIndex &index) const {
+    if (!index.isValid())
+        return {};
+    if (isFolderRow(index))
+        return QStringList{tr("Enter opens the folder"), tr("Menu key opens the menu")}.join(
+            QStringLiteral("; "));
+    const QList<Action> actions = m_delegate->availableActions(index);
+    QStringList hints;
+    if (actions.contains(Action::activate))
+        hints.append(tr("Enter plays"));
+    else if (actions.contains(Action::showDetails))
+        hints.append(tr("Enter shows why it failed"));
+    if (actions.contains(Action::pause))
+        hints.append(tr("Space pauses"));
+    else if (actions.contains(Action::resume))
+        hints.append(tr("Space resumes"));
+    else if (actions.contains(Action::retry))
+        hints.append(tr("Space retries"));
+    if (actions.contains(Action::remove))
+        hints.append(tr("Delete removes"));
+    if (actions.contains(Action::showMore))
+        hints.append(tr("Menu key opens the menu"));
+    return hints.join(QStringLiteral("; "));
 }
 
 void LibraryListView::repaintThumbnail(const QString &url) {

@@ -4,6 +4,7 @@
 #include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
 #include "core/util/log_categories.h"
+#include "ui/widgets/file_item/file_item_delegate.h"
 #include "ui/widgets/menus/menu_icons.h"
 
 #include <QFontMetrics>
@@ -65,14 +66,6 @@ MenuDialog::MenuDialog(std::shared_ptr<LibraryStore> store, qreal dx, qreal dy,
             m_rootFolders.append(folder);
     }
 
-    m_folderTree = new FolderTreeMenu(this, this);
-    m_folderTree->setObjectName(QStringLiteral("folderTree"));
-    m_folderTree->setTitle(l10n.addToFolder());
-    m_folderTree->setIcon(menuGlyphIcon(MenuGlyph::folder, glyph));
-    buildTreeFolder(m_folderTree, m_rootFolders);
-    m_addToFolder = addMenu(m_folderTree);
-    m_addToFolder->setEnabled(!m_rootFolders.isEmpty());
-
     const auto entry = [this](MenuGlyph icon, const QString &text, const QColor &color,
                               const std::function<void()> &callback) {
         QAction *action = addAction(menuGlyphIcon(icon, color), text);
@@ -82,6 +75,20 @@ MenuDialog::MenuDialog(std::shared_ptr<LibraryStore> store, qreal dx, qreal dy,
         });
         return action;
     };
+    // Named as the row's retry chip is.
+    if (m_callbacks.onRetry)
+        m_retry =
+            entry(MenuGlyph::retry, FileItemDelegate::actionName(FileItemDelegate::Action::retry),
+                  glyph, m_callbacks.onRetry);
+
+    m_folderTree = new FolderTreeMenu(this, this);
+    m_folderTree->setObjectName(QStringLiteral("folderTree"));
+    m_folderTree->setTitle(l10n.addToFolder());
+    m_folderTree->setIcon(menuGlyphIcon(MenuGlyph::folder, glyph));
+    buildTreeFolder(m_folderTree, m_rootFolders);
+    m_addToFolder = addMenu(m_folderTree);
+    m_addToFolder->setEnabled(!m_rootFolders.isEmpty());
+
     m_copyUrl = entry(MenuGlyph::copy, l10n.copyUrl(), glyph, m_callbacks.onCopyUrl);
     m_showFolder = entry(MenuGlyph::copy, l10n.showFolder(), glyph, m_callbacks.onShowInFolder);
     m_delete = entry(MenuGlyph::remove, l10n.delete_(), glyph, m_callbacks.onDelete);

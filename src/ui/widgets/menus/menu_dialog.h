@@ -1,8 +1,8 @@
 #pragma once
-// The item menu of a library row: "Add to Folder" with a cascading tree of the user's folders,
-// then "Copy Url", "Show in Folder", "Delete" and "Share". It only reports the choice; the row's
-// owner (FileActions) carries it out. Opened at a point of the screen, it deletes itself once it
-// has closed.
+// The item menu of a library row: "Retry" for a row that offers it, "Add to Folder" with a
+// cascading tree of the user's folders, then "Copy Url", "Show in Folder", "Delete" and "Share". It
+// only reports the choice; the row's owner (FileActions) carries it out. Opened at a point of the
+// screen, it deletes itself once it has closed.
 
 #include "core/library/ydl_folder.h"
 
@@ -16,6 +16,9 @@
 class LibraryStore;
 
 struct MenuDialogCallbacks {
+    // Set only for a row that can be retried (failed, paused, or done with its file gone); the
+    // menu then starts with "Retry".
+    std::function<void()> onRetry;
     std::function<void(const YdlFolder &folder)> onAddToFolder;
     std::function<void()> onCopyUrl;
     std::function<void()> onDelete;
@@ -53,6 +56,7 @@ public:
     void buildTreeFolder(QMenu *menu, const QList<YdlFolder> &folders);
 
     QMenu *folderTree() const { return m_folderTree; }
+    QAction *retryAction() const { return m_retry; } // null when the row offers no retry
     QAction *addToFolderAction() const { return m_addToFolder; }
     QAction *copyUrlAction() const { return m_copyUrl; }
     QAction *showFolderAction() const { return m_showFolder; }
@@ -73,6 +77,7 @@ private:
     // Every folder the tree has shown, by id, as it was read.
     QHash<qint64, YdlFolder> m_folders;
     QMenu *m_folderTree;
+    QAction *m_retry = nullptr;
     QAction *m_addToFolder;
     QAction *m_copyUrl;
     QAction *m_showFolder;

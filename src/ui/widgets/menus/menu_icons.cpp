@@ -22,6 +22,8 @@ const char *glyphSvg(MenuGlyph glyph) {
     case MenuGlyph::share:
         return "<circle cx='17.5' cy='5.75' r='2.25'/><circle cx='6.5' cy='12' r='2.25'/>"
                "<circle cx='17.5' cy='18.25' r='2.25'/><path d='M8.5 10.9l7-4M8.5 13.1l7 4'/>";
+    case MenuGlyph::retry:
+        return "<path d='M19.25 12a7.25 7.25 0 1 1-2.1-5.1'/><path d='M19.25 4.75v4.5h-4.5'/>";
     }
     return "";
 }

@@ -5,6 +5,6 @@
 #include <QColor>
 #include <QIcon>
 
-enum class MenuGlyph { folder, copy, remove, share };
+enum class MenuGlyph { folder, copy, remove, share, retry };
 
 QIcon menuGlyphIcon(MenuGlyph glyph, const QColor &color);

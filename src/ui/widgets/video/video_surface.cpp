@@ -281,8 +281,9 @@ void VideoSurface::retranslate() {
     if (m_placeholder)
         m_placeholder->setText(video_texts::noPicture());
     m_seek->setAccessibleName(video_texts::seek());
+    m_seek->setToolTip(video_texts::withKeys(video_texts::seek(), {Qt::Key_Left, Qt::Key_Right}));
     m_volume->setAccessibleName(video_texts::volume());
-    m_volume->setToolTip(video_texts::volume());
+    m_volume->setToolTip(video_texts::withKeys(video_texts::volume(), {Qt::Key_Up, Qt::Key_Down}));
     refreshFromPlayer();
     onProviderChanged();
 }
@@ -293,11 +294,11 @@ void VideoSurface::refreshFromPlayer() {
     m_play->setIcon(whiteIcon(paused ? "ic_play" : "ic_pause", 22));
     const QString playText = paused ? video_texts::play() : video_texts::pause();
     m_play->setAccessibleName(playText);
-    m_play->setToolTip(playText);
+    m_play->setToolTip(video_texts::withKeys(playText, {Qt::Key_Space}));
     m_mute->setIcon(whiteIcon(mpv->isMuted() ? "ic_volume_off" : "ic_volume", 22));
     const QString muteText = mpv->isMuted() ? video_texts::unmute() : video_texts::mute();
     m_mute->setAccessibleName(muteText);
-    m_mute->setToolTip(muteText);
+    m_mute->setToolTip(video_texts::withKeys(muteText, {Qt::Key_M}));
     if (!m_volume->isSliderDown()) {
         const QSignalBlocker block(m_volume);
         m_volume->setValue(int(mpv->volume()));
@@ -306,7 +307,7 @@ void VideoSurface::refreshFromPlayer() {
     m_fullScreen->setIcon(whiteIcon(full ? "ic_fullscreen_exit" : "ic_fullscreen", 22));
     const QString fullText = full ? video_texts::leaveFullScreen() : video_texts::fullScreen();
     m_fullScreen->setAccessibleName(fullText);
-    m_fullScreen->setToolTip(fullText);
+    m_fullScreen->setToolTip(video_texts::withKeys(fullText, {full ? Qt::Key_Escape : Qt::Key_F}));
     if (mpv->isPlaying())
         m_tick->start();
     else

@@ -4,9 +4,22 @@
 // the video view, the player page and the mini player.
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QString>
+#include <QStringList>
+
+#include <initializer_list>
 
 namespace video_texts {
+
+// A control's tooltip naming the keys that do the same: "Mute (M)". Key names are the
+// platform's own, in the language in force.
+inline QString withKeys(const QString &text, std::initializer_list<int> keys) {
+    QStringList names;
+    for (const int key : keys)
+        names.append(QKeySequence(key).toString(QKeySequence::NativeText));
+    return QStringLiteral("%1 (%2)").arg(text, names.join(QStringLiteral(", ")));
+}
 
 inline QString back() {
     return QCoreApplication::translate("VideoPlayer", "Back");

@@ -1,0 +1,62 @@
+#include "ui/widgets/choice_button_accessible.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QSet>
+
+namespace {
+QSet<QString> &registeredClasses() {
+    static QSet<QString> classes;
+    return classes;
+}
+
+QAccessibleInterface *choiceButtonAccessible(const QString &className, QObject *object) {
+    if (!registeredClasses().contains(className))
+        return nullptr;
+    if (auto *button = qobject_cast<QAbstractButton *>(object))
+        return new ChoiceButtonAccessible(button);
+    return nullptr;
+}
+} // namespace
+
+ChoiceButtonAccessible::ChoiceButtonAccessible(QAbstractButton *button)
+    : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+void ChoiceButtonAccessible::registerClass(const char *className) {
+    static const bool installed = [] {
+        QAccessible::installFactory(choiceButtonAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    registeredClasses().insert(QString::fromLatin1(className));
+}
+
+QAbstractButton *ChoiceButtonAccessible::button() const {
+    return static_cast<QAbstractButton *>(widget());
+}
+
+QString ChoiceButtonAccessible::text(QAccessible::Text t) const {
+    QString text = QAccessibleWidget::text(t);
+    // Unless named otherwise, a choice is called what it reads.
+    if (t == QAccessible::Name && text.isEmpty())
+        text = button()->text().remove(QLatin1Char('&'));
+    return text;
+}
+
+QAccessible::State ChoiceButtonAccessible::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = button()->isChecked();
+    return s;
+}
+
+QStringList ChoiceButtonAccessible::actionNames() const {
+    return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+}
+
+void ChoiceButtonAccessible::doAction(const QString &actionName) {
+    if ((actionName == pressAction() || actionName == toggleAction()) && widget()->isEnabled())
+        button()->click();
+    else
+        QAccessibleWidget::doAction(actionName);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What screen readers see of a button that stands for one choice of a group (a navigation pane
+// item, a half of the theme switch): a radio button, checked while its choice is in force,
+// whose actions do what a click does. Qt's own "Toggle" would only flip the check and leave
+// the page or the theme as it was. Such buttons register their class once, when first made.
+
+#include <QAccessibleWidget>
+
+class QAbstractButton;
+
+class ChoiceButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit ChoiceButtonAccessible(QAbstractButton *button);
+
+    // Buttons of this class (a QAbstractButton subclass) get this interface.
+    static void registerClass(const char *className);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+
+private:
+    QAbstractButton *button() const;
+};
