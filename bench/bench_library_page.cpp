@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,9 +27,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListView>
+#include <QNetworkCacheMetaData>
+#include <QNetworkDiskCache>
+#include <QNetworkRequest>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -363,13 +367,18 @@ int main(int argc, char **argv) {
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "JPG", 85);
+        QNetworkDiskCache disk;
+        disk.setCacheDirectory(cacheDir.path());
         for (int records : sizes)
             for (int n = records; n > records - 200 && n > 0; --n) {
-                QSaveFile file(ThumbnailCache::diskPath(
-                    cacheDir.path(), QStringLiteral("http://127.0.0.1/thumb/%1.jpg").arg(n)));
-                if (file.open(QIODevice::WriteOnly)) {
-                    file.write(jpeg);
-                    file.commit();
+                QNetworkCacheMetaData meta;
+                meta.setUrl(QUrl(QStringLiteral("http://127.0.0.1/thumb/%1.jpg").arg(n)));
+                meta.setRawHeaders({{"Content-Type", "image/jpeg"}});
+                meta.setAttributes({{QNetworkRequest::HttpStatusCodeAttribute, 200}});
+                meta.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(1));
+                if (QIODevice *file = disk.prepare(meta)) {
+                    file->write(jpeg);
+                    disk.insert(file);
                 }
             }
     }

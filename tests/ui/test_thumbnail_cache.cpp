@@ -4,8 +4,12 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QNetworkAccessManager>
+#include <QNetworkCacheMetaData>
+#include <QNetworkDiskCache>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -23,6 +27,37 @@ QByteArray pngBytes(QSize size, QColor colour) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// A picture that barely compresses: its size on disk is about its pixel count times three.
+QByteArray noisyPngBytes(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, QRandomGenerator::global()->generate() | 0xff000000u);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Whether the disk cache in `directory` holds an answer for `url`.
+bool onDisk(const QString &directory, const QString &url) {
+    QNetworkDiskCache probe;
+    probe.setCacheDirectory(directory);
+    return probe.metaData(QUrl(url)).isValid();
+}
+
+// What the disk cache in `directory` takes up.
+qint64 diskBytes(const QString &directory) {
+    qint64 total = 0;
+    QDirIterator it(directory, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
 }
 
 // Waits until `cache` reports `url` ready or failed; true when it is ready.
@@ -54,6 +89,7 @@ public:
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                     socket->readAll();
+                    ++m_requests;
                     socket->write(m_response);
                     socket->disconnectFromHost();
                 });
@@ -63,10 +99,12 @@ public:
     QString url(const QString &path) const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
     }
+    int requests() const { return m_requests; }
 
 private:
     QTcpServer m_server;
     QByteArray m_response;
+    int m_requests = 0;
 };
 
 } // namespace
@@ -105,8 +143,9 @@ private Q_SLOTS:
                             "image/png");
     }
 
-    // An image arrives scaled and cropped to the box; a second cache on the same directory
-    // serves it from disk without asking the server again.
+    // An image arrives scaled and cropped to the box; another size, and a second cache on the
+    // same directory, are served from disk without asking the server again (which sends no
+    // caching headers at all).
     void loadsThenServesFromDisk() {
         const QString url = m_server.url(QStringLiteral("/wide.png")).toString();
         {
@@ -126,8 +165,7 @@ private Q_SLOTS:
             QCOMPARE(cache.get(url, {50, 50}, 2.0)->size(), QSize(100, 100));
             QCOMPARE(m_server.requestCount(QStringLiteral("/wide.png")), 1);
         }
-        QVERIFY(
-            QFile::exists(ThumbnailCache::diskPath(m_dir.filePath(QStringLiteral("disk")), url)));
+        QVERIFY(onDisk(m_dir.filePath(QStringLiteral("disk")), url));
 
         ThumbnailCache second(options(QStringLiteral("disk")));
         QVERIFY(!second.get(url, {128, 72}));
@@ -158,7 +196,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         QCOMPARE(m_server.requestCount(path), before + 1);
         // Nothing undecodable is kept on disk.
-        QVERIFY(!QFile::exists(ThumbnailCache::diskPath(o.directory, url)));
+        QVERIFY(!onDisk(o.directory, url));
 
         QTest::qWait(400);
         QVERIFY(!cache.get(url, {128, 72}));
@@ -253,36 +291,54 @@ private Q_SLOTS:
         delete network;
     }
 
-    // Above its size cap the disk cache lets the least recently used files go first and keeps
-    // what just arrived.
-    void diskCacheStaysUnderItsCap() {
-        ThumbnailCache::Options o = options(QStringLiteral("capped"));
-        o.maxDiskBytes = 20 * 1024;
-        QDir().mkpath(o.directory);
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        QStringList seeded;
-        for (int i = 0; i < 6; ++i) { // 24 KB of older pictures, the first the oldest
-            const QString path = o.directory + QStringLiteral("/old%1").arg(i);
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(4096, 'x'));
-            file.flush(); // so that closing does not touch the time again
-            file.setFileTime(now.addSecs(-3600 + i * 60), QFileDevice::FileModificationTime);
-            file.close();
-            seeded.append(path);
-        }
-        ThumbnailCache cache(o);
-        const QString url = m_server.url(QStringLiteral("/square.png")).toString();
+    // What the server says about caching is honoured: an answer it forbids storing, or one
+    // already expired, is asked for again at the next load.
+    void honoursCachingHeaders_data() {
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("no-store") << QByteArray("Cache-Control: no-store");
+        QTest::newRow("no-cache") << QByteArray("Cache-Control: no-cache");
+        QTest::newRow("expired") << QByteArray("Expires: Thu, 01 Jan 2015 00:00:00 GMT");
+    }
+    void honoursCachingHeaders() {
+        QFETCH(QByteArray, header);
+        const QByteArray body = pngBytes({16, 16}, Qt::magenta);
+        RawServer raw("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n" + header +
+                      "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                      "\r\nConnection: close\r\n\r\n" + body);
+        ThumbnailCache cache(options(QStringLiteral("headers-") + QTest::currentDataTag()));
+        const QString url = raw.url(QStringLiteral("/thumb.png"));
         QVERIFY(!cache.get(url, {16, 16}));
         QVERIFY(settle(cache, url));
-        QTRY_VERIFY(!QFile::exists(seeded[0]));
-        QTRY_VERIFY(!QFile::exists(seeded[1]));
-        QVERIFY(QFile::exists(seeded[5]));
-        QVERIFY(QFile::exists(ThumbnailCache::diskPath(o.directory, url)));
-        qint64 total = 0;
-        for (const QFileInfo &f : QDir(o.directory).entryInfoList(QDir::Files))
-            total += f.size();
-        QVERIFY(total <= o.maxDiskBytes);
+        QVERIFY(!cache.get(url, {32, 32})); // another size: loaded again
+        QVERIFY(settle(cache, url));
+        QCOMPARE(raw.requests(), 2);
+    }
+
+    // Above its size cap the disk cache lets the oldest answers go and keeps what just arrived;
+    // the files an earlier version left directly in the directory are cleared away.
+    void diskCacheStaysUnderItsCap() {
+        ThumbnailCache::Options o = options(QStringLiteral("capped"));
+        o.maxDiskBytes = 40 * 1024;
+        QDir().mkpath(o.directory);
+        const QString leftover = o.directory + QStringLiteral("/") + QString(40, u'a');
+        QFile file(leftover);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+
+        ThumbnailCache cache(o);
+        QStringList urls;
+        for (int i = 0; i < 12; ++i) { // about 96 KB in all, each about 8 KB
+            const QString path = QStringLiteral("/capped%1.png").arg(i);
+            m_server.addContent(path, noisyPngBytes({48, 48}), "image/png");
+            urls.append(m_server.url(path).toString());
+            QVERIFY(!cache.get(urls.last(), {16, 16}));
+            QVERIFY(settle(cache, urls.last()));
+            QVERIFY(diskBytes(o.directory) <= o.maxDiskBytes);
+        }
+        QTRY_VERIFY(!QFile::exists(leftover));
+        QVERIFY(!onDisk(o.directory, urls.first()));
+        QVERIFY(onDisk(o.directory, urls.last()));
     }
 };
 

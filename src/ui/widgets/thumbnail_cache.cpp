@@ -4,25 +4,23 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
+#include <QNetworkCacheMetaData>
+#include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcThumbnails, "reelvault.thumbnails")
 
@@ -34,6 +32,53 @@ QString defaultDirectory() {
         base = platform::resourceDirectory() + QStringLiteral("/cache");
     return base + QStringLiteral("/thumbnails");
 }
+
+// How long an answer without an expiry of its own stays fresh at most.
+constexpr qint64 kLongestAssumedFreshSecs = 7 * 24 * 3600;
+
+// A disk cache that gives answers without an expiry of their own one, the way HTTP lets a cache
+// guess (a tenth of the time since Last-Modified, else the longest): Qt's network layer takes
+// such answers as stale at once and asks the server again at every load, which would make the
+// cache useless against the many image servers that send no caching headers. Answers that say
+// no-store or no-cache are not stored at all; must-revalidate ones are always asked again.
+class ThumbnailDiskCache final : public QNetworkDiskCache {
+public:
+    ThumbnailDiskCache(const QString &directory, qint64 cap, QObject *parent)
+        : QNetworkDiskCache(parent)
+        , m_cap(cap) {
+        setCacheDirectory(directory);
+        setMaximumCacheSize(cap);
+    }
+
+    void insert(QIODevice *device) override {
+        // Qt trims the oldest answers before it adds the new one, so the new one would end up
+        // above the cap; trimming against the cap less its size keeps the cap a cap.
+        setMaximumCacheSize(qMax<qint64>(1, m_cap - (device ? device->size() : 0)));
+        QNetworkDiskCache::insert(device);
+        setMaximumCacheSize(m_cap);
+    }
+
+    QIODevice *prepare(const QNetworkCacheMetaData &metaData) override {
+        return QNetworkDiskCache::prepare(withExpiry(metaData));
+    }
+    void updateMetaData(const QNetworkCacheMetaData &metaData) override {
+        QNetworkDiskCache::updateMetaData(withExpiry(metaData));
+    }
+
+private:
+    static QNetworkCacheMetaData withExpiry(QNetworkCacheMetaData metaData) {
+        if (metaData.expirationDate().isValid() || !metaData.saveToDisk())
+            return metaData;
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        qint64 lifetime = kLongestAssumedFreshSecs;
+        if (metaData.lastModified().isValid())
+            lifetime = qBound<qint64>(0, metaData.lastModified().secsTo(now) / 10, lifetime);
+        metaData.setExpirationDate(now.addSecs(lifetime));
+        return metaData;
+    }
+
+    qint64 m_cap;
+};
 
 // Scales `reader`'s image so that it covers `target` and crops the middle: thumbnails of any
 // shape fill their box the way a cover image does. Decoding at the scaled size keeps big JPEGs
@@ -77,11 +122,9 @@ void whenFinished(QObject *context, const QFuture<T> &future, Handler handle) {
 
 } // namespace
 
-// What a worker hands back: the images at the sizes asked, and the bytes written to disk.
+// What a worker hands back: the images at the sizes asked.
 struct ThumbnailCache::Decoded {
     QHash<QSize, QImage> images;
-    qint64 bytesWritten = 0;
-    bool fromDisk = false;
     bool ok = false;
 };
 
@@ -93,6 +136,13 @@ ThumbnailCache::ThumbnailCache(Options options, QNetworkAccessManager *network, 
         m_options.directory = defaultDirectory();
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
+    m_disk = m_network->cache();
+    if (!m_disk) {
+        auto *disk = new ThumbnailDiskCache(m_options.directory, m_options.maxDiskBytes, m_network);
+        m_network->setCache(disk); // owned by the manager from here on
+        m_disk = disk;
+        removeLeftoverFiles();
+    }
     // Decoding is short; two threads keep the other cores for the rest of the application.
     m_pool.setMaxThreadCount(2);
     m_memory.setMaxCost(qMax<qint64>(1, m_options.maxMemoryBytes / 1024)); // cost in KiB
@@ -125,9 +175,20 @@ bool ThumbnailCache::isLoadable(const QString &url) {
            !parsed.host().isEmpty();
 }
 
-QString ThumbnailCache::diskPath(const QString &directory, const QString &url) {
-    const QByteArray hash = QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1);
-    return directory + QLatin1Char('/') + QString::fromLatin1(hash.toHex());
+void ThumbnailCache::removeLeftoverFiles() {
+    // Earlier versions kept each image directly in the directory, named after the SHA-1 of its
+    // URL. The disk cache keeps its files in subfolders and would never count or trim those.
+    const QString directory = m_options.directory;
+    auto removed = QtConcurrent::run(&m_pool, [directory]() {
+        static const QRegularExpression kOldName(QStringLiteral("^[0-9a-f]{40}$"));
+        QDirIterator it(directory, QDir::Files | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            if (kOldName.match(it.fileName()).hasMatch())
+                QFile::remove(it.filePath());
+        }
+    });
+    Q_UNUSED(removed);
 }
 
 QString ThumbnailCache::memoryKey(const QString &url, QSize pixelSize) {
@@ -169,59 +230,17 @@ std::optional<QPixmap> ThumbnailCache::get(const QString &url, QSize size, qreal
     auto pending = m_pending.find(url);
     if (pending != m_pending.end()) {
         // A load is running; it decodes this size too if it has not decoded yet. Otherwise the
-        // next get() after ready() starts a decode from disk.
+        // next get() after ready() loads again, from the disk cache.
         pending->sizes.insert(pixels);
         return std::nullopt;
     }
     Pending p;
     p.sizes.insert(pixels);
+    p.queued = true;
     m_pending.insert(url, p);
-    startDiskOrNetwork(url);
+    m_queue.append(url);
+    startNextRequests();
     return std::nullopt;
-}
-
-void ThumbnailCache::startDiskOrNetwork(const QString &url) {
-    const QString path = diskPath(m_options.directory, url);
-    const QList<QSize> sizes = m_pending.value(url).sizes.values();
-    // The disk is asked off the GUI thread too: a slow or sleeping disk must not stall a scroll.
-    auto future = QtConcurrent::run(&m_pool, [path, sizes]() {
-        Decoded d;
-        d.fromDisk = true;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return d;
-        const QByteArray bytes = file.readAll();
-        file.close();
-        for (const QSize &s : sizes) {
-            QBuffer buffer;
-            buffer.setData(bytes);
-            buffer.open(QIODevice::ReadOnly);
-            QImageReader reader(&buffer);
-            QImage image = readCovering(reader, s);
-            if (image.isNull())
-                return Decoded{{}, 0, true, false};
-            d.images.insert(s, std::move(image));
-        }
-        d.ok = true;
-        // Recently used files are the last to go when the disk cache is trimmed.
-        QFile touch(path);
-        if (touch.open(QIODevice::ReadWrite))
-            touch.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
-        return d;
-    });
-    whenFinished(this, future, [this, url](const Decoded &d) {
-        if (d.ok) {
-            handleDecoded(url, d);
-            return;
-        }
-        // Not on disk (or damaged there): ask the server.
-        auto it = m_pending.find(url);
-        if (it == m_pending.end())
-            return;
-        it->queued = true;
-        m_queue.append(url);
-        startNextRequests();
-    });
 }
 
 void ThumbnailCache::startNextRequests() {
@@ -242,6 +261,8 @@ void ThumbnailCache::startRequest(const QString &url) {
         return;
     }
     QNetworkRequest request{QUrl(url)};
+    // A thumbnail seen once shows without the network while its answer is fresh.
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     // Every redirect is checked below: only http(s) targets are followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
@@ -278,21 +299,21 @@ void ThumbnailCache::handleReply(QNetworkReply *reply, const QString &url) {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
         qCDebug(lcThumbnails) << "thumbnail failed" << url << status << reply->errorString();
+        forget(url, reply->url());
         markFailed(url);
     } else {
-        decode(url, reply->readAll());
+        decode(url, reply->url(), reply->readAll());
     }
     startNextRequests();
 }
 
-void ThumbnailCache::decode(const QString &url, const QByteArray &downloaded) {
+void ThumbnailCache::decode(const QString &url, const QUrl &answered,
+                            const QByteArray &downloaded) {
     const auto it = m_pending.constFind(url);
     if (it == m_pending.cend())
         return;
     const QList<QSize> sizes = it->sizes.values();
-    const QString directory = m_options.directory;
-    const QString path = diskPath(directory, url);
-    auto future = QtConcurrent::run(&m_pool, [downloaded, sizes, directory, path]() {
+    auto future = QtConcurrent::run(&m_pool, [downloaded, sizes]() {
         Decoded d;
         for (const QSize &s : sizes) {
             QBuffer buffer;
@@ -301,20 +322,17 @@ void ThumbnailCache::decode(const QString &url, const QByteArray &downloaded) {
             QImageReader reader(&buffer);
             QImage image = readCovering(reader, s);
             if (image.isNull())
-                return d; // not an image: nothing is kept on disk either
+                return d;
             d.images.insert(s, std::move(image));
         }
         d.ok = true;
-        // Only what decodes is kept. A failed write (full disk) only costs a later download.
-        QDir().mkpath(directory);
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(downloaded) == downloaded.size() &&
-            file.commit())
-            d.bytesWritten = downloaded.size();
         return d;
     });
-    whenFinished(this, future, [this, url](const Decoded &d) {
+    whenFinished(this, future, [this, url, answered](const Decoded &d) {
         if (!d.ok) {
+            // Only what decodes is kept: a page in place of an image is asked again after the
+            // retry delay, not served from the disk cache for as long as it claims to be fresh.
+            forget(url, answered);
             markFailed(url);
             return;
         }
@@ -330,11 +348,6 @@ void ThumbnailCache::handleDecoded(const QString &url, const Decoded &d) {
         m_memory.insert(memoryKey(url, it.key()), pixmap, cost);
         m_readySizes[url].insert(it.key());
     }
-    if (d.bytesWritten > 0) {
-        if (m_diskBytes >= 0)
-            m_diskBytes += d.bytesWritten;
-        trimDisk();
-    }
     Q_EMIT ready(url);
     Q_UNUSED(pending);
 }
@@ -346,38 +359,10 @@ void ThumbnailCache::markFailed(const QString &url) {
     Q_EMIT failed(url);
 }
 
-void ThumbnailCache::trimDisk() {
-    if (m_trimming || (m_diskBytes >= 0 && m_diskBytes <= m_options.maxDiskBytes))
+void ThumbnailCache::forget(const QString &url, const QUrl &answered) {
+    if (!m_disk)
         return;
-    m_trimming = true;
-    const QString directory = m_options.directory;
-    const qint64 cap = m_options.maxDiskBytes;
-    // Scans (first time) and trims in the background: the oldest files go until 90 % of the cap
-    // is left, so the next few downloads do not trim again.
-    auto future = QtConcurrent::run(&m_pool, [directory, cap]() {
-        QList<QFileInfo> files;
-        qint64 total = 0;
-        QDirIterator it(directory, QDir::Files | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
-            it.next();
-            files.append(it.fileInfo());
-            total += it.fileInfo().size();
-        }
-        if (total > cap) {
-            std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
-                return a.lastModified() < b.lastModified();
-            });
-            for (const QFileInfo &f : files) {
-                if (total <= cap * 9 / 10)
-                    break;
-                if (QFile::remove(f.absoluteFilePath()))
-                    total -= f.size();
-            }
-        }
-        return total;
-    });
-    whenFinished(this, future, [this](qint64 total) {
-        m_diskBytes = total;
-        m_trimming = false;
-    });
+    m_disk->remove(QUrl(url));
+    if (answered != QUrl(url))
+        m_disk->remove(answered);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Thumbnails of library items and playlist entries, loaded from their http(s) URLs without ever
 // blocking a paint: the rows ask get() while painting and repaint when ready() names their URL.
-// Scaled pixmaps stay in memory (least recently used first out), downloaded bytes on disk
-// (named after the SHA-1 of the URL, oldest first out above a size cap). Owned by whoever paints
-// thumbnails; shared() is the one the application uses.
+// Scaled pixmaps stay in memory (least recently used first out), downloaded answers in a
+// QNetworkDiskCache on the network manager (the servers' caching headers decide how long; oldest
+// first out above a size cap). Owned by whoever paints thumbnails; shared() is the one the
+// application uses.
 
 #include <QCache>
 #include <QHash>
@@ -17,13 +18,16 @@
 
 #include <optional>
 
+class QAbstractNetworkCache;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QUrl;
 
 // How big, how parallel and how patient a ThumbnailCache is.
 struct ThumbnailCacheOptions {
-    // Where downloaded images are kept; empty: the platform's cache location.
+    // Where downloaded answers are kept; empty: the platform's cache location.
     QString directory;
+    // The disk cache's cap (answers with their headers).
     qint64 maxDiskBytes = 200LL * 1024 * 1024;
     // Decoded pixmaps kept in memory, in bytes.
     qint64 maxMemoryBytes = 64LL * 1024 * 1024;
@@ -49,7 +53,8 @@ public:
     };
     Q_ENUM(State)
 
-    // `network` may be null: the cache then makes its own. It is not owned.
+    // `network` may be null: the cache then makes its own. It is not owned. A manager without a
+    // cache gets a disk cache in `options.directory`; one that has a cache keeps it.
     explicit ThumbnailCache(Options options = {}, QNetworkAccessManager *network = nullptr,
                             QObject *parent = nullptr);
     ~ThumbnailCache() override;
@@ -65,8 +70,6 @@ public:
 
     // Whether `url` may be loaded at all (http or https with a host).
     static bool isLoadable(const QString &url);
-    // The disk file for `url` in `directory`.
-    static QString diskPath(const QString &directory, const QString &url);
     QString directory() const { return m_options.directory; }
 
 Q_SIGNALS:
@@ -84,17 +87,21 @@ private:
     struct Decoded;
 
     static QString memoryKey(const QString &url, QSize pixelSize);
-    void startDiskOrNetwork(const QString &url);
+    void removeLeftoverFiles();
     void startNextRequests();
     void startRequest(const QString &url);
     void handleReply(QNetworkReply *reply, const QString &url);
-    void decode(const QString &url, const QByteArray &downloaded);
+    // `answered` is where the answer came from (after redirects).
+    void decode(const QString &url, const QUrl &answered, const QByteArray &downloaded);
     void handleDecoded(const QString &url, const Decoded &decoded);
     void markFailed(const QString &url);
-    void trimDisk();
+    // Drops what the disk cache holds for `url` (and where it was answered from): an error
+    // answer or one that does not decode never stands in for the image at the next load.
+    void forget(const QString &url, const QUrl &answered);
 
     Options m_options;
     QPointer<QNetworkAccessManager> m_network;
+    QPointer<QAbstractNetworkCache> m_disk; // the manager's cache, whoever made it
     QThreadPool m_pool;
     QCache<QString, QPixmap> m_memory;
     QHash<QString, QSet<QSize>> m_readySizes; // what m_memory may hold per URL
@@ -102,6 +109,4 @@ private:
     QList<QString> m_queue; // URLs waiting for a free request slot, in asking order
     int m_running = 0;
     QHash<QString, qint64> m_failedAt; // msecs since epoch
-    qint64 m_diskBytes = -1;           // unknown until the first scan
-    bool m_trimming = false;
 };
