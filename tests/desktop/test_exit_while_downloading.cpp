@@ -136,16 +136,18 @@ private Q_SLOTS:
             id = store->listAllFiles().first().id;
             jobDirectory = FileService::instance().jobDirectory(id);
             QSet<qint64> groups;
-            QTRY_VERIFY((groups = childGroups()).size() > 0);
-            QVERIFY(!liveMembers(groups).isEmpty());
+            // Between two steps a job briefly has no tool running: wait for a live one.
+            QTRY_VERIFY(!liveMembers(groups = childGroups()).isEmpty());
 
             window->close();
             ContentDialog *dialog = startup.app()->desktopIntegration()->confirmCloseDialog();
             QVERIFY(dialog);
             dialog->button(QStringLiteral("Confirm"))->click();
-            // The tools are gone at once; nothing was left for the job to report.
-            QVERIFY2(liveMembers(groups).isEmpty(),
-                     qPrintable(QString::number(liveMembers(groups).size())));
+            // The tools are killed at once (the kernel may take a moment to end a loaded
+            // process); nothing was left for the job to report.
+            QTRY_VERIFY2_WITH_TIMEOUT(liveMembers(groups).isEmpty(),
+                                      qPrintable(QString::number(liveMembers(groups).size())),
+                                      2000);
             QTest::qWait(500);
             QCOMPARE(store->getFile(id)->status, qint64(DownloadStatus::downloading));
             QVERIFY(QFileInfo(jobDirectory).isDir());
