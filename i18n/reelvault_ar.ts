@@ -815,4 +815,30 @@
         <translation>مفتاح Delete يحذف</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>التنقل</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>شعار Reelvault</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1، لا ملفات</numerusform>
+            <numerusform>%1، ملف واحد</numerusform>
+            <numerusform>%1، ملفان</numerusform>
+            <numerusform>%1، %n ملفات</numerusform>
+            <numerusform>%1، %n ملفًا</numerusform>
+            <numerusform>%1، %n ملف</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -811,4 +811,26 @@
         <translation>Delete সরিয়ে দেয়</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>নেভিগেশন</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>Reelvault লোগো</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>বন্ধ করুন</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1, %n টি ফাইল</numerusform>
+            <numerusform>%1, %n টি ফাইল</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -811,4 +811,26 @@
         <translation>Supr elimina</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>Logotipo de Reelvault</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1, %n archivo</numerusform>
+            <numerusform>%1, %n archivos</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

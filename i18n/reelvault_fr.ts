@@ -811,4 +811,26 @@
         <translation>Suppr supprime</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>Logo de Reelvault</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1, %n fichier</numerusform>
+            <numerusform>%1, %n fichiers</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -811,4 +811,26 @@
         <translation>Delete हटाता है</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>नेविगेशन</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>Reelvault लोगो</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1, %n फ़ाइल</numerusform>
+            <numerusform>%1, %n फ़ाइलें</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

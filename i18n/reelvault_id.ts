@@ -810,4 +810,25 @@
         <translation>Delete menghapus</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigasi</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>Logo Reelvault</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1, %n berkas</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -810,4 +810,25 @@
         <translation>Delete キーで削除</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>ナビゲーション</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>Reelvault のロゴ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1、%n 個のファイル</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -810,4 +810,25 @@
         <translation>Delete 키: 삭제</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>탐색</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>Reelvault 로고</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1, 파일 %n개</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

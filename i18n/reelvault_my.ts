@@ -810,4 +810,25 @@
         <translation>Delete ဖြင့် ဖယ်ရှားသည်</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>လမ်းညွှန်</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>Reelvault လိုဂို</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ပိတ်ရန်</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1၊ ဖိုင် %n ခု</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -811,4 +811,26 @@
         <translation>Delete remove</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegação</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>Logotipo do Reelvault</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1, %n arquivo</numerusform>
+            <numerusform>%1, %n arquivos</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

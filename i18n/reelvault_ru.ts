@@ -812,4 +812,27 @@
         <translation>Delete удаляет</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Навигация</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>Логотип Reelvault</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1, %n файл</numerusform>
+            <numerusform>%1, %n файла</numerusform>
+            <numerusform>%1, %n файлов</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -810,4 +810,25 @@
         <translation>Delete: ลบ</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>การนำทาง</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>โลโก้ Reelvault</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1, %n ไฟล์</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

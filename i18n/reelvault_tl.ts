@@ -811,4 +811,26 @@
         <translation>Inaalis ng Delete</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Nabigasyon</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>Logo ng Reelvault</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Isara</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1, %n file</numerusform>
+            <numerusform>%1, %n na file</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -810,4 +810,25 @@
         <translation>Delete kaldırır</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Gezinme</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>Reelvault logosu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1, %n dosya</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -810,4 +810,25 @@
         <translation>Delete xóa</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Điều hướng</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>Biểu trưng Reelvault</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1, %n tệp</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

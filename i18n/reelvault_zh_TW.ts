@@ -810,4 +810,25 @@
         <translation>Delete 鍵刪除</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Navigation</source>
+        <translation>導覽</translation>
+    </message>
+    <message>
+        <source>Reelvault logo</source>
+        <translation>Reelvault 標誌</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n file(s)</source>
+        <translation>
+            <numerusform>%1，%n 個檔案</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

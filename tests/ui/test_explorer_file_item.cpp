@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -241,8 +242,13 @@ private Q_SLOTS:
                           QPoint(row.right() - 20, row.center().y()));
         QCOMPARE(menu.size(), 2);
         QCOMPARE(opened.size(), 1);
+        // With the English catalogue, as the application always installs one.
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/reelvault_en.qm")));
+        QCoreApplication::installTranslator(&english);
         QCOMPARE(FileItemDelegate::accessibleText(f.model.index(1, 0)),
                  QStringLiteral("Travel, 3 files"));
+        QCoreApplication::removeTranslator(&english);
     }
 
     // The bar is filled to the percentage: at 37.4 % a point at 30 % of the bar is painted in

@@ -1,5 +1,6 @@
 #include "ui/widgets/info_bar.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -60,8 +61,8 @@ InfoBar::InfoBar(const QString &text, Severity severity, bool dark, QWidget *par
                                .arg(colors.glyph.name()));
     m_text->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 600;"));
     m_close->setText(QStringLiteral("\u2715"));
-    m_close->setAccessibleName(QStringLiteral("Close"));
-    m_close->setToolTip(QStringLiteral("Close"));
+    m_close->setAccessibleName(QCoreApplication::translate("Accessibility", "Close"));
+    m_close->setToolTip(QCoreApplication::translate("Accessibility", "Close"));
     m_close->setAutoRaise(true);
     m_close->setCursor(Qt::PointingHandCursor);
     m_close->setStyleSheet(

@@ -1,5 +1,6 @@
 #include "ui/widgets/logo_with_text.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -17,7 +18,7 @@ LogoWithText::LogoWithText(QWidget *parent)
     scaled.setDevicePixelRatio(dpr);
     m_logo->setPixmap(scaled);
     m_logo->setFixedHeight(kLogoHeight);
-    m_logo->setAccessibleName(QStringLiteral("Reelvault logo"));
+    m_logo->setAccessibleName(QCoreApplication::translate("Accessibility", "Reelvault logo"));
     m_text->setObjectName(QStringLiteral("logoText"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 0, 0, 0);

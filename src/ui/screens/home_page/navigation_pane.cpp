@@ -8,6 +8,7 @@
 #include "ui/widgets/logo_with_text.h"
 #include "ui/widgets/theme_switch.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -173,7 +174,7 @@ NavigationPane::NavigationPane(AppTheme *theme, QWidget *parent)
     auto *tabStops = new TabStopKeeper(this);
     m_themeSwitch->lightHalf()->installEventFilter(tabStops);
     m_themeSwitch->darkHalf()->installEventFilter(tabStops);
-    setAccessibleName(QStringLiteral("Navigation"));
+    setAccessibleName(QCoreApplication::translate("Accessibility", "Navigation"));
     setFixedWidth(kWidth);
     setAttribute(Qt::WA_StyledBackground, false);
 

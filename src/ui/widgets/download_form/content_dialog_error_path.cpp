@@ -4,6 +4,7 @@
 #include "ui/widgets/download_form/flyout_popup.h"
 #include "ui/widgets/update_dialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -44,7 +45,7 @@ ContentDialogErrorPath::ContentDialogErrorPath(QWidget *parent)
     // Title bar: logo, "Reelvault Downloader - ERROR", close.
     auto *logo = new QLabel(this);
     logo->setPixmap(scaledAsset(QStringLiteral(":/assets/images/logo.png"), kLogo, dpr));
-    logo->setAccessibleName(QStringLiteral("Reelvault logo"));
+    logo->setAccessibleName(QCoreApplication::translate("Accessibility", "Reelvault logo"));
     m_title->setText(QStringLiteral("Reelvault Downloader - ") + texts.error().toUpper());
     m_title->setTextFormat(Qt::PlainText);
     m_title->setStyleSheet(QStringLiteral("font-size: 12px;"));
@@ -52,8 +53,8 @@ ContentDialogErrorPath::ContentDialogErrorPath(QWidget *parent)
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_close->setText(QStringLiteral("✕"));
     m_close->setAutoRaise(true);
-    m_close->setAccessibleName(QStringLiteral("Close"));
-    m_close->setToolTip(QStringLiteral("Close"));
+    m_close->setAccessibleName(QCoreApplication::translate("Accessibility", "Close"));
+    m_close->setToolTip(QCoreApplication::translate("Accessibility", "Close"));
     m_close->setCursor(Qt::PointingHandCursor);
     m_close->setFocusPolicy(Qt::StrongFocus);
     auto *titleBar = new QHBoxLayout;

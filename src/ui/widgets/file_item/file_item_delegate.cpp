@@ -10,6 +10,7 @@
 #include "ui/widgets/thumbnail_cache.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -281,10 +282,12 @@ QString FileItemDelegate::percentText(double percent) {
 }
 
 QString FileItemDelegate::accessibleText(const QModelIndex &index) {
-    if (isFolderRow(index))
-        return QStringLiteral("%1, %2 files")
-            .arg(index.data(Qt::DisplayRole).toString())
-            .arg(index.data(Role::FolderFileCountRole).toInt());
+    if (isFolderRow(index)) {
+        const int count = index.data(Role::FolderFileCountRole).toInt();
+        const QString name = index.data(Qt::DisplayRole).toString();
+        return QCoreApplication::translate("Accessibility", "%1, %n file(s)", nullptr, count)
+            .arg(name);
+    }
     QString title = index.data(Qt::DisplayRole).toString();
     if (title.isEmpty())
         title = catalogue().reelvaultVideoWillBeHere();
