@@ -60,3 +60,15 @@ void ChoiceButtonAccessible::doAction(const QString &actionName) {
     else
         QAccessibleWidget::doAction(actionName);
 }
+
+void setChoiceChecked(QAbstractButton *button, bool checked) {
+    button->setAutoExclusive(false);
+    button->setChecked(checked);
+    button->setAutoExclusive(true);
+    if (QWidget *parent = button->parentWidget()) {
+        for (auto *sibling : parent->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+            if (sibling->isCheckable())
+                sibling->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
+}

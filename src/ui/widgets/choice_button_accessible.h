@@ -23,3 +23,8 @@ public:
 private:
     QAbstractButton *button() const;
 };
+
+// Checks or unchecks one choice of an auto-exclusive group, allowing none to be checked (the
+// exclusivity is lifted for the moment), and keeps every choice of the group a Tab stop
+// (checking one would take its siblings out of the Tab chain, as in a radio group).
+void setChoiceChecked(QAbstractButton *button, bool checked);

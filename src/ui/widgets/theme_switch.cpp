@@ -36,20 +36,8 @@ void ThemeSwitchHalf::setColors(const QColor &background, const QColor &content)
 
 void ThemeSwitchHalf::setSelected(bool selected) {
     m_selected = selected;
-    // In the system mode neither half is checked, which an auto-exclusive pair only allows
-    // while the exclusivity is lifted.
-    setAutoExclusive(false);
-    setChecked(selected);
-    setAutoExclusive(true);
-    // Checking one takes its siblings out of the Tab chain, as in a radio group; here every
-    // choice stays a Tab stop.
-    if (parentWidget()) {
-        for (auto *sibling :
-             parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
-            if (sibling->isCheckable())
-                sibling->setFocusPolicy(Qt::StrongFocus);
-        }
-    }
+    // In the system mode neither half is checked.
+    setChoiceChecked(this, selected);
     update();
 }
 

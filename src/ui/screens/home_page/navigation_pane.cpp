@@ -61,20 +61,8 @@ PaneItemButton::PaneItemButton(const PaneItem &item, QWidget *parent)
 
 void PaneItemButton::setSelectedState(bool selected) {
     m_selected = selected;
-    // An auto-exclusive button refuses to be unchecked while it is the checked one; the pane
-    // has no selection after the Download files button, so the exclusivity is lifted briefly.
-    setAutoExclusive(false);
-    setChecked(selected);
-    setAutoExclusive(true);
-    // Checking one takes its siblings out of the Tab chain, as in a radio group; here every
-    // choice stays a Tab stop.
-    if (parentWidget()) {
-        for (auto *sibling :
-             parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
-            if (sibling->isCheckable())
-                sibling->setFocusPolicy(Qt::StrongFocus);
-        }
-    }
+    // The pane has no selection after the Download files button.
+    setChoiceChecked(this, selected);
 }
 
 QColor PaneItemButton::iconColor() const {
