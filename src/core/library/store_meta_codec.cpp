@@ -4,6 +4,8 @@
 
 #include <zstd.h>
 
+#include <memory>
+
 namespace store_meta {
 
 namespace {
@@ -20,8 +22,14 @@ std::optional<QByteArray> pack(const QString &json) {
     if (utf8.size() > kMaxJsonBytes)
         return std::nullopt;
     QByteArray out(qsizetype(ZSTD_compressBound(size_t(utf8.size()))), Qt::Uninitialized);
-    const size_t n = ZSTD_compress(out.data(), size_t(out.size()), utf8.constData(),
-                                   size_t(utf8.size()), kLevel);
+    // One context per thread, reused: setting one up for every JSON (an import packs a hundred
+    // thousand) costs about as much as packing a small one.
+    thread_local const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(
+        ZSTD_createCCtx(), &ZSTD_freeCCtx);
+    const size_t n = context ? ZSTD_compressCCtx(context.get(), out.data(), size_t(out.size()),
+                                                 utf8.constData(), size_t(utf8.size()), kLevel)
+                             : ZSTD_compress(out.data(), size_t(out.size()), utf8.constData(),
+                                             size_t(utf8.size()), kLevel);
     if (ZSTD_isError(n))
         return QByteArray(); // cannot happen with a bound-sized buffer; unpack reports damage
     out.truncate(qsizetype(n));

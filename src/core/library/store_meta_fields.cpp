@@ -5,7 +5,12 @@
 
 #include "core/library/store_meta_fields.h"
 
+#include <bit>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -107,6 +112,9 @@ private:
                 out->append(m_s + runStart, m_i - runStart);
         };
         while (m_i < m_n) {
+            m_i = plainRunEnd(m_i);
+            if (m_i >= m_n)
+                break;
             const char16_t c = m_s[m_i].unicode();
             if (c == u'"') {
                 flushRun();
@@ -115,11 +123,7 @@ private:
             }
             if (c < 0x20)
                 return false;
-            if (c != u'\\') {
-                ++m_i;
-                continue;
-            }
-            flushRun();
+            flushRun(); // a backslash
             if (m_i + 1 >= m_n)
                 return false;
             const char16_t e = m_s[m_i + 1].unicode();
@@ -177,6 +181,35 @@ private:
             runStart = m_i;
         }
         return false;
+    }
+
+    // The first quote, backslash or control character at or after i (m_n when none): the
+    // characters a string's scan must look at. Strings are nearly all of an info JSON (format
+    // URLs, descriptions), so they are skipped eight characters at a time where the CPU can.
+    qsizetype plainRunEnd(qsizetype i) const {
+        const auto *p = reinterpret_cast<const char16_t *>(m_s);
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi16(u'"');
+        const __m128i backslash = _mm_set1_epi16(u'\\');
+        const __m128i belowSpace = _mm_set1_epi16(0x1f);
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 8 <= m_n; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            // A character below 0x20 is one that saturating subtraction of 0x1f takes to zero.
+            const __m128i hits =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, backslash)),
+                             _mm_cmpeq_epi16(_mm_subs_epu16(v, belowSpace), zero));
+            const int mask = _mm_movemask_epi8(hits);
+            if (mask)
+                return i + std::countr_zero(unsigned(mask)) / 2;
+        }
+#endif
+        for (; i < m_n; ++i) {
+            const char16_t c = p[i];
+            if (c == u'"' || c == u'\\' || c < 0x20)
+                return i;
+        }
+        return m_n;
     }
 
     bool skipLiteral(QStringView word) {

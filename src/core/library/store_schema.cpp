@@ -357,7 +357,45 @@ using Migration = void (*)(const QSqlDatabase &, const QString &);
 constexpr Migration kMigrations[] = {migrateTo1, migrateTo2, migrateTo3, migrateTo4, migrateTo5};
 static_assert(std::size(kMigrations) == LibraryStore::kSchemaVersion);
 
+constexpr const char *kTitleInsertTrigger = "ydl_file_title_insert";
+
 } // namespace
+
+BulkTitleIndex::BulkTitleIndex(const QSqlDatabase &db, const QString &databasePath)
+    : m_db(db)
+    , m_path(databasePath) {
+    QSqlQuery trigger(m_db);
+    trigger.prepare(
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"));
+    trigger.addBindValue(QString::fromLatin1(kTitleInsertTrigger));
+    store_sql::exec(trigger, m_path, QStringLiteral("read the title index's trigger"));
+    if (!trigger.next())
+        return;
+    m_triggerSql = trigger.value(0).toString();
+    trigger.finish();
+    store_sql::execDirect(
+        m_db, m_path,
+        QStringLiteral("DROP TRIGGER %1").arg(QString::fromLatin1(kTitleInsertTrigger)));
+}
+
+void BulkTitleIndex::finish() {
+    // The files the trigger would have taken are exactly those the title table lacks (the
+    // store's other writes keep it complete). The search index first, while they still lack.
+    store_sql::execDirect(
+        m_db, m_path,
+        QStringLiteral("INSERT INTO ydl_file_search(rowid, title, meta_title) "
+                       "SELECT f.id, f.title, f.meta_title FROM ydl_file f WHERE NOT EXISTS "
+                       "(SELECT 1 FROM ydl_file_title t WHERE t.id = f.id) ORDER BY f.id"));
+    store_sql::execDirect(
+        m_db, m_path,
+        QStringLiteral("INSERT INTO ydl_file_title(id, title, meta_title, status, format) "
+                       "SELECT f.id, f.title, f.meta_title, f.status, f.format FROM ydl_file f "
+                       "WHERE NOT EXISTS (SELECT 1 FROM ydl_file_title t WHERE t.id = f.id) "
+                       "ORDER BY f.id"));
+    if (!m_triggerSql.isEmpty())
+        store_sql::execDirect(m_db, m_path, m_triggerSql);
+    m_triggerSql.clear();
+}
 
 int schemaVersion(const QSqlDatabase &db, const QString &databasePath) {
     QSqlQuery query(db);

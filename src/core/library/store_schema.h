@@ -16,4 +16,23 @@ void migrate(const QSqlDatabase &db, const QString &databasePath);
 // The stored version of a database.
 int schemaVersion(const QSqlDatabase &db, const QString &databasePath);
 
+// Lets one transaction that adds many files fill the title table and its search index once, at
+// the end, instead of row by row through the insert trigger (which costs more than writing the
+// files themselves). Construct it inside the open transaction before the files are inserted: it
+// suspends the trigger; finish() adds every file missing from the title table and its index and
+// puts the trigger back. Both steps belong to the transaction, so a rollback restores the
+// trigger as well. Throws LibraryStoreError.
+class BulkTitleIndex final {
+public:
+    BulkTitleIndex(const QSqlDatabase &db, const QString &databasePath);
+    BulkTitleIndex(const BulkTitleIndex &) = delete;
+    BulkTitleIndex &operator=(const BulkTitleIndex &) = delete;
+    void finish();
+
+private:
+    QSqlDatabase m_db;
+    QString m_path;
+    QString m_triggerSql; // empty: the database had no insert trigger to suspend
+};
+
 } // namespace store_schema

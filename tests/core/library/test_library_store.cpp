@@ -502,6 +502,15 @@ private Q_SLOTS:
             << "{\"title\":null,\"thumbnail\":5,\"artists\":[1,\"x\"]}" << QStringList{"", "", ""};
         QTest::newRow("empty artists")
             << "{\"artists\":[],\"title\":\"t\"}" << QStringList{"t", "", ""};
+        // Texts longer than the scan's blocks of eight, with the characters it stops at in
+        // the middle, at a block's last place and past the last whole block; the Hangul and
+        // halfwidth characters lie above 0x8000, where a signed comparison would see controls.
+        QTest::newRow("long texts")
+            << QString::fromUtf8("{\"title\":\"한국어 제목입니다 ｱｲｳ \\\"quoted\\\" \\u00e9 end\","
+                                 "\"thumbnail\":\"http://img.example/abcdefgh\","
+                                 "\"artists\":[\"0123456\\\\abcdefghijklmnopq\"]}")
+            << QStringList{QString::fromUtf8("한국어 제목입니다 ｱｲｳ \"quoted\" é end"),
+                           "http://img.example/abcdefgh", "0123456\\abcdefghijklmnopq"};
         QTest::newRow("last duplicate wins")
             << "{\"title\":\"a\",\"title\":\"b\"}" << QStringList{"b", "", ""};
         const QStringList none{"", "", ""};
@@ -512,6 +521,10 @@ private Q_SLOTS:
         QTest::newRow("not json") << "<html>" << none;
         QTest::newRow("empty text") << "" << none;
         QTest::newRow("raw control char") << "{\"title\":\"a\tb\"}" << none;
+        QTest::newRow("raw control char in a long text")
+            << QString::fromUtf8("{\"title\":\"제목입니다 abcdefghij\x01"
+                                 "klm\"}")
+            << none;
         QTest::newRow("deep nesting")
             << QStringLiteral("{\"title\":\"t\",\"x\":") + QString(200000, u'[') +
                    QString(200000, u']') + QStringLiteral("}")
@@ -1001,9 +1014,21 @@ private Q_SLOTS:
             QCOMPARE(oldId % 2 == 1, mix.files.contains(listing.id));
         }
         QCOMPARE(urls.size(), 303);
-        // New downloads go on after every id in use.
+        // The search finds old and new records alike, each once, and keeps following writes
+        // (the failed attempt and the import itself leave its trigger in place).
+        const auto search = [&](const QString &text) {
+            QList<qint64> ids = m_box->searchListedFiles(FileListingQuery{}, text);
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        QCOMPARE(search(QStringLiteral("new ")), added);
+        QCOMPARE(search(QStringLiteral("old ")).size(), 300);
+        QCOMPARE(search(QStringLiteral("old 29")).size(), 11);
         YdlFile next = makeFile(QStringLiteral("next"));
+        next.title = QStringLiteral("Latest one");
+        // New downloads go on after every id in use.
         QVERIFY(m_box->updateFile(next) > 303);
+        QCOMPARE(search(QStringLiteral("latest")), QList<qint64>{next.id});
     }
 
     void importRunsOnAWorkerThread() {
