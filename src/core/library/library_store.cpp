@@ -22,6 +22,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <set>
 
 using store_sql::exec;
@@ -37,6 +38,9 @@ QVariant optionalText(const std::optional<QString> &v) {
     return v ? QVariant(v->isNull() ? QStringLiteral("") : *v)
              : QVariant(QMetaType(QMetaType::QString));
 }
+
+// The page cache of each connection, in KB.
+constexpr int kCacheKb = 16 * 1024;
 
 // Opens a connection with the pragmas every connection of the store uses. Throws LibraryStoreError.
 QSqlDatabase openConnection(const QString &connectionName, const QString &path) {
@@ -70,6 +74,10 @@ QSqlDatabase openConnection(const QString &connectionName, const QString &path) 
     store_sql::execDirect(db, path, QStringLiteral("PRAGMA recursive_triggers = ON"));
     // Keeps the log from staying as large as the biggest transaction (an import).
     store_sql::execDirect(db, path, QStringLiteral("PRAGMA journal_size_limit = 67108864"));
+    // Room for the light title table of a hundred thousand items (about 7 MB) beside the pages
+    // the listings read, so a search keystroke scans it from memory instead of reading it from
+    // the file again; the cache only grows as pages are read (SQLite's default is 2 MB).
+    store_sql::execDirect(db, path, QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKb));
     return db;
 }
 
@@ -81,7 +89,15 @@ char asciiLower(unsigned char c) {
 }
 
 bool asciiOnly(const unsigned char *p, int n) {
-    for (int i = 0; i < n; ++i)
+    // Eight bytes at a time: a search over a large library asks this of every title.
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, sizeof word);
+        if (word & 0x8080808080808080ull)
+            return false;
+    }
+    for (; i < n; ++i)
         if (p[i] >= 0x80)
             return false;
     return true;

@@ -214,6 +214,8 @@ private Q_SLOTS:
         QTest::newRow("an underscore") << "_" << L{10};
         QTest::newRow("query syntax is text") << "a OR b" << L{};
         QTest::newRow("by the info-JSON title") << "metadata only" << L{11};
+        // The Kelvin sign lower-cases to an ASCII k, far into a long title.
+        QTest::newRow("a sign that lower-cases to ASCII") << "zero 0k" << L{12};
     }
     void searchCases() {
         QFETCH(QString, text);
@@ -232,7 +234,8 @@ private Q_SLOTS:
                                     QStringLiteral("ΣΟΦΙΑ live"),
                                     QStringLiteral("Straße"),
                                     QStringLiteral("under_score"),
-                                    QString()};
+                                    QString(),
+                                    QString::fromUtf8("Absolute zero 0\u212A and beyond")};
         for (const QString &title : titles) {
             YdlFile f;
             f.status = 3;
@@ -257,7 +260,7 @@ private Q_SLOTS:
         // A user folder searches the same way.
         YdlFolder mine(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Mine"),
                        YdlFolderType::defaultFolder);
-        mine.files = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        mine.files = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
         m_box->addFolder(mine);
         model.setFolderId(mine.id);
         QList<qint64> ascending = expected;
