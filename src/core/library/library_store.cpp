@@ -1474,13 +1474,13 @@ void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
         int &depth = ownThread ? d->transactionDepth : workerDepth;
         try {
             Transaction transaction(db, d->path, depth);
-            store_schema::BulkTitleIndex titleIndex(db, d->path);
+            store_schema::FileBulkLoad bulkLoad(db, d->path);
             ImportWriter writer(db, d->path, int(folders.size() + fileCount), std::move(progress));
             writer.writeSetting(setting);
             writer.writeFolders(folders);
             writer.writeFiles(nextFiles);
             writer.linkFolders(folders);
-            titleIndex.finish();
+            bulkLoad.finish();
             writer.writeMarker(marker);
             transaction.commit();
             writer.finish();

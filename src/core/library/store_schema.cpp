@@ -361,24 +361,29 @@ constexpr const char *kTitleInsertTrigger = "ydl_file_title_insert";
 
 } // namespace
 
-BulkTitleIndex::BulkTitleIndex(const QSqlDatabase &db, const QString &databasePath)
+FileBulkLoad::FileBulkLoad(const QSqlDatabase &db, const QString &databasePath)
     : m_db(db)
     , m_path(databasePath) {
-    QSqlQuery trigger(m_db);
-    trigger.prepare(
-        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"));
-    trigger.addBindValue(QString::fromLatin1(kTitleInsertTrigger));
-    store_sql::exec(trigger, m_path, QStringLiteral("read the title index's trigger"));
-    if (!trigger.next())
-        return;
-    m_triggerSql = trigger.value(0).toString();
-    trigger.finish();
-    store_sql::execDirect(
-        m_db, m_path,
-        QStringLiteral("DROP TRIGGER %1").arg(QString::fromLatin1(kTitleInsertTrigger)));
+    // The files' indexes as created (automatic ones have no definition) and the title
+    // table's insert trigger. Nothing the import reads needs them: it finds records by id.
+    QSqlQuery stored(m_db);
+    stored.prepare(QStringLiteral(
+        "SELECT type, name, sql FROM sqlite_master WHERE tbl_name = 'ydl_file' AND sql IS NOT "
+        "NULL AND (type = 'index' OR (type = 'trigger' AND name = ?))"));
+    stored.addBindValue(QString::fromLatin1(kTitleInsertTrigger));
+    store_sql::exec(stored, m_path, QStringLiteral("read the library's indexes"));
+    QStringList drops;
+    while (stored.next()) {
+        drops.append(QStringLiteral("DROP %1 \"%2\"")
+                         .arg(stored.value(0).toString().toUpper(), stored.value(1).toString()));
+        m_suspended.append(stored.value(2).toString());
+    }
+    stored.finish();
+    for (const QString &drop : std::as_const(drops))
+        store_sql::execDirect(m_db, m_path, drop);
 }
 
-void BulkTitleIndex::finish() {
+void FileBulkLoad::finish() {
     // The files the trigger would have taken are exactly those the title table lacks (the
     // store's other writes keep it complete). The search index first, while they still lack.
     store_sql::execDirect(
@@ -392,9 +397,9 @@ void BulkTitleIndex::finish() {
                        "SELECT f.id, f.title, f.meta_title, f.status, f.format FROM ydl_file f "
                        "WHERE NOT EXISTS (SELECT 1 FROM ydl_file_title t WHERE t.id = f.id) "
                        "ORDER BY f.id"));
-    if (!m_triggerSql.isEmpty())
-        store_sql::execDirect(m_db, m_path, m_triggerSql);
-    m_triggerSql.clear();
+    for (const QString &definition : std::as_const(m_suspended))
+        store_sql::execDirect(m_db, m_path, definition);
+    m_suspended.clear();
 }
 
 int schemaVersion(const QSqlDatabase &db, const QString &databasePath) {

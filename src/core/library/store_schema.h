@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace store_schema {
 
@@ -16,23 +17,25 @@ void migrate(const QSqlDatabase &db, const QString &databasePath);
 // The stored version of a database.
 int schemaVersion(const QSqlDatabase &db, const QString &databasePath);
 
-// Lets one transaction that adds many files fill the title table and its search index once, at
-// the end, instead of row by row through the insert trigger (which costs more than writing the
-// files themselves). Construct it inside the open transaction before the files are inserted: it
-// suspends the trigger; finish() adds every file missing from the title table and its index and
-// puts the trigger back. Both steps belong to the transaction, so a rollback restores the
-// trigger as well. Throws LibraryStoreError.
-class BulkTitleIndex final {
+// Lets one transaction that adds many files build what is derived from them once, at the end,
+// instead of row by row: the title table and its search index (filled by an insert trigger that
+// costs more than writing the files themselves) and the files' own indexes (a hundred thousand
+// scattered inserts into an index cost more than sorting it afresh). Construct it inside the
+// open transaction before the files are inserted: it suspends the trigger and drops the indexes;
+// finish() adds every file missing from the title table and its search index, then creates the
+// indexes and the trigger again from their stored definitions. Both steps belong to the
+// transaction, so a rollback restores everything. Throws LibraryStoreError.
+class FileBulkLoad final {
 public:
-    BulkTitleIndex(const QSqlDatabase &db, const QString &databasePath);
-    BulkTitleIndex(const BulkTitleIndex &) = delete;
-    BulkTitleIndex &operator=(const BulkTitleIndex &) = delete;
+    FileBulkLoad(const QSqlDatabase &db, const QString &databasePath);
+    FileBulkLoad(const FileBulkLoad &) = delete;
+    FileBulkLoad &operator=(const FileBulkLoad &) = delete;
     void finish();
 
 private:
     QSqlDatabase m_db;
     QString m_path;
-    QString m_triggerSql; // empty: the database had no insert trigger to suspend
+    QStringList m_suspended; // the definitions of what was dropped, to be run again
 };
 
 } // namespace store_schema

@@ -942,6 +942,16 @@ private Q_SLOTS:
 
         // The first attempt breaks off after its first batch: nothing of it stays.
         addRoots();
+        // What the import suspends while it writes and builds again at the end.
+        const auto schema = [&] {
+            RawConnection raw(m_box->databasePath());
+            return raw
+                .scalar("SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_master WHERE "
+                        "tbl_name = 'ydl_file' AND sql IS NOT NULL ORDER BY name)")
+                .toString();
+        };
+        const QString schemaBefore = schema();
+        QVERIFY(schemaBefore.contains(QLatin1String("ydl_file_title_insert")));
         qsizetype served = 0;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                  m_box->importLibrary(
@@ -955,6 +965,7 @@ private Q_SLOTS:
                                      QStringLiteral("old")));
         QCOMPARE(m_box->getAllFolders().size(), 6);
         QVERIFY(m_box->listAllFiles().isEmpty());
+        QCOMPARE(schema(), schemaBefore);
 
         // Meanwhile the user downloads, files into a collection and picks options.
         SettingDownload chosen;
@@ -977,6 +988,7 @@ private Q_SLOTS:
             before.append(*m_box->getFile(id));
 
         m_box->importLibrary(oldSetting, folders, files, QStringLiteral("old"));
+        QCOMPARE(schema(), schemaBefore);
         reopen();
         QVERIFY(m_box->hasImportMarker(QStringLiteral("old")));
         QCOMPARE(m_box->getSettingDownload()->vFormat, QStringLiteral("webm"));
