@@ -39,9 +39,6 @@ QVariant optionalText(const std::optional<QString> &v) {
              : QVariant(QMetaType(QMetaType::QString));
 }
 
-// The page cache of each connection, in KB.
-constexpr int kCacheKb = 16 * 1024;
-
 // Opens a connection with the pragmas every connection of the store uses. Throws LibraryStoreError.
 QSqlDatabase openConnection(const QString &connectionName, const QString &path) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connectionName);
@@ -74,10 +71,6 @@ QSqlDatabase openConnection(const QString &connectionName, const QString &path) 
     store_sql::execDirect(db, path, QStringLiteral("PRAGMA recursive_triggers = ON"));
     // Keeps the log from staying as large as the biggest transaction (an import).
     store_sql::execDirect(db, path, QStringLiteral("PRAGMA journal_size_limit = 67108864"));
-    // Room for the light title table of a hundred thousand items (about 7 MB) beside the pages
-    // the listings read, so a search keystroke scans it from memory instead of reading it from
-    // the file again; the cache only grows as pages are read (SQLite's default is 2 MB).
-    store_sql::execDirect(db, path, QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKb));
     return db;
 }
 
@@ -178,6 +171,7 @@ struct LibraryStore::Private {
     QString connectionName;
     QSqlDatabase db;
     int transactionDepth = 0;
+    bool searchCacheSized = false; // the page cache was made room for searching
 
     // Statements of the hot paths (progress reports), prepared once.
     std::optional<QSqlQuery> upsertFile;
@@ -851,6 +845,13 @@ QString rowsSql(const ListingSql &l, const QString &ids) {
              l.descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
 }
 
+// The page cache of the store's connection once it has searched, in KB: room for the light
+// title table of a hundred thousand items (about 7 MB) beside the pages the listings read, so
+// each keystroke scans it from memory instead of reading it from the file again. SQLite's
+// default (2 MB) stays until the first search, so start-up memory does not grow; the cache only
+// grows as pages are read.
+constexpr int kSearchCacheKb = 16 * 1024;
+
 // The shortest text the trigram index can answer, in characters.
 constexpr int kTrigram = 3;
 // A text the index finds in more records than this is matched by a scan instead.
@@ -931,6 +932,11 @@ QList<YdlFileListing> LibraryStore::listFilesBefore(const FileListingQuery &quer
 
 QList<qint64> LibraryStore::searchListedFiles(const FileListingQuery &query,
                                               const QString &text) const {
+    if (!d->searchCacheSized) {
+        store_sql::execDirect(d->db, d->path,
+                              QStringLiteral("PRAGMA cache_size = -%1").arg(kSearchCacheKb));
+        d->searchCacheSized = true;
+    }
     const ListingSql l = listingSql(query);
     // The light title table carries the filter columns, so the search reads nothing else.
     const QString filter =
