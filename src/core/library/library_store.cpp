@@ -1452,6 +1452,40 @@ void LibraryStore::putImportNote(const QString &key, const QString &value) {
     transaction.commit();
 }
 
+namespace {
+// The page cache an import works with, in KB; the store's own connection gets its size back.
+constexpr int kImportCacheKb = 16 * 1024;
+
+class ImportCache final {
+public:
+    ImportCache(const QSqlDatabase &db, const QString &path, bool restore)
+        : m_db(db)
+        , m_path(path) {
+        if (restore) {
+            store_sql::NativeStatement current(db, path, QStringLiteral("PRAGMA cache_size"));
+            m_previous = current.next() ? std::optional<qint64>(current.integer(0)) : std::nullopt;
+        }
+        store_sql::execDirect(db, path,
+                              QStringLiteral("PRAGMA cache_size = -%1").arg(kImportCacheKb));
+    }
+    ~ImportCache() {
+        if (!m_previous)
+            return;
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("PRAGMA cache_size = %1").arg(*m_previous)))
+            qCWarning(lcStore) << "library store: the page cache keeps the import's size:"
+                               << q.lastError().text();
+    }
+    ImportCache(const ImportCache &) = delete;
+    ImportCache &operator=(const ImportCache &) = delete;
+
+private:
+    QSqlDatabase m_db;
+    QString m_path;
+    std::optional<qint64> m_previous;
+};
+} // namespace
+
 void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
                                  const QList<YdlFolder> &folders, const QList<YdlFile> &files,
                                  const QString &marker, std::function<void(int, int)> progress) {
@@ -1478,6 +1512,9 @@ void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
     {
         QSqlDatabase db = ownThread ? d->db : openConnection(workerConnection, d->path);
         int &depth = ownThread ? d->transactionDepth : workerDepth;
+        // Hundreds of MB in one transaction: with SQLite's default cache the pages being filled
+        // spill to the log again and again before the commit writes them once more.
+        const ImportCache cache(db, d->path, ownThread);
         try {
             Transaction transaction(db, d->path, depth);
             store_schema::FileBulkLoad bulkLoad(db, d->path);
