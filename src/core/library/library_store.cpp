@@ -1512,10 +1512,11 @@ void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
     {
         QSqlDatabase db = ownThread ? d->db : openConnection(workerConnection, d->path);
         int &depth = ownThread ? d->transactionDepth : workerDepth;
-        // Hundreds of MB in one transaction: with SQLite's default cache the pages being filled
-        // spill to the log again and again before the commit writes them once more.
-        const ImportCache cache(db, d->path, ownThread);
         try {
+            // Hundreds of MB in one transaction: with SQLite's default cache the pages being
+            // filled spill to the log again and again before the commit writes them once more.
+            // (Inside the try: nothing may hold the worker's connection when it is removed.)
+            const ImportCache cache(db, d->path, ownThread);
             Transaction transaction(db, d->path, depth);
             store_schema::FileBulkLoad bulkLoad(db, d->path);
             ImportWriter writer(db, d->path, int(folders.size() + fileCount), std::move(progress));
