@@ -52,10 +52,48 @@ void LibraryListingModel::setSearchText(const QString &text) {
         return;
     m_searchText = lowered;
     const int before = rowCount();
+    // Typing a word most titles share often keeps every row as it is: then the view keeps its
+    // rows, windows and layout, where a reset would make it lay out every row afresh.
+    std::optional<FileRows> files;
+    if (m_store) {
+        files = listedFiles();
+        if (showsSameRows(*files)) {
+            m_searchIds = std::move(files->ids);
+            m_membership.clear();
+            return;
+        }
+    }
     beginResetModel();
-    readRows();
+    readRows(std::move(files));
     endResetModel();
     emitCountChangedIfNeeded(before);
+}
+
+LibraryListingModel::FileRows LibraryListingModel::listedFiles() const {
+    // Only the count and, while searching, the ids are read; rows come in windows.
+    if (!listsFiles())
+        return {};
+    if (m_searchText.isEmpty())
+        return {m_store->countListedFiles(m_query), std::nullopt};
+    QList<qint64> ids = m_store->searchListedFiles(m_query, m_searchText);
+    const int count = int(ids.size());
+    return {count, std::move(ids)};
+}
+
+bool LibraryListingModel::showsSameRows(const FileRows &files) const {
+    // Both are the folder's listing in one order, narrowed or not: with the same number, a
+    // search result and the whole listing are the same rows.
+    if (files.count != m_fileCount || (files.ids && m_searchIds && *files.ids != *m_searchIds))
+        return false;
+    qsizetype shown = 0;
+    for (const FolderRow &row : std::as_const(m_folders)) {
+        if (!matches(row.folder))
+            continue;
+        if (shown >= m_shownFolders.size() || m_shownFolders[shown].folder.id != row.folder.id)
+            return false;
+        ++shown;
+    }
+    return shown == m_shownFolders.size();
 }
 
 void LibraryListingModel::reload() {
@@ -117,7 +155,7 @@ bool LibraryListingModel::listsFiles() const {
     return m_store && m_mode != Mode::subFoldersOnly && (m_mode != Mode::folderFiles || m_folder);
 }
 
-void LibraryListingModel::readRows() {
+void LibraryListingModel::readRows(std::optional<FileRows> files) {
     forgetWindows();
     m_membership.clear();
     m_searchIds.reset();
@@ -127,15 +165,10 @@ void LibraryListingModel::readRows() {
         m_shownFolders.clear();
         return;
     }
-    if (listsFiles()) {
-        // Only the count and, while searching, the ids are read; rows come in windows.
-        if (m_searchText.isEmpty()) {
-            m_fileCount = m_store->countListedFiles(m_query);
-        } else {
-            m_searchIds = m_store->searchListedFiles(m_query, m_searchText);
-            m_fileCount = int(m_searchIds->size());
-        }
-    }
+    if (!files)
+        files = listedFiles();
+    m_fileCount = files->count;
+    m_searchIds = std::move(files->ids);
     if (m_mode == Mode::folderFiles || m_mode == Mode::subFoldersOnly) {
         // Sub-folders of a missing folder are still listed: a folder whose parent was deleted
         // must stay reachable from somewhere.

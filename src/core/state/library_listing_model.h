@@ -132,8 +132,15 @@ private:
 
     void handleFilesChanged(qint64 fileId);
     void handleFoldersChanged();
+    // The files a listing shows: their number and, while searching, their ids in display order.
+    struct FileRows {
+        int count = 0;
+        std::optional<QList<qint64>> ids;
+    };
     void readFolder();
-    void readRows();
+    FileRows listedFiles() const;
+    bool showsSameRows(const FileRows &files) const;
+    void readRows(std::optional<FileRows> files = std::nullopt);
     bool listsFiles() const;
     bool belongs(const YdlFileListing &file) const;
     bool matches(const YdlFileListing &file) const;

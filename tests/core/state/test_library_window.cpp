@@ -268,6 +268,63 @@ private Q_SLOTS:
         QCOMPARE(shownIds(model), ascending);
     }
 
+    // Typing a text every title shares keeps the rows: no reset (the view keeps its layout),
+    // and rows, total and live updates stay those of a fresh listing.
+    void aSearchThatKeepsEveryRowResetsNothing() {
+        constexpr int kCount = 200;
+        openLibrary(kCount);
+        LibraryListingModel model(*m_box);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setFolderId(kDownload);
+        QCOMPARE(model.index(kCount - 1).data(LibraryListingModel::IdRole).toLongLong(), 1);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelAboutToBeReset);
+        const QList<qint64> all = shownIds(model);
+        for (const char *text : {"c", "CL", "clip", "clip "}) {
+            model.setSearchText(QString::fromLatin1(text));
+            QCOMPARE(resets.size(), 0);
+            QCOMPARE(shownIds(model), all);
+        }
+        // Changes follow the search in force: a matching download appears on top, another
+        // one does not.
+        YdlFile matching;
+        matching.title = QStringLiteral("Clip extra");
+        matching.status = 3;
+        m_box->addFile(matching, {*m_box->getFolderById(kDownload)});
+        YdlFile other;
+        other.title = QStringLiteral("Other");
+        m_box->addFile(other, {*m_box->getFolderById(kDownload)});
+        QCOMPARE(model.rowCount(), kCount + 1);
+        QCOMPARE(shownIds(model).first(), matching.id);
+        // Texts that change the rows still list afresh, also back to the whole folder.
+        model.setSearchText(QStringLiteral("clip 1"));
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(model.rowCount(), 111); // 1, 10-19, 100-199
+        model.setSearchText(QString());
+        QCOMPARE(resets.size(), 2);
+        QCOMPARE(model.rowCount(), kCount + 2);
+        QCOMPARE(shownIds(model).first(), other.id);
+
+        // Sub-folder rows count too: the same files but fewer folders is another listing.
+        YdlFolder mine(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Mine"),
+                       YdlFolderType::defaultFolder);
+        mine.files = {1, 2, 3};
+        m_box->addFolder(mine);
+        for (const char *name : {"Clip box", "Misc"}) {
+            YdlFolder sub(QStringLiteral("assets/svg/ic_folder.svg"), QString::fromLatin1(name),
+                          YdlFolderType::defaultFolder);
+            sub.parentFolderId = mine.id;
+            m_box->addFolder(sub);
+        }
+        model.setFolderId(mine.id);
+        QCOMPARE(model.rowCount(), 5);
+        resets.clear();
+        model.setSearchText(QStringLiteral("clip"));
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(model.fileRowCount(), 3);
+        QCOMPARE(model.folderRowCount(), 1);
+    }
+
     // A hundred thousand records: the right first and last rows and total, read in windows.
     void hundredThousandRows() {
         constexpr int kCount = 100000;
