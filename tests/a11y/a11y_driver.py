@@ -33,6 +33,8 @@ PLAYED_CLIP_SECONDS = 60
 # Generous bounds for a loaded CI machine: every wait polls and returns as soon as it can.
 DOWNLOAD_TIMEOUT = 180
 UI_TIMEOUT = 20
+# How long a Tab may take to move the focus before the chain counts as ended.
+TAB_TIMEOUT = 5
 
 
 def give_up(reason):
@@ -441,6 +443,27 @@ class Driver:
     def settle(self, seconds=0.8):
         time.sleep(seconds)
 
+    def wait_stable(self, what, quiet=1.0):
+        """Waits until the window's showing nodes (roles and names) stay the same for `quiet`
+        seconds: a page that is still loading or animating is not walked half made."""
+        def snapshot():
+            try:
+                # Controls only: the clock texts of a playing player change all the time.
+                return [(n.getRole(), n.name) for n in self.nodes() if is_interactive(n)]
+            except Exception:  # a node made afresh while read
+                return None
+        deadline = time.monotonic() + UI_TIMEOUT
+        last, since = snapshot(), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.25)
+            now = snapshot()
+            if now is not None and now == last:
+                if time.monotonic() - since >= quiet:
+                    return
+            else:
+                last, since = now, time.monotonic()
+        raise AssertionError(f"{what} never settled")
+
     def attempt(self, what, step):
         """Runs one part of the walk; a failure there is recorded and the rest still runs."""
         print(f"--- {what}")
@@ -491,7 +514,8 @@ class Driver:
         """Does one of a row's actions. Row nodes are made afresh whenever the list changes
         (a download that moves on), so the row is looked up just before."""
         last = None
-        for _ in range(10):
+        deadline = time.monotonic() + UI_TIMEOUT
+        while time.monotonic() < deadline:
             row = self.row_named(*parts)
             try:
                 names = self.action_names(row) if row is not None else []
@@ -509,17 +533,26 @@ class Driver:
         if not items:
             raise AssertionError(f"no pane item '{name}' ({[n.name for n in self.pane_items()]})")
         self.press(items[0])
-        wait_for(lambda: [n.name for n in self.pane_items() if self.checked(n)] == [name], 10,
+        wait_for(lambda: [n.name for n in self.pane_items() if self.checked(n)] == [name], UI_TIMEOUT,
                  f"pane item '{name}' to become the checked one")
         self.settle()
 
     def check_popup_names(self, what, select_first=False):
         """Walks the pop-up that has just opened. A menu opened by an action has no current
         entry yet: `select_first` moves to its first entry with Down, as a user would."""
+        top = None
         if select_first:
-            self.settle(0.5)
-            self.key(0xff54)  # Down
-        top = wait_for(self.popup, 10, f"the {what} to show and take the focus")
+            # A slow machine may show the menu after the first Down: try again a few times.
+            for _ in range(4):
+                self.settle(0.5)
+                self.key(0xff54)  # Down
+                try:
+                    top = wait_for(self.popup, 3, f"the {what} to show")
+                    break
+                except AssertionError:
+                    continue
+        if top is None:
+            top = wait_for(self.popup, UI_TIMEOUT, f"the {what} to show and take the focus")
         interactive = [n for n in walk(top) if is_interactive(n)]
         print(f"{what}: {len(interactive)} interactive nodes ({top.getRoleName()} '{top.name}')")
         for node in interactive:
@@ -534,7 +567,10 @@ class Driver:
             if self.popup() is None:
                 return
             self.key(0xff1b)  # Escape
-            self.settle(0.4)
+            try:
+                wait_for(lambda: self.popup() is None, 5, "the pop-up to close")
+            except AssertionError:
+                pass  # nested pop-ups: Escape again
 
     # --- Tab order ----------------------------------------------------------------------
 
@@ -547,7 +583,7 @@ class Driver:
             self.key(0xff09)  # Tab
             try:
                 node = wait_for(lambda: (lambda f: f if f is not None and f != previous else None)(
-                    self.focused()), 2, "the focus to move")
+                    self.focused()), TAB_TIMEOUT, "the focus to move")
             except AssertionError:
                 break  # Tab no longer moves: a single stop, or the end
             previous = node
@@ -586,9 +622,10 @@ class Driver:
         if items:
             try:
                 items[0].queryComponent().grabFocus()
-            except Exception:
+                wait_for(lambda: (lambda f: f is not None and f.name == items[0].name)(
+                    self.focused()), TAB_TIMEOUT, "the first pane item to take the focus")
+            except Exception:  # the walk starts wherever the focus is and is rotated below
                 pass
-        self.settle(0.3)
         chain = self.tab_chain()
         panes = [n for n in self.nodes() if n.name == "Navigation"]
         pane_box = self.extents(panes[0]) if panes else None
@@ -659,7 +696,7 @@ class Driver:
         wait_for(lambda: self.main_window() is not None and len(self.nodes()) > 5, 60,
                  "the main window's accessible tree")
         # Let the start page settle (the library loads after the window shows).
-        time.sleep(1.5)
+        self.wait_stable("the start page")
         self.check_window()
         self.counts["start page"] = len(self.check_names("start page"))
         self.attempt("pane and theme switch", self.check_pane_and_theme)
@@ -696,11 +733,11 @@ class Driver:
         if len(light) == 1 and len(dark) == 1:
             self.check_choice("theme switch", light + dark, "Light")
             self.press(dark[0])
-            wait_for(lambda: self.checked(dark[0]) and not self.checked(light[0]), 10,
+            wait_for(lambda: self.checked(dark[0]) and not self.checked(light[0]), UI_TIMEOUT,
                      "Dark to become the checked half")
             self.check_choice("theme switch after pressing Dark", light + dark, "Dark")
             self.press(light[0])
-            wait_for(lambda: self.checked(light[0]), 10, "Light to become the checked half")
+            wait_for(lambda: self.checked(light[0]), UI_TIMEOUT, "Light to become the checked half")
 
     def format_button(self):
         buttons = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
@@ -737,7 +774,7 @@ class Driver:
     def start_download(self, url):
         field = self.link_field()
         field.queryEditableText().setTextContents(url)
-        wait_for(lambda: field.queryText().getText(0, -1) == url, 10, "the link field to take it")
+        wait_for(lambda: field.queryText().getText(0, -1) == url, UI_TIMEOUT, "the link field to take it")
         buttons = self.find(pyatspi.ROLE_PUSH_BUTTON, "Download")
         if not buttons:
             raise AssertionError("no Download button")
@@ -746,7 +783,7 @@ class Driver:
     def check_download(self):
         self.start_download(self.site_urls["good"])
         title = self.site_titles["good"]
-        row = wait_for(lambda: self.row_named(title, "Done"), 120,
+        row = wait_for(lambda: self.row_named(title, "Done"), DOWNLOAD_TIMEOUT,
                        f"a row named with '{title}' and 'Done'")
         print(f"row: '{row.name}'; actions {self.action_names(row)}; "
               f"description '{row.description}'")
@@ -759,7 +796,7 @@ class Driver:
         self.site.withheld.add(self.site_media["flaky"])
         self.start_download(self.site_urls["flaky"])
         title = self.site_titles["flaky"]
-        row = wait_for(lambda: self.row_named(title, "Failed"), 120,
+        row = wait_for(lambda: self.row_named(title, "Failed"), DOWNLOAD_TIMEOUT,
                        f"a row named with '{title}' and 'Failed'")
         names = self.action_names(row)
         print(f"failed row: '{row.name}'; actions {names}; description '{row.description}'")
@@ -771,16 +808,16 @@ class Driver:
         # The clip is there now: the retry succeeds.
         self.site.withheld.discard(self.site_media["flaky"])
         self.row_action("Retry", title, "Failed")
-        row = wait_for(lambda: self.row_named(title, "Done"), 120,
+        row = wait_for(lambda: self.row_named(title, "Done"), DOWNLOAD_TIMEOUT,
                        f"the retried row '{title}' to read 'Done'")
         # A finished row offers no Delete of its own; fail it again to delete it.
         self.site.withheld.add(self.site_media["flaky2"])
         self.start_download(self.site_urls["flaky2"])
         title2 = self.site_titles["flaky2"]
-        row = wait_for(lambda: self.row_named(title2, "Failed"), 120,
+        row = wait_for(lambda: self.row_named(title2, "Failed"), DOWNLOAD_TIMEOUT,
                        f"a row named with '{title2}' and 'Failed'")
         self.row_action("Delete", title2, "Failed")
-        wait_for(lambda: self.row_named(title2) is None, 20, f"the row '{title2}' to go")
+        wait_for(lambda: self.row_named(title2) is None, UI_TIMEOUT, f"the row '{title2}' to go")
 
     def check_row_menu(self):
         self.row_action("More", self.site_titles["good"])
@@ -793,8 +830,8 @@ class Driver:
         for item in [n.name for n in self.pane_items()]:
             def visit(name=item):
                 self.press_pane(name)
-                wait_for(lambda: len(self.nodes()) > 5, 10, f"page '{name}' to be built")
-                self.settle(1.0)
+                wait_for(lambda: len(self.nodes()) > 5, UI_TIMEOUT, f"page '{name}' to be built")
+                self.wait_stable(f"page '{name}'")
                 self.counts[f"page '{name}'"] = len(self.check_names(f"page '{name}'"))
                 self.check_tab_order(f"page '{name}'")
                 if name == "Collections":
@@ -816,7 +853,7 @@ class Driver:
         creates = [n for n in walk(top)
                    if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name != "Cancel"]
         self.press(creates[0])
-        wait_for(lambda: self.row_named("Trips"), 10, "the new folder's row")
+        wait_for(lambda: self.row_named("Trips"), UI_TIMEOUT, "the new folder's row")
 
     def check_folder_menu(self, page):
         folders = [r for r in self.rows() if "More" in self.action_names(r)
@@ -872,7 +909,7 @@ class Driver:
         self.row_action("Play", self.site_titles["good"], "Done")
         wait_for(lambda: any(n.getRole() == pyatspi.ROLE_SLIDER for n in self.nodes()),
                  UI_TIMEOUT, "the video player's sliders")
-        self.settle(1.5)
+        self.wait_stable("the video player")
         self.counts["video player"] = len(self.check_names("video player"))
         self.check_slider("video player", "Position")
         self.check_slider("video player", "Volume")
@@ -894,7 +931,7 @@ class Driver:
         self.press(backs[0])
         minis = wait_for(lambda: [n for n in self.all_nodes() if n.name == "Mini player"],
                          UI_TIMEOUT, "the mini player")
-        self.settle(1.0)
+        self.wait_stable("the mini player")
         self.counts["mini player"] = len(self.check_names("mini player"))
         closes = [n for n in walk(minis[0])
                   if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Close"]
@@ -958,8 +995,13 @@ class Driver:
                  "the now-playing bar")
         wait_for(lambda: [n for n in self.nodes() if n.name.startswith("Now playing")
                           and title in n.name], UI_TIMEOUT, "the bar to name the song")
-        self.settle(1.0)
-        self.counts["now-playing bar"] = len(self.check_names("now-playing bar"))
+        self.wait_stable("the now-playing bar")
+        self.check_names("page 'Audio' with the now-playing bar")
+        bars = [n for n in self.nodes() if (n.name or "").startswith("Now playing")]
+        own = [n for n in walk(bars[0]) if is_interactive(n)] if bars else []
+        print(f"now-playing bar: {len(own)} interactive nodes of its own: "
+              f"{[describe(n) for n in own]}")
+        self.counts["now-playing bar"] = len(own)
         self.check_slider("now-playing bar", "Seek")
         self.check_slider("now-playing bar", "Volume")
         seek = self.find(pyatspi.ROLE_SLIDER, "Seek")[0]
@@ -976,11 +1018,12 @@ class Driver:
                  "Shuffle to read as unchecked again")
         repeat = self.check_switch("Repeat*")
         self.check(repeat.name != "Repeat: off", f"now-playing bar: {describe(repeat)} is on")
-        for _ in range(2):  # through "all" back to off
+        for name in ("Repeat: all", "Repeat: off"):
             self.press(self.bar_button("Repeat*"))
-            self.settle(0.3)
-        wait_for(lambda: not self.checked(self.bar_button("Repeat*")), UI_TIMEOUT,
-                 "Repeat to be off again")
+            wait_for(lambda: self.bar_button("Repeat*").name == name, UI_TIMEOUT,
+                     f"the repeat button to read '{name}'")
+        self.check(not self.checked(self.bar_button("Repeat*")),
+                   "now-playing bar: 'Repeat: off' reads as checked")
         self.check_tab_order("now-playing bar", tail=self.BAR_STOPS + self.BAR_END)
 
         # The track list: opened by its button, walked, in the Tab chain right after it.
@@ -990,10 +1033,15 @@ class Driver:
         self.press(self.bar_button("Track list"))
         wait_for(lambda: self.find(pyatspi.ROLE_PUSH_BUTTON, "Hide the track list"), UI_TIMEOUT,
                  "the track list to open")
-        self.settle(1.0)
-        self.counts["track list"] = len(self.check_names("track list"))
+        self.wait_stable("the track list")
+        self.check_names("page 'Audio' with the track list")
         lists = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_LIST
                  and n.name == "Playing now"]
+        own = self.find(pyatspi.ROLE_PUSH_BUTTON, "Hide the track list") + \
+            [n for n in (walk(lists[0]) if lists else []) if is_interactive(n)]
+        print(f"track list: {len(own)} interactive nodes of its own: "
+              f"{[describe(n) for n in own]}")
+        self.counts["track list"] = len(own)
         self.check(len(lists) == 1, "the track list's list is not in the tree")
         if lists:
             tracks = [n for n in walk(lists[0]) if n.getRole() == pyatspi.ROLE_LIST_ITEM]
@@ -1022,7 +1070,7 @@ class Driver:
         if boxes:
             before = self.checked(boxes[0])
             self.press(boxes[0])
-            wait_for(lambda: self.checked(boxes[0]) != before, 10,
+            wait_for(lambda: self.checked(boxes[0]) != before, UI_TIMEOUT,
                      f"{describe(boxes[0])} to change its checked state")
             self.press(boxes[0])
 

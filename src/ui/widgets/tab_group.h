@@ -1,8 +1,9 @@
 #pragma once
 // A compound control's own Tab order (a video view with its control bar, the now-playing bar
 // with its track list, the video page around its view), kept as a child of the control. Groups
-// may nest: a stop with a group of its own stands for that group's stops. The home page's layout-ordered Tab chain
-// places the control as one unit by its box and takes its stops in this order.
+// may nest: a stop with a group of its own stands for that group's stops. The home page's
+// layout-ordered Tab chain places the control as one unit by its box and takes its stops in this
+// order.
 
 #include <QList>
 #include <QObject>
