@@ -578,7 +578,12 @@ class Driver:
         """The nodes Tab visits from the current focus, until it comes back round."""
         chain = []
         seen = set()
+        self.came_back_to = None
         previous = self.focused()
+        if previous is not None:  # where the walk starts is a stop too
+            x, y, w, h = self.extents(previous)
+            seen.add((previous.getRoleName(), previous.name, x, y))
+            chain.append((previous, (x, y, w, h)))
         for _ in range(limit):
             self.key(0xff09)  # Tab
             try:
@@ -590,6 +595,7 @@ class Driver:
             x, y, w, h = self.extents(node)
             ident = (node.getRoleName(), node.name, x, y)
             if ident in seen:
+                self.came_back_to = (node, (x, y, w, h))
                 break
             seen.add(ident)
             chain.append((node, (x, y, w, h)))
@@ -654,6 +660,16 @@ class Driver:
         self.check(len(switches) <= 1,
                    f"{page}: Tab goes back and forth between pane and content: {names}")
         stops = [n.name for n, box in chain if not in_pane(box)]
+        # After the page's last control Tab goes back round to the pane, never into the page.
+        back = self.came_back_to
+        self.check(back is not None and in_pane(back[1]),
+                   f"{page}: after the last control Tab goes to "
+                   f"{describe(back[0]) if back else 'nothing'}, not back to the pane")
+        # Every pane item is a stop of its own, top to bottom, then the two theme halves.
+        pane_stops = [n.name for n, box in chain if in_pane(box) and n.name != "Download files"]
+        wanted_pane = [n.name for n in items] + ["Light", "Dark"]
+        self.check(pane_stops == wanted_pane,
+                   f"{page}: the pane's Tab stops are {pane_stops}, expected {wanted_pane}")
 
         def matches(name, choices):
             return any(name.startswith(c[:-1]) if c.endswith("*") else name == c

@@ -18,6 +18,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QStackedLayout>
 #include <QTimer>
 
@@ -81,15 +82,29 @@ void orderTabChain(NavigationPane *pane, QWidget *content) {
         });
         parts.append(line);
     }
+    // Qt's Tab also stops at a widget that hands its focus to a child (a field's frame around its
+    // line edit): left where it was made, such a widget after the page's last control sends Tab
+    // back into the page, and the pane is never reached again. It goes just before its child.
+    QHash<QWidget *, QWidget *> compoundOf;
+    for (QWidget *w : content->findChildren<QWidget *>())
+        if (w->focusProxy() && w->isAncestorOf(w->focusProxy()))
+            compoundOf.insert(w->focusProxy(), w);
+    const auto add = [&chain, &compoundOf](QWidget *stop) {
+        if (chain.contains(stop))
+            return;
+        if (QWidget *compound = compoundOf.value(stop); compound && !chain.contains(compound))
+            chain.append(compound);
+        chain.append(stop);
+    };
     for (QWidget *part : std::as_const(parts)) {
         const TabGroup *group = TabGroup::of(part);
         if (!group) {
-            chain.append(part);
+            add(part);
             continue;
         }
         for (QWidget *stop : group->expandedStops())
-            if (stop->window() == content->window() && !chain.contains(stop))
-                chain.append(stop);
+            if (stop->window() == content->window())
+                add(stop);
     }
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);

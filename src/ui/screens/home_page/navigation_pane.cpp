@@ -25,20 +25,26 @@ constexpr int kIndicatorMillis = 500;
 
 // Auto-exclusive buttons behave as a radio group: once one has the focus, Qt takes the others
 // out of the Tab chain. Every pane item and both theme halves stay Tab stops, in layout order.
+constexpr const char *kTabStopKeeperName = "tabStopKeeper";
+
 class TabStopKeeper final : public QObject {
 public:
     using QObject::QObject;
+
+    static void keepTabStops(const QWidget *host) {
+        for (auto *sibling : host->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+            if (sibling->isCheckable())
+                sibling->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
             return false;
         auto *button = static_cast<QWidget *>(watched);
         watched->event(event); // Qt's own handling first, which drops the siblings' Tab stops
-        const QWidget *host = button->parentWidget();
-        for (auto *sibling : host->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
-            if (sibling->isCheckable())
-                sibling->setFocusPolicy(Qt::StrongFocus);
-        }
+        QWidget *host = button->parentWidget();
+        keepTabStops(host);
         return true;
     }
 };
@@ -160,6 +166,8 @@ NavigationPane::NavigationPane(AppTheme *theme, QWidget *parent)
     , m_indicatorAnimation(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("navigationPane"));
     auto *tabStops = new TabStopKeeper(this);
+    // Found by name: the class has no meta-object of its own for findChild<> to tell it by.
+    tabStops->setObjectName(QString::fromLatin1(kTabStopKeeperName));
     m_themeSwitch->lightHalf()->installEventFilter(tabStops);
     m_themeSwitch->darkHalf()->installEventFilter(tabStops);
     setAccessibleName(QCoreApplication::translate("Accessibility", "Navigation"));
@@ -233,8 +241,8 @@ void NavigationPane::setItems(const QList<PaneItem> &items, std::optional<int> s
                 m_headers.append(label);
             } else {
                 auto *button = new PaneItemButton(item, m_itemsHost);
-                button->installEventFilter(
-                    findChild<TabStopKeeper *>(QString(), Qt::FindDirectChildrenOnly));
+                button->installEventFilter(findChild<QObject *>(
+                    QString::fromLatin1(kTabStopKeeperName), Qt::FindDirectChildrenOnly));
                 const int index = m_buttons.size();
                 connect(button, &QAbstractButton::clicked, this,
                         [this, index, button] { Q_EMIT itemTapped(index, button->key()); });
