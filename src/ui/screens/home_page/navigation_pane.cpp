@@ -23,28 +23,24 @@ constexpr int kIndicatorWidth = 3; // the sticky indicator is 2.75 thick; drawn 
 constexpr int kIndicatorHeight = 16;
 constexpr int kIndicatorMillis = 500;
 
-// Auto-exclusive buttons behave as a radio group: once one has the focus, Qt takes the others
-// out of the Tab chain. Every pane item and both theme halves stay Tab stops, in layout order.
 constexpr const char *kTabStopKeeperName = "tabStopKeeper";
 
+// Auto-exclusive buttons behave as a radio group: once one has the focus, Qt takes the others
+// out of the Tab chain. Every pane item and both theme halves stay Tab stops, in layout order.
 class TabStopKeeper final : public QObject {
 public:
     using QObject::QObject;
-
-    static void keepTabStops(const QWidget *host) {
-        for (auto *sibling : host->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
-            if (sibling->isCheckable())
-                sibling->setFocusPolicy(Qt::StrongFocus);
-        }
-    }
 
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
             return false;
         auto *button = static_cast<QWidget *>(watched);
         watched->event(event); // Qt's own handling first, which drops the siblings' Tab stops
-        QWidget *host = button->parentWidget();
-        keepTabStops(host);
+        const QWidget *host = button->parentWidget();
+        for (auto *sibling : host->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+            if (sibling->isCheckable())
+                sibling->setFocusPolicy(Qt::StrongFocus);
+        }
         return true;
     }
 };

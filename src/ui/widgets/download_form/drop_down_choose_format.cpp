@@ -1,8 +1,7 @@
 #include "ui/widgets/download_form/drop_down_choose_format.h"
 
-#include "ui/widgets/choice_button_accessible.h"
-
 #include "core/l10n/localization_service.h"
+#include "ui/widgets/choice_button_accessible.h"
 #include "ui/widgets/download_form/flyout_popup.h"
 
 #include <QButtonGroup>
@@ -34,6 +33,7 @@ QVBoxLayout *column(QWidget *owner, const QString &title, QHBoxLayout *row) {
     row->addWidget(box, 0, Qt::AlignTop);
     return layout;
 }
+
 // A format entry, whose Toggle in a screen reader chooses as a click does.
 QRadioButton *choiceRadio(const QString &text, QWidget *parent) {
     auto *button = new QRadioButton(parent);
