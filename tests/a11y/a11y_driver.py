@@ -910,15 +910,20 @@ class Driver:
                 self.check(key in text, f"{what}: {describe(nodes[0])} does not name the key "
                            f"{key} in its tooltip '{text}'")
 
+    def video_views(self):
+        """The video view (not the pane's "Video" item, nor a list of that name)."""
+        return [n for n in self.nodes() if n.name == "Video" and n.getRole() not in
+                (pyatspi.ROLE_LIST, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_LIST_ITEM)]
+
     def video_controls_idle(self):
         """Whether the video's control bar has gone idle: it then lies below the picture."""
-        videos = [n for n in self.nodes() if n.name == "Video" and n.getRole() != pyatspi.ROLE_LIST]
+        videos = self.video_views()
         plays = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
                  and n.name in ("Play", "Pause")]
         if not videos or not plays:
             return False
         vx, vy, vw, vh = self.extents(videos[0])
-        return self.extents(plays[0])[1] >= vy + vh
+        return vh > 0 and self.extents(plays[0])[1] >= vy + vh
 
     def check_video_player(self):
         self.press_pane("All Files")
@@ -935,6 +940,12 @@ class Driver:
         self.check_tooltip_keys("video player", {
             ("Play", "Pause"): ["Space"], ("Mute", "Unmute"): ["M"], ("Full screen",): ["F"],
             ("Position",): ["Left", "Right"], ("Volume",): ["Up", "Down"]})
+        # The picture itself is a stop that takes all of those keys, and says so.
+        views = self.video_views()
+        self.check(len(views) == 1, f"video player: {len(views)} video views in the tree")
+        for key in ("Space", "Left", "Up", "M", "F"):
+            self.check(views and key in (views[0].description or ""),
+                       f"video player: the video view does not name the key {key}")
         # Every control stays a Tab stop, shown or idle: walk once while the controls show and
         # once after they have hidden themselves (the clip plays on with the pointer away).
         self.check_tab_order("video player", content=self.VIDEO_PAGE_STOPS)

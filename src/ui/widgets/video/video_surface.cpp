@@ -280,6 +280,14 @@ void VideoSurface::installShortcuts() {
 
 void VideoSurface::retranslate() {
     setAccessibleName(video_texts::video());
+    // The view itself takes the player's keys; a screen reader reads them out on arrival.
+    setAccessibleDescription(
+        QStringList{video_texts::withKeys(video_texts::play(), {Qt::Key_Space}),
+                    video_texts::withKeys(video_texts::seek(), {Qt::Key_Left, Qt::Key_Right}),
+                    video_texts::withKeys(video_texts::volume(), {Qt::Key_Up, Qt::Key_Down}),
+                    video_texts::withKeys(video_texts::mute(), {Qt::Key_M}),
+                    video_texts::withKeys(video_texts::fullScreen(), {Qt::Key_F})}
+            .join(QStringLiteral(", ")));
     if (m_placeholder)
         m_placeholder->setText(video_texts::noPicture());
     m_seek->setAccessibleName(video_texts::seek());
