@@ -574,7 +574,7 @@ class Driver:
 
     # --- Tab order ----------------------------------------------------------------------
 
-    def tab_chain(self, limit=40):
+    def tab_chain(self, limit=80):
         """The nodes Tab visits from the current focus, until it comes back round."""
         chain = []
         seen = set()
