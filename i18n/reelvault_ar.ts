@@ -645,14 +645,6 @@
         <translation>التكرار: الكل</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>مفعّل</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>غير مفعّل</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>قيد التشغيل الآن: %1</translation>
     </message>

@@ -645,14 +645,6 @@
         <translation>পুনরাবৃত্তি: সব</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>চালু</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>বন্ধ</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>এখন চলছে: %1</translation>
     </message>

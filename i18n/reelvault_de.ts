@@ -645,14 +645,6 @@
         <translation>Wiederholen: alle</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>Wird gespielt: %1</translation>
     </message>

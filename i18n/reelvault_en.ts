@@ -645,14 +645,6 @@
         <translation>Repeat: all</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>On</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Off</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>Now playing: %1</translation>
     </message>

@@ -645,14 +645,6 @@
         <translation>Repetir: todas</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Activado</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desactivado</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>Reproduciendo: %1</translation>
     </message>

@@ -645,14 +645,6 @@
         <translation>Répéter : tout</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Activé</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>En cours de lecture : %1</translation>
     </message>

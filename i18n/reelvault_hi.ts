@@ -645,14 +645,6 @@
         <translation>दोहराएँ: सभी</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>चालू</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>बंद</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>अभी चल रहा है: %1</translation>
     </message>

@@ -645,14 +645,6 @@
         <translation>Ulangi: semua</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Aktif</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Nonaktif</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>Sedang diputar: %1</translation>
     </message>

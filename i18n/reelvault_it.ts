@@ -645,14 +645,6 @@
         <translation>Ripeti: tutti</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Attivo</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Disattivo</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>In riproduzione: %1</translation>
     </message>

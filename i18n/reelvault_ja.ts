@@ -645,14 +645,6 @@
         <translation>リピート: すべて</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>再生中: %1</translation>
     </message>

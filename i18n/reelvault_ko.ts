@@ -645,14 +645,6 @@
         <translation>반복: 전체</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>켜짐</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>꺼짐</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>지금 재생 중: %1</translation>
     </message>

@@ -645,14 +645,6 @@
         <translation>Ulang: semua</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Hidup</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Mati</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>Sedang dimainkan: %1</translation>
     </message>

@@ -645,14 +645,6 @@
         <translation>ထပ်ဖွင့်ခြင်း- အားလုံး</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>ဖွင့်</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>ပိတ်</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>ယခုဖွင့်နေသည်- %1</translation>
     </message>

@@ -645,14 +645,6 @@
         <translation>Repetir: todas</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Ativado</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desativado</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>Reproduzindo: %1</translation>
     </message>

@@ -645,14 +645,6 @@
         <translation>Повтор: все</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Вкл.</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Выкл.</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>Сейчас играет: %1</translation>
     </message>

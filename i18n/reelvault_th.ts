@@ -645,14 +645,6 @@
         <translation>เล่นซ้ำ: ทั้งหมด</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>เปิด</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>ปิด</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>กำลังเล่น: %1</translation>
     </message>

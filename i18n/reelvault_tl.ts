@@ -645,14 +645,6 @@
         <translation>Ulitin: lahat</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Naka-on</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Naka-off</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>Nagpe-play ngayon: %1</translation>
     </message>

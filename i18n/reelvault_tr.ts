@@ -645,14 +645,6 @@
         <translation>Tekrarla: tümü</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Açık</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Kapalı</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>Şimdi çalıyor: %1</translation>
     </message>

@@ -645,14 +645,6 @@
         <translation>Lặp lại: tất cả</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>Bật</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Tắt</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>Đang phát: %1</translation>
     </message>

@@ -645,14 +645,6 @@
         <translation>重复：全部</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>关</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>正在播放：%1</translation>
     </message>

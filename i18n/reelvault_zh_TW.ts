@@ -645,14 +645,6 @@
         <translation>重複：全部</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>開</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>關</translation>
-    </message>
-    <message>
         <source>Now playing: %1</source>
         <translation>正在播放：%1</translation>
     </message>

@@ -22,6 +22,7 @@
 #include "ui/screens/video_play/mini_size_video.h"
 #include "ui/theme/app_theme.h"
 #include "ui/tray_app/tray_manager_service.h"
+#include "ui/widgets/file_item/library_list_view.h"
 #include "ui/widgets/update_dialog.h"
 
 #include <QApplication>
@@ -201,6 +202,7 @@ void ReelvaultApp::attachMusicPlayer() {
     m_homePage->setNowPlayingBar(m_nowPlaying);
     m_trackList = new ListTrack(music.get(), m_lastDark);
     m_homePage->addOverlay(m_trackList);
+    m_nowPlaying->setTrackListStops({m_trackList->collapseButton(), m_trackList->list()});
     QPointer<CurrentTrack> bar = m_nowPlaying;
     const auto follow = [bar, weak = std::weak_ptr(music)] {
         const auto m = weak.lock();

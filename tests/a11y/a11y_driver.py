@@ -27,6 +27,14 @@ import time
 
 SKIP = 77
 APP_TITLE = "Reelvault Youtube Downloader"
+# Long enough that a clip still plays (and the video's controls hide when idle) while its player
+# is walked on a slow machine.
+PLAYED_CLIP_SECONDS = 60
+# Generous bounds for a loaded CI machine: every wait polls and returns as soon as it can.
+DOWNLOAD_TIMEOUT = 180
+UI_TIMEOUT = 20
+# How long a Tab may take to move the focus before the chain counts as ended.
+TAB_TIMEOUT = 5
 
 
 def give_up(reason):
@@ -205,14 +213,14 @@ class Site:
     def url(self, path):
         return f"http://127.0.0.1:{self.server.server_address[1]}{path}"
 
-    def add_clip(self, name):
+    def add_clip(self, name, seconds=2):
         ffmpeg = shutil.which("ffmpeg")
         if not ffmpeg:
             give_up("ffmpeg is not installed")
         target = os.path.join(self.directory, name)
         subprocess.run([ffmpeg, "-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
                         "testsrc=size=160x90:rate=25", "-f", "lavfi", "-i",
-                        "sine=frequency=440:sample_rate=44100", "-t", "2", "-g", "25",
+                        "sine=frequency=440:sample_rate=44100", "-t", str(seconds), "-g", "25",
                         "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
                         "-c:a", "aac", "-b:a", "64k", "-shortest", target], check=True)
         path = f"/media/{name}"
@@ -220,9 +228,10 @@ class Site:
             self.content[path] = (f.read(), "video/mp4")
         return path
 
-    def add_page(self, slug, title, media):
+    def add_page(self, slug, title, media, seconds=2):
         video = {"@context": "https://schema.org", "@type": "VideoObject", "name": title,
-                 "description": "A test clip", "uploadDate": "2024-01-01", "duration": "PT2S",
+                 "description": "A test clip", "uploadDate": "2024-01-01",
+                 "duration": f"PT{seconds}S",
                  "contentUrl": self.url(media)}
         page = ("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
                 "</title>\n<script type=\"application/ld+json\">" + json.dumps(video) +
@@ -246,11 +255,16 @@ class Driver:
             pass
         self.failures = []
         self.site = site
-        # A clip that downloads, and two whose media is held back until the driver says.
+        # A clip that downloads, two whose media is held back until the driver says, and one
+        # that downloads as audio (yt-dlp takes the sound out of it with ffmpeg). The clips that
+        # are played last long enough to still play while the players are walked.
         self.site_titles = {"good": "Accessible clip", "flaky": "Flaky clip",
-                            "flaky2": "Doomed clip"}
-        self.site_media = {key: site.add_clip(f"{key}.mp4") for key in self.site_titles}
-        self.site_urls = {key: site.add_page(key, title, self.site_media[key])
+                            "flaky2": "Doomed clip", "song": "Accessible song"}
+        lengths = {"good": PLAYED_CLIP_SECONDS, "song": PLAYED_CLIP_SECONDS}
+        self.site_media = {key: site.add_clip(f"{key}.mp4", lengths.get(key, 2))
+                           for key in self.site_titles}
+        self.site_urls = {key: site.add_page(key, title, self.site_media[key],
+                                             lengths.get(key, 2))
                           for key, title in self.site_titles.items()}
         # Menus and flyouts are pop-up windows, which are not children of the application's
         # node: like a screen reader, the driver finds them through the focus.
@@ -429,6 +443,27 @@ class Driver:
     def settle(self, seconds=0.8):
         time.sleep(seconds)
 
+    def wait_stable(self, what, quiet=1.0):
+        """Waits until the window's showing nodes (roles and names) stay the same for `quiet`
+        seconds: a page that is still loading or animating is not walked half made."""
+        def snapshot():
+            try:
+                # Controls only: the clock texts of a playing player change all the time.
+                return [(n.getRole(), n.name) for n in self.nodes() if is_interactive(n)]
+            except Exception:  # a node made afresh while read
+                return None
+        deadline = time.monotonic() + UI_TIMEOUT
+        last, since = snapshot(), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.25)
+            now = snapshot()
+            if now is not None and now == last:
+                if time.monotonic() - since >= quiet:
+                    return
+            else:
+                last, since = now, time.monotonic()
+        raise AssertionError(f"{what} never settled")
+
     def attempt(self, what, step):
         """Runs one part of the walk; a failure there is recorded and the rest still runs."""
         print(f"--- {what}")
@@ -479,7 +514,8 @@ class Driver:
         """Does one of a row's actions. Row nodes are made afresh whenever the list changes
         (a download that moves on), so the row is looked up just before."""
         last = None
-        for _ in range(10):
+        deadline = time.monotonic() + UI_TIMEOUT
+        while time.monotonic() < deadline:
             row = self.row_named(*parts)
             try:
                 names = self.action_names(row) if row is not None else []
@@ -497,17 +533,26 @@ class Driver:
         if not items:
             raise AssertionError(f"no pane item '{name}' ({[n.name for n in self.pane_items()]})")
         self.press(items[0])
-        wait_for(lambda: [n.name for n in self.pane_items() if self.checked(n)] == [name], 10,
+        wait_for(lambda: [n.name for n in self.pane_items() if self.checked(n)] == [name], UI_TIMEOUT,
                  f"pane item '{name}' to become the checked one")
         self.settle()
 
     def check_popup_names(self, what, select_first=False):
         """Walks the pop-up that has just opened. A menu opened by an action has no current
         entry yet: `select_first` moves to its first entry with Down, as a user would."""
+        top = None
         if select_first:
-            self.settle(0.5)
-            self.key(0xff54)  # Down
-        top = wait_for(self.popup, 10, f"the {what} to show and take the focus")
+            # A slow machine may show the menu after the first Down: try again a few times.
+            for _ in range(4):
+                self.settle(0.5)
+                self.key(0xff54)  # Down
+                try:
+                    top = wait_for(self.popup, 3, f"the {what} to show")
+                    break
+                except AssertionError:
+                    continue
+        if top is None:
+            top = wait_for(self.popup, UI_TIMEOUT, f"the {what} to show and take the focus")
         interactive = [n for n in walk(top) if is_interactive(n)]
         print(f"{what}: {len(interactive)} interactive nodes ({top.getRoleName()} '{top.name}')")
         for node in interactive:
@@ -522,26 +567,35 @@ class Driver:
             if self.popup() is None:
                 return
             self.key(0xff1b)  # Escape
-            self.settle(0.4)
+            try:
+                wait_for(lambda: self.popup() is None, 5, "the pop-up to close")
+            except AssertionError:
+                pass  # nested pop-ups: Escape again
 
     # --- Tab order ----------------------------------------------------------------------
 
-    def tab_chain(self, limit=40):
+    def tab_chain(self, limit=80):
         """The nodes Tab visits from the current focus, until it comes back round."""
         chain = []
         seen = set()
+        self.came_back_to = None
         previous = self.focused()
+        if previous is not None:  # where the walk starts is a stop too
+            x, y, w, h = self.extents(previous)
+            seen.add((previous.getRoleName(), previous.name, x, y))
+            chain.append((previous, (x, y, w, h)))
         for _ in range(limit):
             self.key(0xff09)  # Tab
             try:
                 node = wait_for(lambda: (lambda f: f if f is not None and f != previous else None)(
-                    self.focused()), 2, "the focus to move")
+                    self.focused()), TAB_TIMEOUT, "the focus to move")
             except AssertionError:
                 break  # Tab no longer moves: a single stop, or the end
             previous = node
             x, y, w, h = self.extents(node)
             ident = (node.getRoleName(), node.name, x, y)
             if ident in seen:
+                self.came_back_to = (node, (x, y, w, h))
                 break
             seen.add(ident)
             chain.append((node, (x, y, w, h)))
@@ -562,26 +616,23 @@ class Driver:
         pyatspi.Registry.generateMouseEvent(x + w // 2, last + 12, "b1c")
         self.settle(0.3)
 
-    def check_tab_order(self, page):
+    def check_tab_order(self, page, content=None, tail=None):
         """Pane top to bottom, then the theme switch, then the content top to bottom and (on a
-        line) left to right."""
+        line) left to right. `content`, when given, is the exact list of the content's stops;
+        `tail` is what the content must end with (a compound control such as the now-playing bar,
+        whose own order is checked instead of the layout's). Each entry is a tuple of the names
+        that the stop may have; a name ending in "*" is a prefix."""
         self.take_keyboard()
-        window = self.main_window()
         # Start from a known place: the first pane item.
         items = self.pane_items()
         if items:
             try:
                 items[0].queryComponent().grabFocus()
-            except Exception:
+                wait_for(lambda: (lambda f: f is not None and f.name == items[0].name)(
+                    self.focused()), TAB_TIMEOUT, "the first pane item to take the focus")
+            except Exception:  # the walk starts wherever the focus is and is rotated below
                 pass
-        self.settle(0.3)
         chain = self.tab_chain()
-        names = [f"{n.getRoleName()} '{n.name}'" for n, _ in chain]
-        print(f"{page}: Tab order ({len(chain)} stops): " + " -> ".join(names))
-        self.tab_orders[page] = names
-        if len(chain) < 3:
-            self.check(False, f"{page}: Tab reaches only {len(chain)} controls")
-            return
         panes = [n for n in self.nodes() if n.name == "Navigation"]
         pane_box = self.extents(panes[0]) if panes else None
 
@@ -597,12 +648,50 @@ class Driver:
         if starts:
             first = min(starts, key=lambda i: (chain[i][1][1], chain[i][1][0]))
             chain = chain[first:] + chain[:first]
+        names = [f"{n.getRoleName()} '{n.name}'" for n, _ in chain]
+        print(f"{page}: Tab order ({len(chain)} stops): " + " -> ".join(names))
+        self.tab_orders[page] = names
+        if len(chain) < 3:
+            self.check(False, f"{page}: Tab reaches only {len(chain)} controls")
+            return
         parts = ["pane" if in_pane(box) else "content" for _, box in chain]
         # The pane's stops (theme switch last) come first, then the content's.
         switches = [i for i in range(1, len(parts)) if parts[i] != parts[i - 1]]
         self.check(len(switches) <= 1,
                    f"{page}: Tab goes back and forth between pane and content: {names}")
-        for (a, abox), (b, bbox) in zip(chain, chain[1:]):
+        stops = [n.name for n, box in chain if not in_pane(box)]
+        # After the page's last control Tab goes back round to the pane, never into the page.
+        back = self.came_back_to
+        self.check(back is not None and in_pane(back[1]),
+                   f"{page}: after the last control Tab goes to "
+                   f"{describe(back[0]) if back else 'nothing'}, not back to the pane")
+        # Every pane item is a stop of its own, top to bottom, then the two theme halves.
+        pane_stops = [n.name for n, box in chain if in_pane(box) and n.name != "Download files"]
+        wanted_pane = [n.name for n in items] + ["Light", "Dark"]
+        self.check(pane_stops == wanted_pane,
+                   f"{page}: the pane's Tab stops are {pane_stops}, expected {wanted_pane}")
+
+        def matches(name, choices):
+            return any(name.startswith(c[:-1]) if c.endswith("*") else name == c
+                       for c in choices)
+
+        def fits(got, wanted):
+            return len(got) == len(wanted) and all(matches(g, w) for g, w in zip(got, wanted))
+
+        if content is not None:
+            self.check(fits(stops, content),
+                       f"{page}: the content's Tab stops are {stops}, expected {content}")
+        grouped = 0
+        if tail is not None:
+            self.check(fits(stops[-len(tail):], tail),
+                       f"{page}: the content's Tab stops end with {stops[-len(tail):]}, "
+                       f"expected {tail}")
+            grouped = len(tail)
+        # A content given stop by stop is checked as such: its parts may lie anywhere (a
+        # video header that has scrolled away floats back only as the keyboard enters it).
+        laid_out = [] if content is not None else chain[:len(chain) - grouped] if grouped \
+            else chain
+        for (a, abox), (b, bbox) in zip(laid_out, laid_out[1:]):
             if in_pane(abox) != in_pane(bbox):
                 continue
             a_mid = abox[1] + abox[3] / 2
@@ -623,19 +712,21 @@ class Driver:
         wait_for(lambda: self.main_window() is not None and len(self.nodes()) > 5, 60,
                  "the main window's accessible tree")
         # Let the start page settle (the library loads after the window shows).
-        time.sleep(1.5)
+        self.wait_stable("the start page")
         self.check_window()
         self.counts["start page"] = len(self.check_names("start page"))
         self.attempt("pane and theme switch", self.check_pane_and_theme)
         self.attempt("format button", self.check_format_button)
         self.attempt("Tab order on the start page", lambda: self.check_tab_order("start page"))
         self.attempt("download through accessible actions", self.check_download)
+        self.attempt("audio download through the format menu", self.check_audio_download)
         self.attempt("failed row: retry and delete", self.check_failed_row)
         self.attempt("row menu", self.check_row_menu)
         self.attempt("every page", self.check_pages)
         self.attempt("settings page", self.check_settings)
         # Last: the mini player is a window of its own and may keep the keyboard.
         self.attempt("video player and mini player", self.check_video_player)
+        self.attempt("now-playing bar and track list", self.check_music_player)
         print("--- summary")
         for page, count in self.counts.items():
             print(f"  {page}: {count} interactive nodes")
@@ -658,11 +749,11 @@ class Driver:
         if len(light) == 1 and len(dark) == 1:
             self.check_choice("theme switch", light + dark, "Light")
             self.press(dark[0])
-            wait_for(lambda: self.checked(dark[0]) and not self.checked(light[0]), 10,
+            wait_for(lambda: self.checked(dark[0]) and not self.checked(light[0]), UI_TIMEOUT,
                      "Dark to become the checked half")
             self.check_choice("theme switch after pressing Dark", light + dark, "Dark")
             self.press(light[0])
-            wait_for(lambda: self.checked(light[0]), 10, "Light to become the checked half")
+            wait_for(lambda: self.checked(light[0]), UI_TIMEOUT, "Light to become the checked half")
 
     def format_button(self):
         buttons = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
@@ -699,7 +790,7 @@ class Driver:
     def start_download(self, url):
         field = self.link_field()
         field.queryEditableText().setTextContents(url)
-        wait_for(lambda: field.queryText().getText(0, -1) == url, 10, "the link field to take it")
+        wait_for(lambda: field.queryText().getText(0, -1) == url, UI_TIMEOUT, "the link field to take it")
         buttons = self.find(pyatspi.ROLE_PUSH_BUTTON, "Download")
         if not buttons:
             raise AssertionError("no Download button")
@@ -708,7 +799,7 @@ class Driver:
     def check_download(self):
         self.start_download(self.site_urls["good"])
         title = self.site_titles["good"]
-        row = wait_for(lambda: self.row_named(title, "Done"), 120,
+        row = wait_for(lambda: self.row_named(title, "Done"), DOWNLOAD_TIMEOUT,
                        f"a row named with '{title}' and 'Done'")
         print(f"row: '{row.name}'; actions {self.action_names(row)}; "
               f"description '{row.description}'")
@@ -721,7 +812,7 @@ class Driver:
         self.site.withheld.add(self.site_media["flaky"])
         self.start_download(self.site_urls["flaky"])
         title = self.site_titles["flaky"]
-        row = wait_for(lambda: self.row_named(title, "Failed"), 120,
+        row = wait_for(lambda: self.row_named(title, "Failed"), DOWNLOAD_TIMEOUT,
                        f"a row named with '{title}' and 'Failed'")
         names = self.action_names(row)
         print(f"failed row: '{row.name}'; actions {names}; description '{row.description}'")
@@ -733,16 +824,16 @@ class Driver:
         # The clip is there now: the retry succeeds.
         self.site.withheld.discard(self.site_media["flaky"])
         self.row_action("Retry", title, "Failed")
-        row = wait_for(lambda: self.row_named(title, "Done"), 120,
+        row = wait_for(lambda: self.row_named(title, "Done"), DOWNLOAD_TIMEOUT,
                        f"the retried row '{title}' to read 'Done'")
         # A finished row offers no Delete of its own; fail it again to delete it.
         self.site.withheld.add(self.site_media["flaky2"])
         self.start_download(self.site_urls["flaky2"])
         title2 = self.site_titles["flaky2"]
-        row = wait_for(lambda: self.row_named(title2, "Failed"), 120,
+        row = wait_for(lambda: self.row_named(title2, "Failed"), DOWNLOAD_TIMEOUT,
                        f"a row named with '{title2}' and 'Failed'")
         self.row_action("Delete", title2, "Failed")
-        wait_for(lambda: self.row_named(title2) is None, 20, f"the row '{title2}' to go")
+        wait_for(lambda: self.row_named(title2) is None, UI_TIMEOUT, f"the row '{title2}' to go")
 
     def check_row_menu(self):
         self.row_action("More", self.site_titles["good"])
@@ -755,8 +846,8 @@ class Driver:
         for item in [n.name for n in self.pane_items()]:
             def visit(name=item):
                 self.press_pane(name)
-                wait_for(lambda: len(self.nodes()) > 5, 10, f"page '{name}' to be built")
-                self.settle(1.0)
+                wait_for(lambda: len(self.nodes()) > 5, UI_TIMEOUT, f"page '{name}' to be built")
+                self.wait_stable(f"page '{name}'")
                 self.counts[f"page '{name}'"] = len(self.check_names(f"page '{name}'"))
                 self.check_tab_order(f"page '{name}'")
                 if name == "Collections":
@@ -778,7 +869,7 @@ class Driver:
         creates = [n for n in walk(top)
                    if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name != "Cancel"]
         self.press(creates[0])
-        wait_for(lambda: self.row_named("Trips"), 10, "the new folder's row")
+        wait_for(lambda: self.row_named("Trips"), UI_TIMEOUT, "the new folder's row")
 
     def check_folder_menu(self, page):
         folders = [r for r in self.rows() if "More" in self.action_names(r)
@@ -802,32 +893,198 @@ class Driver:
             except NotImplementedError:
                 self.check(False, f"{what}: slider '{name}' exposes no value")
 
+    VIDEO_PAGE_STOPS = [("Back",), ("Close",), ("Video",), ("Play", "Pause"), ("Position",),
+                        ("Mute", "Unmute"), ("Volume",), ("Full screen",), ("Video player",)]
+
+    def check_tooltip_keys(self, what, wanted):
+        """Each control named in `wanted` (name -> key names) tells its keys in its tooltip,
+        which Qt passes on as the description while there is no other."""
+        for names, keys in wanted.items():
+            nodes = [n for n in self.nodes() if n.name in names and n.getRole() in
+                     (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_SLIDER)]
+            if not nodes:
+                self.check(False, f"{what}: no control named {names}")
+                continue
+            text = nodes[0].description or ""
+            for key in keys:
+                self.check(key in text, f"{what}: {describe(nodes[0])} does not name the key "
+                           f"{key} in its tooltip '{text}'")
+
+    def video_views(self):
+        """The video view (not the pane's "Video" item, nor a list of that name)."""
+        return [n for n in self.nodes() if n.name == "Video" and n.getRole() not in
+                (pyatspi.ROLE_LIST, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_LIST_ITEM)]
+
+    def video_controls_idle(self):
+        """Whether the video's control bar has gone idle: it then lies below the picture."""
+        videos = self.video_views()
+        plays = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                 and n.name in ("Play", "Pause")]
+        if not videos or not plays:
+            return False
+        vx, vy, vw, vh = self.extents(videos[0])
+        return vh > 0 and self.extents(plays[0])[1] >= vy + vh
+
     def check_video_player(self):
         self.press_pane("All Files")
         self.row_action("Play", self.site_titles["good"], "Done")
-        wait_for(lambda: any(n.getRole() == pyatspi.ROLE_SLIDER for n in self.nodes()), 20,
-                 "the video player's sliders")
-        self.settle(1.5)
+        wait_for(lambda: any(n.getRole() == pyatspi.ROLE_SLIDER for n in self.nodes()),
+                 UI_TIMEOUT, "the video player's sliders")
+        self.wait_stable("the video player")
         self.counts["video player"] = len(self.check_names("video player"))
         self.check_slider("video player", "Position")
         self.check_slider("video player", "Volume")
         tips = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
                 and n.name in ("Play", "Pause", "Mute", "Unmute")]
         self.check(len(tips) >= 2, "video player: no play or mute button")
-        self.check_tab_order("video player")
+        self.check_tooltip_keys("video player", {
+            ("Play", "Pause"): ["Space"], ("Mute", "Unmute"): ["M"], ("Full screen",): ["F"],
+            ("Position",): ["Left", "Right"], ("Volume",): ["Up", "Down"]})
+        # The picture itself is a stop that takes all of those keys, and says so.
+        views = self.video_views()
+        self.check(len(views) == 1, f"video player: {len(views)} video views in the tree")
+        for key in ("Space", "Left", "Up", "M", "F"):
+            self.check(views and key in (views[0].description or ""),
+                       f"video player: the video view does not name the key {key}")
+        # Every control stays a Tab stop, shown or idle: walk once while the controls show and
+        # once after they have hidden themselves (the clip plays on with the pointer away).
+        self.check_tab_order("video player", content=self.VIDEO_PAGE_STOPS)
+        self.take_keyboard()
+        wait_for(self.video_controls_idle, UI_TIMEOUT, "the video's controls to go idle")
+        self.check_tab_order("video player, controls idle", content=self.VIDEO_PAGE_STOPS)
         backs = self.find(pyatspi.ROLE_PUSH_BUTTON, "Back")
         if not backs:
             raise AssertionError("video player: no Back button")
         self.press(backs[0])
-        self.settle(1.5)
+        minis = wait_for(lambda: [n for n in self.all_nodes() if n.name == "Mini player"],
+                         UI_TIMEOUT, "the mini player")
+        self.wait_stable("the mini player")
         self.counts["mini player"] = len(self.check_names("mini player"))
-        minis = [n for n in self.all_nodes() if n.name == "Mini player"]
-        self.check(len(minis) >= 1, "the mini player is not in the tree")
-        closes = [n for n in (walk(minis[0]) if minis else [])
+        closes = [n for n in walk(minis[0])
                   if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Close"]
         if closes:
             self.press(closes[0])
-            self.settle()
+            wait_for(lambda: not [n for n in self.all_nodes() if n.name == "Mini player"],
+                     UI_TIMEOUT, "the mini player to close")
+
+    def choose_format(self, name):
+        """Chooses a format in the format menu, as a screen-reader user would."""
+        button = self.format_button()
+        self.press(button)
+        top = wait_for(self.popup, UI_TIMEOUT, "the format menu")
+        entries = [n for n in walk(top) if n.name == name and is_interactive(n)]
+        if not entries:
+            raise AssertionError(f"the format menu offers no {name}")
+        self.press(entries[0])
+        wait_for(lambda: self.format_button().name.endswith(name), UI_TIMEOUT,
+                 f"the format button to read {name}")
+        self.close_popups()
+
+    def check_audio_download(self):
+        self.choose_format("MP3")
+        try:
+            self.start_download(self.site_urls["song"])
+            title = self.site_titles["song"]
+            row = wait_for(lambda: self.row_named(title, "Done", "mp3"), DOWNLOAD_TIMEOUT,
+                           f"a row named with '{title}', 'Done' and 'mp3'")
+            print(f"audio row: '{row.name}'; actions {self.action_names(row)}")
+        finally:
+            self.choose_format("MP4")
+
+    BAR_STOPS = [("Shuffle",), ("Previous track",), ("Play", "Pause"), ("Next track",),
+                 ("Repeat*",), ("Seek",), ("Mute", "Unmute"), ("Volume",), ("Track list",)]
+    BAR_END = [("Close the player",)]
+    TRACK_LIST_STOPS = [("Hide the track list",), ("Playing now",)]
+
+    def bar_button(self, name):
+        buttons = [n for n in self.nodes() if n.getRole() in
+                   (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON) and
+                   (n.name == name or (name.endswith("*") and n.name.startswith(name[:-1])))]
+        if not buttons:
+            raise AssertionError(f"now-playing bar: no button '{name}'")
+        return buttons[0]
+
+    def check_switch(self, name):
+        """A switch of the bar says whether it is on, and pressing it turns it on and back."""
+        button = self.bar_button(name)
+        before = self.checked(button)
+        self.check(not before, f"now-playing bar: {describe(button)} is on from the start")
+        self.press(button)
+        wait_for(lambda: self.checked(self.bar_button(name)), UI_TIMEOUT,
+                 f"'{name}' to read as checked once pressed")
+        return self.bar_button(name)
+
+    def check_music_player(self):
+        self.press_pane("Audio")
+        title = self.site_titles["song"]
+        self.row_action("Play", title, "Done")
+        wait_for(lambda: self.find(pyatspi.ROLE_SLIDER, "Seek"), UI_TIMEOUT,
+                 "the now-playing bar")
+        wait_for(lambda: [n for n in self.nodes() if n.name.startswith("Now playing")
+                          and title in n.name], UI_TIMEOUT, "the bar to name the song")
+        self.wait_stable("the now-playing bar")
+        self.check_names("page 'Audio' with the now-playing bar")
+        bars = [n for n in self.nodes() if (n.name or "").startswith("Now playing")]
+        own = [n for n in walk(bars[0]) if is_interactive(n)] if bars else []
+        print(f"now-playing bar: {len(own)} interactive nodes of its own: "
+              f"{[describe(n) for n in own]}")
+        self.counts["now-playing bar"] = len(own)
+        self.check_slider("now-playing bar", "Seek")
+        self.check_slider("now-playing bar", "Volume")
+        seek = self.find(pyatspi.ROLE_SLIDER, "Seek")[0]
+        wait_for(lambda: seek.queryValue().currentValue > 0, UI_TIMEOUT,
+                 "the seek bar's value to follow the playing song")
+        self.check_tooltip_keys("now-playing bar", {
+            ("Play", "Pause"): ["Space"], ("Seek",): ["Left", "Right"],
+            ("Volume",): ["Left", "Right"]})
+        # Shuffle is on or off; the repeat button steps through its modes and is checked while
+        # any of them repeats; each press says so.
+        self.check_switch("Shuffle")
+        self.press(self.bar_button("Shuffle"))
+        wait_for(lambda: not self.checked(self.bar_button("Shuffle")), UI_TIMEOUT,
+                 "Shuffle to read as unchecked again")
+        repeat = self.check_switch("Repeat*")
+        self.check(repeat.name != "Repeat: off", f"now-playing bar: {describe(repeat)} is on")
+        for name in ("Repeat: all", "Repeat: off"):
+            self.press(self.bar_button("Repeat*"))
+            wait_for(lambda: self.bar_button("Repeat*").name == name, UI_TIMEOUT,
+                     f"the repeat button to read '{name}'")
+        self.check(not self.checked(self.bar_button("Repeat*")),
+                   "now-playing bar: 'Repeat: off' reads as checked")
+        self.check_tab_order("now-playing bar", tail=self.BAR_STOPS + self.BAR_END)
+
+        # The track list: opened by its button, walked, in the Tab chain right after it.
+        self.press(self.check_switch("Track list"))
+        wait_for(lambda: not self.checked(self.bar_button("Track list")), UI_TIMEOUT,
+                 "Track list to read as unchecked once pressed again")
+        self.press(self.bar_button("Track list"))
+        wait_for(lambda: self.find(pyatspi.ROLE_PUSH_BUTTON, "Hide the track list"), UI_TIMEOUT,
+                 "the track list to open")
+        self.wait_stable("the track list")
+        self.check_names("page 'Audio' with the track list")
+        lists = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_LIST
+                 and n.name == "Playing now"]
+        own = self.find(pyatspi.ROLE_PUSH_BUTTON, "Hide the track list") + \
+            [n for n in (walk(lists[0]) if lists else []) if is_interactive(n)]
+        print(f"track list: {len(own)} interactive nodes of its own: "
+              f"{[describe(n) for n in own]}")
+        self.counts["track list"] = len(own)
+        self.check(len(lists) == 1, "the track list's list is not in the tree")
+        if lists:
+            tracks = [n for n in walk(lists[0]) if n.getRole() == pyatspi.ROLE_LIST_ITEM]
+            self.check(any(title in (t.name or "") for t in tracks),
+                       f"the track list does not list '{title}': {[t.name for t in tracks]}")
+            for track in tracks:
+                self.check("Play" in self.action_names(track),
+                           f"track list: {describe(track)} offers no Play")
+        self.check_tab_order("now-playing bar with the track list",
+                             tail=self.BAR_STOPS + self.TRACK_LIST_STOPS + self.BAR_END)
+        self.press(self.find(pyatspi.ROLE_PUSH_BUTTON, "Hide the track list")[0])
+        wait_for(lambda: not self.find(pyatspi.ROLE_PUSH_BUTTON, "Hide the track list"),
+                 UI_TIMEOUT, "the track list to close")
+        self.press(self.bar_button("Close the player"))
+        wait_for(lambda: not self.find(pyatspi.ROLE_SLIDER, "Seek"), UI_TIMEOUT,
+                 "the now-playing bar to close")
 
     def check_settings(self):
         settings = [n.name for n in self.pane_items() if n.name.startswith("Setting")]
@@ -840,7 +1097,7 @@ class Driver:
         if boxes:
             before = self.checked(boxes[0])
             self.press(boxes[0])
-            wait_for(lambda: self.checked(boxes[0]) != before, 10,
+            wait_for(lambda: self.checked(boxes[0]) != before, UI_TIMEOUT,
                      f"{describe(boxes[0])} to change its checked state")
             self.press(boxes[0])
 

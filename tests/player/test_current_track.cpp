@@ -8,11 +8,14 @@
 #include "ui/screens/music_player/list_track.h"
 #include "ui/widgets/file_item/library_list_view.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using reelvault::player::AudioPlayer;
 using reelvault::player::MusicPlayerProvider;
@@ -188,7 +191,69 @@ private Q_SLOTS:
         QTRY_COMPARE(m_music->currentFile()->id, first);
     }
 
+    // A screen reader acts on the switches through their accessible actions and hears their
+    // state: the action must change the music player (not just flip the check) and the checked
+    // state must follow the player.
+    void switchesExposeTheirStateAndActionsClick() {
+        playLong();
+        struct Switch {
+            TrackIconButton *button;
+            std::function<bool()> on;
+        };
+        const QList<Switch> switches = {
+            {m_bar->shuffleButton(), [this] { return m_music->isShuffle(); }},
+            {m_bar->trackListButton(), [this] { return m_music->isShowTrackList(); }},
+        };
+        for (const Switch &item : switches) {
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item.button);
+            QVERIFY(node && node->actionInterface());
+            QVERIFY2(node->state().checkable, qPrintable(node->text(QAccessible::Name)));
+            QVERIFY(!node->state().checked);
+            for (const QString &action : {QAccessibleActionInterface::pressAction(),
+                                          QAccessibleActionInterface::toggleAction()}) {
+                const bool before = item.on();
+                node->actionInterface()->doAction(action);
+                QTRY_COMPARE(item.on(), !before);
+                QCOMPARE(bool(node->state().checked), item.on());
+            }
+        }
+        // Repeat steps through off, this track and all: checked while any repeats.
+        QAccessibleInterface *loop = QAccessible::queryAccessibleInterface(m_bar->loopButton());
+        QVERIFY(loop->state().checkable);
+        for (const LoopType expected : {LoopType::one, LoopType::all, LoopType::none}) {
+            loop->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(m_music->loopType(), expected);
+            QCOMPARE(bool(loop->state().checked), expected != LoopType::none);
+        }
+        // Plain buttons are no switches.
+        QVERIFY(!QAccessible::queryAccessibleInterface(m_bar->nextButton())->state().checkable);
+    }
+
+    // Tab goes left to right through the bar; the open track list follows its button.
+    void tabReachesTheOpenTrackListAfterItsButton() {
+        playLong();
+        m_bar->setTrackListStops({m_panel->collapseButton(), m_panel->list()});
+        const auto chainFrom = [](QWidget *start, int count) {
+            QList<QWidget *> chain;
+            for (QWidget *w = start->nextInFocusChain(); w != start && chain.size() < count;
+                 w = w->nextInFocusChain())
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                    chain.append(w);
+            return chain;
+        };
+        QCOMPARE(chainFrom(m_bar->loopButton(), 4),
+                 (QList<QWidget *>{m_bar->seekBar(), m_bar->speakerButton(), m_bar->volumeSlider(),
+                                   m_bar->trackListButton()}));
+        QCOMPARE(chainFrom(m_bar->trackListButton(), 1), QList<QWidget *>{m_bar->closeButton()});
+        m_bar->trackListButton()->click();
+        QTRY_VERIFY(m_panel->panel()->isVisible());
+        QCOMPARE(
+            chainFrom(m_bar->trackListButton(), 3),
+            (QList<QWidget *>{m_panel->collapseButton(), m_panel->list(), m_bar->closeButton()}));
+    }
+
 private:
+    using LoopType = MusicPlayerProvider::LoopType;
     void m_loopClick() { QTest::mouseClick(m_bar->loopButton(), Qt::LeftButton); }
     QString media(const char *name) const {
         return m_media.filePath(QStringLiteral("%1.mp3").arg(QLatin1String(name)));

@@ -19,6 +19,7 @@
 #include "ui/widgets/file_item/library_list_view.h"
 #include "ui/widgets/video/video_surface.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -275,6 +276,50 @@ private Q_SLOTS:
         QVERIFY(page->videoHeader()->height() > expanded);
         QTRY_COMPARE(page->videoHeader()->height(), expanded);
         m_video->stopPlayingVideo();
+    }
+
+    // Keyboard users reach every control in layout order, whether the controls show or have
+    // gone idle and whether the header has scrolled away; while the keyboard is on a control
+    // the bar stays and the header is in view.
+    void tabReachesEveryControlShownOrIdle() {
+        for (int i = 0; i < 20; ++i)
+            addVideo(clip("a"));
+        m_started->router()->push(videoLocation(kVideo, m_b));
+        auto *page = qobject_cast<VideoPlayerScreen *>(m_started->page());
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(m_video->isPlaying(), 5000);
+        VideoSurface *surface = miniPlayer()->surface();
+        QWidget *window = page->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const QList<QWidget *> expected{page->closeButton(),         surface,
+                                        surface->playButton(),       surface->seekBar(),
+                                        surface->muteButton(),       surface->volumeBar(),
+                                        surface->fullScreenButton(), page->listView()};
+
+        QTRY_VERIFY_WITH_TIMEOUT(!surface->controlsShown(), 4000);
+        QScrollBar *scroll = page->scrollArea()->verticalScrollBar();
+        QTRY_VERIFY(scroll->maximum() > page->expandedHeaderHeight() + 100);
+        scroll->setValue(page->expandedHeaderHeight() + 80);
+        QCOMPARE(page->headerVisibleHeight(), 0);
+
+        page->backButton()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), page->backButton());
+        QList<QWidget *> reached;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.append(QApplication::focusWidget());
+            if (QApplication::focusWidget() == surface->seekBar()) {
+                QVERIFY(surface->controlsShown());
+                QCOMPARE(page->headerVisibleHeight(), page->expandedHeaderHeight());
+                QTest::qWait(VideoSurface::kControlsHideDelayMs + 500);
+                QVERIFY(surface->controlsShown());
+            }
+        }
+        QCOMPARE(reached, expected);
+        // The keyboard gone from the bar, it goes idle again.
+        QTRY_VERIFY_WITH_TIMEOUT(!surface->controlsShown(), 4000);
+        page->closeButton()->click();
     }
 
     void unplayableFileShowsWhy() {

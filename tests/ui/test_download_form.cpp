@@ -15,6 +15,7 @@
 #include "ui/widgets/download_form/more_setting_flyout.h"
 #include "ui/widgets/download_form/time_input_field.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -271,6 +272,31 @@ private Q_SLOTS:
         QPointer<FlyoutPopup> popup = f.form->openFlyout();
         QTest::keyClick(popup, Qt::Key_Escape);
         QTRY_VERIFY(!popup);
+    }
+
+    // A screen reader chooses a format through the entry's accessible action, either of them:
+    // Qt's own Toggle would mark the entry and choose nothing.
+    void formatEntriesChooseThroughTheirAccessibleActions_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("press") << QAccessibleActionInterface::pressAction();
+        QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+    }
+    void formatEntriesChooseThroughTheirAccessibleActions() {
+        QFETCH(QString, action);
+        FormFixture f;
+        Edits edits(f.form);
+        f.form->openFormatFlyout();
+        auto *chooser = f.flyoutContent<DropDownChooseFormat>();
+        QVERIFY(chooser);
+        QAccessibleInterface *mp3 =
+            QAccessible::queryAccessibleInterface(chooser->entry(AudioFormat::mp3));
+        QVERIFY(mp3 && mp3->actionInterface());
+        QCOMPARE(mp3->role(), QAccessible::RadioButton);
+        QCOMPARE(mp3->text(QAccessible::Name), QStringLiteral("MP3"));
+        QVERIFY(mp3->actionInterface()->actionNames().contains(action));
+        mp3->actionInterface()->doAction(action);
+        QCOMPARE(edits.of(&Changes::aFormat), QList<AudioFormat>{AudioFormat::mp3});
+        QCOMPARE(f.form->formatButton()->shownText(), QStringLiteral("MP3"));
     }
 
     void timeBoxesFilterAndCompose() {

@@ -95,8 +95,9 @@ private Q_SLOTS:
                 w = w->nextInFocusChain();
                 if (w == r.window)
                     break;
+                // A widget that hands its focus to a child is no stop of its own.
                 if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(r.window) &&
-                    w->isEnabled() && !order.contains(w))
+                    w->isEnabled() && !w->focusProxy() && !order.contains(w))
                     order.append(w);
             }
             return order;
@@ -136,6 +137,33 @@ private Q_SLOTS:
         check(tabOrder());
         QTest::mouseClick(r.pane()->itemButtons()[0], Qt::LeftButton); // All files
         check(tabOrder());
+
+        // Real Tab presses go down every pane item: one taking the focus must not take its
+        // siblings out of the chain, as an auto-exclusive group would.
+        r.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r.window));
+        r.pane()->downloadButton()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), r.pane()->downloadButton());
+        QList<QWidget *> reached;
+        QList<QWidget *> expected;
+        for (QWidget *item : r.pane()->itemButtons())
+            expected.append(item);
+        expected << r.pane()->themeSwitch()->lightHalf() << r.pane()->themeSwitch()->darkHalf();
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.append(QApplication::focusWidget());
+        }
+        QCOMPARE(reached, expected);
+
+        // Through the page and back round to the pane: the link field's frame, which hands its
+        // focus on, must not send Tab back into the page.
+        const QList<QWidget *> stops = tabOrder();
+        for (qsizetype i = stops.indexOf(expected.last()) + 1; i < stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), stops[i]);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), r.pane()->downloadButton());
     }
 
     // A screen reader works the pane items and the theme halves through their actions, Toggle

@@ -10,8 +10,10 @@ QSet<QString> &registeredClasses() {
     return classes;
 }
 
+constexpr const char *kChoiceProperty = "reelvaultChoice";
+
 QAccessibleInterface *choiceButtonAccessible(const QString &className, QObject *object) {
-    if (!registeredClasses().contains(className))
+    if (!registeredClasses().contains(className) && !object->property(kChoiceProperty).toBool())
         return nullptr;
     if (auto *button = qobject_cast<QAbstractButton *>(object))
         return new ChoiceButtonAccessible(button);
@@ -22,13 +24,24 @@ QAccessibleInterface *choiceButtonAccessible(const QString &className, QObject *
 ChoiceButtonAccessible::ChoiceButtonAccessible(QAbstractButton *button)
     : QAccessibleWidget(button, QAccessible::RadioButton) {}
 
-void ChoiceButtonAccessible::registerClass(const char *className) {
+namespace {
+void installFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(choiceButtonAccessible);
         return true;
     }();
     Q_UNUSED(installed);
+}
+} // namespace
+
+void ChoiceButtonAccessible::registerClass(const char *className) {
+    installFactory();
     registeredClasses().insert(QString::fromLatin1(className));
+}
+
+void ChoiceButtonAccessible::registerButton(QAbstractButton *button) {
+    installFactory();
+    button->setProperty(kChoiceProperty, true);
 }
 
 QAbstractButton *ChoiceButtonAccessible::button() const {

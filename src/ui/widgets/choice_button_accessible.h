@@ -14,6 +14,9 @@ public:
 
     // Buttons of this class (a QAbstractButton subclass) get this interface.
     static void registerClass(const char *className);
+    // One button of a common class (a QRadioButton whose click is what chooses) gets it. Call
+    // it before the button has a text: Qt makes the button's node when its text is set.
+    static void registerButton(QAbstractButton *button);
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;

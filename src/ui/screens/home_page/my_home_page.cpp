@@ -10,6 +10,7 @@
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/content_area.h"
 #include "ui/widgets/download_button.h"
+#include "ui/widgets/tab_group.h"
 #include "ui/widgets/theme_switch.h"
 #include "ui/widgets/update_dialog.h"
 
@@ -17,6 +18,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QStackedLayout>
 #include <QTimer>
 
@@ -36,11 +38,21 @@ void orderTabChain(NavigationPane *pane, QWidget *content) {
     chain.append(pane->themeSwitch()->lightHalf());
     chain.append(pane->themeSwitch()->darkHalf());
 
+    // A compound control with a Tab order of its own (TabGroup) is placed as one unit by its box,
+    // so that its parts keep its order wherever they lie (a bar that hides below the picture, a
+    // panel that opens above the bar).
     QList<QWidget *> parts;
     for (QWidget *w : content->findChildren<QWidget *>()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
-            w->window() == content->window())
+        // Hidden parts are no stops (and a never-shown widget's box would be made up); the
+        // chain is laid again when they show and take or pass the focus.
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
+            w->window() != content->window() || !w->isVisibleTo(content))
+            continue;
+        QWidget *unit = TabGroup::containerOf(w, content);
+        if (!unit)
             parts.append(w);
+        else if (!parts.contains(unit))
+            parts.append(unit);
     }
     // Controls whose boxes share a horizontal band are one line, read left to right (right to
     // left in Arabic), whatever their heights: a tall button beside a short field is not above it.
@@ -70,7 +82,30 @@ void orderTabChain(NavigationPane *pane, QWidget *content) {
         });
         parts.append(line);
     }
-    chain.append(parts);
+    // Qt's Tab also stops at a widget that hands its focus to a child (a field's frame around its
+    // line edit): left where it was made, such a widget after the page's last control sends Tab
+    // back into the page, and the pane is never reached again. It goes just before its child.
+    QHash<QWidget *, QWidget *> compoundOf;
+    for (QWidget *w : content->findChildren<QWidget *>())
+        if (w->focusProxy() && w->isAncestorOf(w->focusProxy()))
+            compoundOf.insert(w->focusProxy(), w);
+    const auto add = [&chain, &compoundOf](QWidget *stop) {
+        if (chain.contains(stop))
+            return;
+        if (QWidget *compound = compoundOf.value(stop); compound && !chain.contains(compound))
+            chain.append(compound);
+        chain.append(stop);
+    };
+    for (QWidget *part : std::as_const(parts)) {
+        const TabGroup *group = TabGroup::of(part);
+        if (!group) {
+            add(part);
+            continue;
+        }
+        for (QWidget *stop : group->expandedStops())
+            if (stop->window() == content->window())
+                add(stop);
+    }
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

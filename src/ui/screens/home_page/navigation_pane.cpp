@@ -23,6 +23,8 @@ constexpr int kIndicatorWidth = 3; // the sticky indicator is 2.75 thick; drawn 
 constexpr int kIndicatorHeight = 16;
 constexpr int kIndicatorMillis = 500;
 
+constexpr const char *kTabStopKeeperName = "tabStopKeeper";
+
 // Auto-exclusive buttons behave as a radio group: once one has the focus, Qt takes the others
 // out of the Tab chain. Every pane item and both theme halves stay Tab stops, in layout order.
 class TabStopKeeper final : public QObject {
@@ -160,6 +162,8 @@ NavigationPane::NavigationPane(AppTheme *theme, QWidget *parent)
     , m_indicatorAnimation(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("navigationPane"));
     auto *tabStops = new TabStopKeeper(this);
+    // Found by name: the class has no meta-object of its own for findChild<> to tell it by.
+    tabStops->setObjectName(QString::fromLatin1(kTabStopKeeperName));
     m_themeSwitch->lightHalf()->installEventFilter(tabStops);
     m_themeSwitch->darkHalf()->installEventFilter(tabStops);
     setAccessibleName(QCoreApplication::translate("Accessibility", "Navigation"));
@@ -233,8 +237,8 @@ void NavigationPane::setItems(const QList<PaneItem> &items, std::optional<int> s
                 m_headers.append(label);
             } else {
                 auto *button = new PaneItemButton(item, m_itemsHost);
-                button->installEventFilter(
-                    findChild<TabStopKeeper *>(QString(), Qt::FindDirectChildrenOnly));
+                button->installEventFilter(findChild<QObject *>(
+                    QString::fromLatin1(kTabStopKeeperName), Qt::FindDirectChildrenOnly));
                 const int index = m_buttons.size();
                 connect(button, &QAbstractButton::clicked, this,
                         [this, index, button] { Q_EMIT itemTapped(index, button->key()); });

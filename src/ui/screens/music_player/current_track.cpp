@@ -5,8 +5,11 @@
 #include "ui/theme/theme_data.h"
 #include "ui/widgets/colored_icon.h"
 #include "ui/widgets/eliding_label.h"
+#include "ui/widgets/tab_group.h"
 #include "ui/widgets/thumbnail_cache.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
@@ -44,9 +47,57 @@ ThemeData themeFor(bool dark, const QWidget *context) {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// What screen readers see of a bar button: a button, checked while a switch is on, whose
+// actions do what a click does. Qt's own "Toggle" of a checkable button would only flip the
+// check and leave the music player as it was.
+class TrackIconButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit TrackIconButtonAccessible(QAbstractButton *button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = button()->isCheckable();
+        s.checked = button()->isCheckable() && button()->isChecked();
+        s.pressed = button()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names{pressAction()};
+        if (button()->isCheckable())
+            names.append(toggleAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &actionName) override {
+        if ((actionName == pressAction() || actionName == toggleAction()) && button()->isEnabled())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
+QAccessibleInterface *trackIconButtonAccessible(const QString &className, QObject *object) {
+    if (className == QLatin1String("TrackIconButton"))
+        if (auto *button = qobject_cast<TrackIconButton *>(object))
+            return new TrackIconButtonAccessible(button);
+    return nullptr;
+}
+
+} // namespace
+
 TrackIconButton::TrackIconButton(int iconSize, QWidget *parent)
     : QAbstractButton(parent)
     , m_iconSize(iconSize) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(trackIconButtonAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
 }
@@ -229,6 +280,10 @@ CurrentTrack::CurrentTrack(MusicPlayerProvider *music, bool dark, ThumbnailCache
     m_playPause = new TrackIconButton(30, this);
     m_next = new TrackIconButton(16, this);
     m_loop = new TrackIconButton(20, this);
+    // Switches expose their state as checked. A click would flip the check at once; the music
+    // player's state sets it back in rebuild(), so it never drifts from what plays.
+    for (TrackIconButton *toggle : {m_shuffle, m_loop})
+        toggle->setCheckable(true);
     for (TrackIconButton *button : {m_shuffle, m_previous, m_playPause, m_next, m_loop})
         buttons->addWidget(button, 0, Qt::AlignVCenter);
     buttons->addStretch();
@@ -278,6 +333,7 @@ CurrentTrack::CurrentTrack(MusicPlayerProvider *music, bool dark, ThumbnailCache
     otherRow->setContentsMargins(0, 0, 0, 0);
     otherRow->setSpacing(4);
     m_trackList = new TrackIconButton(22, otherPart);
+    m_trackList->setCheckable(true);
     m_close = new TrackIconButton(22, otherPart);
     otherRow->addWidget(m_trackList);
     otherRow->addWidget(m_close);
@@ -287,15 +343,7 @@ CurrentTrack::CurrentTrack(MusicPlayerProvider *music, bool dark, ThumbnailCache
     root->addWidget(right);
 
     // The keyboard goes left to right through the controls, as they are seen.
-    QWidget::setTabOrder(m_shuffle, m_previous);
-    QWidget::setTabOrder(m_previous, m_playPause);
-    QWidget::setTabOrder(m_playPause, m_next);
-    QWidget::setTabOrder(m_next, m_loop);
-    QWidget::setTabOrder(m_loop, m_seek);
-    QWidget::setTabOrder(m_seek, m_speaker);
-    QWidget::setTabOrder(m_speaker, m_volume);
-    QWidget::setTabOrder(m_volume, m_trackList);
-    QWidget::setTabOrder(m_trackList, m_close);
+    setTrackListStops({});
 
     connect(m_shuffle, &QAbstractButton::clicked, this, [this] {
         if (m_music)
@@ -373,6 +421,15 @@ CurrentTrack::CurrentTrack(MusicPlayerProvider *music, bool dark, ThumbnailCache
     }
     retranslate();
     rebuild();
+}
+
+void CurrentTrack::setTrackListStops(const QList<QWidget *> &panelStops) {
+    // The open track list follows the button that opens it, as a disclosed part does.
+    QList<QWidget *> stops{m_shuffle, m_previous, m_playPause, m_next,     m_loop,
+                           m_seek,    m_speaker,  m_volume,    m_trackList};
+    stops.append(panelStops);
+    stops.append(m_close);
+    TabGroup::set(this, stops);
 }
 
 void CurrentTrack::initStreams() {
@@ -481,6 +538,9 @@ void CurrentTrack::rebuild() {
 
     m_shuffle->setIcon(QString::fromLatin1(kShuffleIcon), shuffle ? accent : inactive);
     m_shuffle->setChecked(shuffle);
+    // Any repeat is "on"; the name says which.
+    m_loop->setChecked(loop == 1 || loop == 2);
+    m_trackList->setChecked(showList);
     m_previous->setIcon(QString::fromLatin1(kPreviousIcon), inactive);
     m_playPause->setIcon(QString::fromLatin1(playing ? kPauseIcon : kPlayIcon),
                          playing ? accent : inactive);
@@ -520,8 +580,6 @@ void CurrentTrack::rebuild() {
         QT_TR_NOOP("Repeat: off"), QT_TR_NOOP("Repeat: this track"), QT_TR_NOOP("Repeat: all")};
     m_loop->setAccessibleName(tr(loopNames[qBound(0, loop, 2)]));
     m_loop->setToolTip(m_loop->accessibleName());
-    m_shuffle->setAccessibleDescription(shuffle ? tr("On") : tr("Off"));
-    m_trackList->setAccessibleDescription(showList ? tr("On") : tr("Off"));
 
     rebuildTrack();
     rebuildTimes();
@@ -594,7 +652,9 @@ void CurrentTrack::retranslate() {
     m_next->setAccessibleName(tr("Next track"));
     m_next->setToolTip(tr("Next track"));
     m_seek->setAccessibleName(tr("Seek"));
+    m_seek->setToolTip(video_texts::withKeys(tr("Seek"), {Qt::Key_Left, Qt::Key_Right}));
     m_volume->setAccessibleName(tr("Volume"));
+    m_volume->setToolTip(video_texts::withKeys(tr("Volume"), {Qt::Key_Left, Qt::Key_Right}));
     m_trackList->setAccessibleName(tr("Track list"));
     m_trackList->setToolTip(tr("Track list"));
     m_close->setAccessibleName(tr("Close the player"));

@@ -76,6 +76,8 @@ public:
                  ThumbnailCache *thumbnails = nullptr, QWidget *parent = nullptr);
 
     void setDark(bool dark);
+    // The track list's controls, which Tab reaches right after the track-list button.
+    void setTrackListStops(const QList<QWidget *> &panelStops);
 
     // "0:03:07": hours, then minutes and seconds of two digits; empty while unknown.
     static QString timeText(std::optional<qint64> milliseconds);

@@ -9,10 +9,12 @@
 #include "ui/widgets/colored_icon.h"
 #include "ui/widgets/eliding_label.h"
 #include "ui/widgets/file_item/library_list_view.h"
+#include "ui/widgets/tab_group.h"
 #include "ui/widgets/video/player_list_model.h"
 #include "ui/widgets/video/video_surface.h"
 #include "ui/widgets/video/video_texts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -211,7 +213,15 @@ VideoPlayerScreen::VideoPlayerScreen(std::shared_ptr<VideoPlayerProvider> provid
 
     if (m_mini)
         m_mini->surface()->attachTo(m_header);
-    setTabOrder(m_back, m_close);
+    // The title bar, the video with its controls, then the list, wherever the header has
+    // scrolled to; the keyboard entering the video floats the header back into view.
+    TabGroup::set(this, {m_back, m_close, m_mini ? m_mini->surface() : nullptr, m_list});
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && m_header->isAncestorOf(now) && m_headerBottom != m_expandedHeight) {
+            m_headerBottom = m_expandedHeight;
+            layoutBody();
+        }
+    });
     retranslate();
 
     // Creating the page opens playback (ids 0 and 0: what runs goes on here).

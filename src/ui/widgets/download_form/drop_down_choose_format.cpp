@@ -1,6 +1,7 @@
 #include "ui/widgets/download_form/drop_down_choose_format.h"
 
 #include "core/l10n/localization_service.h"
+#include "ui/widgets/choice_button_accessible.h"
 #include "ui/widgets/download_form/flyout_popup.h"
 
 #include <QButtonGroup>
@@ -32,6 +33,15 @@ QVBoxLayout *column(QWidget *owner, const QString &title, QHBoxLayout *row) {
     row->addWidget(box, 0, Qt::AlignTop);
     return layout;
 }
+
+// A format entry, whose Toggle in a screen reader chooses as a click does.
+QRadioButton *choiceRadio(const QString &text, QWidget *parent) {
+    auto *button = new QRadioButton(parent);
+    ChoiceButtonAccessible::registerButton(button);
+    button->setText(text);
+    return button;
+}
+
 } // namespace
 
 DropDownChooseFormat::DropDownChooseFormat(const DownloadOptionsMapper &options, bool dark,
@@ -50,7 +60,7 @@ DropDownChooseFormat::DropDownChooseFormat(const DownloadOptionsMapper &options,
     row->setSpacing(24);
     QVBoxLayout *videoColumn = column(this, l10n().videoFormat(), row);
     for (VideoFormat format : allVideoFormats()) {
-        auto *button = new QRadioButton(value(format).toUpper(), this);
+        auto *button = choiceRadio(value(format).toUpper(), this);
         button->setObjectName(QStringLiteral("format_") + value(format));
         m_group->addButton(button, int(format));
         button->installEventFilter(this);
@@ -60,7 +70,7 @@ DropDownChooseFormat::DropDownChooseFormat(const DownloadOptionsMapper &options,
     videoColumn->addStretch();
     QVBoxLayout *audioColumn = column(this, l10n().audioFormat(), row);
     for (AudioFormat format : allAudioFormats()) {
-        auto *button = new QRadioButton(value(format).toUpper(), this);
+        auto *button = choiceRadio(value(format).toUpper(), this);
         button->setObjectName(QStringLiteral("format_") + value(format));
         m_group->addButton(button, kAudioIdBase + int(format));
         button->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "player/mpv_player.h"
 #include "player/video_player_provider.h"
 #include "ui/widgets/colored_icon.h"
+#include "ui/widgets/tab_group.h"
 #include "ui/widgets/video/video_render_widget.h"
 #include "ui/widgets/video/video_texts.h"
 
@@ -140,6 +141,7 @@ VideoSurface::VideoSurface(VideoPlayerProvider *provider, QWidget *parent)
 
     buildControls();
     installShortcuts();
+    TabGroup::set(this, tabStops());
 
     m_hideTimer = new QTimer(this);
     m_hideTimer->setSingleShot(true);
@@ -278,6 +280,14 @@ void VideoSurface::installShortcuts() {
 
 void VideoSurface::retranslate() {
     setAccessibleName(video_texts::video());
+    // The view itself takes the player's keys; a screen reader reads them out on arrival.
+    setAccessibleDescription(
+        QStringList{video_texts::withKeys(video_texts::play(), {Qt::Key_Space}),
+                    video_texts::withKeys(video_texts::seek(), {Qt::Key_Left, Qt::Key_Right}),
+                    video_texts::withKeys(video_texts::volume(), {Qt::Key_Up, Qt::Key_Down}),
+                    video_texts::withKeys(video_texts::mute(), {Qt::Key_M}),
+                    video_texts::withKeys(video_texts::fullScreen(), {Qt::Key_F})}
+            .join(QStringLiteral(", ")));
     if (m_placeholder)
         m_placeholder->setText(video_texts::noPicture());
     m_seek->setAccessibleName(video_texts::seek());
@@ -339,6 +349,10 @@ QString VideoSurface::messageText() const {
     return m_message->isVisible() ? m_message->text() : QString();
 }
 
+QList<QWidget *> VideoSurface::tabStops() const {
+    return {const_cast<VideoSurface *>(this), m_play, m_seek, m_mute, m_volume, m_fullScreen};
+}
+
 bool VideoSurface::controlsShown() const {
     return m_controlsVisible;
 }
@@ -346,19 +360,25 @@ bool VideoSurface::controlsShown() const {
 void VideoSurface::showControls() {
     if (!m_controlsVisible) {
         m_controlsVisible = true;
-        m_controls->show();
+        layoutOverlays();
         updateCursor();
     }
     if (player()->isPlaying())
         m_hideTimer->start();
 }
 
+bool VideoSurface::controlsHaveFocus() const {
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && m_controls->isAncestorOf(focus);
+}
+
 void VideoSurface::hideControlsIfIdle() {
-    // Only while playing, and not while the pointer holds a control.
-    if (!player()->isPlaying() || m_seek->isSliderDown() || m_volume->isSliderDown())
+    // Only while playing, and not while the pointer or the keyboard is on a control.
+    if (!player()->isPlaying() || m_seek->isSliderDown() || m_volume->isSliderDown() ||
+        controlsHaveFocus())
         return;
     m_controlsVisible = false;
-    m_controls->hide();
+    layoutOverlays();
     updateCursor();
 }
 
@@ -444,7 +464,11 @@ void VideoSurface::layoutOverlays() {
     if (m_placeholder)
         m_placeholder->setGeometry(area);
     const int barHeight = m_controls->sizeHint().height();
-    m_controls->setGeometry(0, area.height() - barHeight, area.width(), barHeight);
+    // Idle controls move just below the picture, where the surface clips them away, instead
+    // of hiding: a hidden widget is no Tab stop, and keyboard users must always reach them.
+    // Focus entering one brings the bar back (eventFilter).
+    const int barTop = m_controlsVisible ? area.height() - barHeight : area.height();
+    m_controls->setGeometry(0, barTop, area.width(), barHeight);
     m_controls->raise();
     const int messageWidth = qMin(area.width() - 24, 520);
     const int messageHeight = m_message->heightForWidth(messageWidth);
@@ -497,6 +521,16 @@ bool VideoSurface::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::MouseButtonPress:
         if (watched == m_render || watched == m_placeholder)
             setFocus();
+        break;
+    case QEvent::FocusIn:
+        // The keyboard on a control shows the bar and keeps it while it stays there.
+        if (watched != m_controls && m_controls->isAncestorOf(static_cast<QWidget *>(watched)))
+            showControls();
+        break;
+    case QEvent::FocusOut:
+        // Leaving the bar by keyboard starts the idle countdown again.
+        if (watched != m_controls && player()->isPlaying())
+            m_hideTimer->start();
         break;
     default:
         break;

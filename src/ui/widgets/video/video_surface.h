@@ -49,6 +49,8 @@ public:
     QSlider *volumeBar() const { return m_volume; }
     QToolButton *muteButton() const { return m_mute; }
     QToolButton *fullScreenButton() const { return m_fullScreen; }
+    // The surface's Tab stops in order: itself, then the controls left to right.
+    QList<QWidget *> tabStops() const;
 
 Q_SIGNALS:
     void fullScreenChanged(bool fullScreen);
@@ -69,6 +71,7 @@ private:
     void refreshTime();
     void showControls();
     void hideControlsIfIdle();
+    bool controlsHaveFocus() const;
     void updateCursor();
     void onProviderChanged();
     reelvault::player::MpvPlayer *player() const;
