@@ -2,8 +2,8 @@
 // start-up (library store, settings, state holders, root, window) and reports when the window
 // first paints and its resident memory then. Measured on an empty library and, side by side, on
 // libraries of the given sizes (by default 10,000 and 100,000 records with a 20 KB info JSON
-// each; a tenth of them left unfinished, so start-up has records to pause). Prints figures;
-// never fails on a time.
+// each; a tenth of them left unfinished, so the first start has records to pause), the samples
+// of all libraries taking turns. Prints figures; never fails on a time.
 //
 //   bench_startup [items[,items...]] [kilobytes]   runs the samples and prints the figures
 //   bench_startup --child D       (internal) one start-up on resource directory D
@@ -26,10 +26,12 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 namespace {
 
-constexpr int kSamples = 7;
+constexpr int kSamples = 11;
 
 long residentKb() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -76,7 +78,10 @@ int child(int argc, char *argv[], const QString &dir, QElapsedTimer &clock) {
     FirstPaint probe(&clock);
     startup.run();
     startup.window()->installEventFilter(&probe);
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    // The services go while the application still exists, as in the application itself.
+    ServiceRegistry::instance().clear();
+    return result;
 }
 
 int fill(const QString &dir, int count, int kilobytes) {
@@ -128,33 +133,30 @@ struct Sample {
     double rssKb;
 };
 
-std::vector<Sample> measure(const QString &self, const QString &dir) {
-    std::vector<Sample> samples;
-    for (int i = 0; i < kSamples; ++i) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
-        process.setProcessEnvironment(env);
-        QElapsedTimer wall;
-        wall.start();
-        process.start(self, {QStringLiteral("--child"), dir});
-        process.waitForFinished(60000);
-        const double wallMs = wall.nsecsElapsed() / 1e6;
-        const QByteArray out = process.readAllStandardOutput();
-        const int at = out.indexOf("first-frame-ms ");
-        if (at < 0) {
-            std::printf("sample %d failed: %s\n", i, process.readAllStandardError().constData());
-            continue;
-        }
-        const double ms = out.mid(at + 15).trimmed().split('\n').first().toDouble();
-        const int rssAt = out.indexOf("rss-kb ");
-        const double rss =
-            rssAt < 0 ? -1 : out.mid(rssAt + 7).trimmed().split('\n').first().toDouble();
-        samples.push_back({ms, wallMs, rss});
+// One start-up on library `dir`; none when the child failed.
+std::optional<Sample> sampleOnce(const QString &self, const QString &dir) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
+    process.setProcessEnvironment(env);
+    QElapsedTimer wall;
+    wall.start();
+    process.start(self, {QStringLiteral("--child"), dir});
+    process.waitForFinished(60000);
+    const double wallMs = wall.nsecsElapsed() / 1e6;
+    const QByteArray out = process.readAllStandardOutput();
+    const int at = out.indexOf("first-frame-ms ");
+    if (at < 0) {
+        std::printf("a start-up on %s failed: %s\n", qPrintable(dir),
+                    process.readAllStandardError().constData());
+        return std::nullopt;
     }
-    return samples;
+    const double ms = out.mid(at + 15).trimmed().split('\n').first().toDouble();
+    const int rssAt = out.indexOf("rss-kb ");
+    const double rss = rssAt < 0 ? -1 : out.mid(rssAt + 7).trimmed().split('\n').first().toDouble();
+    return Sample{ms, wallMs, rss};
 }
 
 struct Spread {
@@ -210,25 +212,43 @@ int main(int argc, char *argv[]) {
     const QString self = QCoreApplication::applicationFilePath();
     std::printf("goals: first frame within 1.2x and resident memory within 1.3x of the empty "
                 "library's\n");
-    QTemporaryDir empty;
-    const std::vector<Sample> emptySamples = measure(self, empty.path());
-    if (emptySamples.empty())
-        return 1;
-    const Spread emptyFrame = spread(emptySamples, &Sample::inProcessMs);
-    const Spread emptyRss = spread(emptySamples, &Sample::rssKb);
-    report(QStringLiteral("empty library"), emptySamples, emptyFrame, emptyRss);
+    // Every library is filled first, then the samples take turns (empty, then each size), so a
+    // change in the machine's load falls on all of them alike.
+    struct Library {
+        QString name;
+        std::unique_ptr<QTemporaryDir> dir;
+        std::vector<Sample> samples;
+    };
+    std::vector<Library> libraries;
+    libraries.push_back({QStringLiteral("empty library"), std::make_unique<QTemporaryDir>(), {}});
     for (int count : sizes) {
-        QTemporaryDir full;
+        Library library{
+            QStringLiteral("%1 records").arg(count), std::make_unique<QTemporaryDir>(), {}};
         QElapsedTimer fillClock;
         fillClock.start();
         QProcess filler;
-        filler.start(self, {QStringLiteral("--fill"), full.path(), QString::number(count),
+        filler.start(self, {QStringLiteral("--fill"), library.dir->path(), QString::number(count),
                             QString::number(kilobytes)});
         filler.waitForFinished(-1);
         std::printf("(filled %d records of %d KB in %.1f s)\n", count, kilobytes,
                     fillClock.nsecsElapsed() / 1e9);
-        report(QStringLiteral("%1 records").arg(count), measure(self, full.path()), emptyFrame,
-               emptyRss);
+        libraries.push_back(std::move(library));
     }
+    // The first start of a filled library pauses its unfinished records (a tenth of them), as
+    // after an interrupted session; it is reported on its own and not counted in the samples.
+    for (const Library &library : libraries)
+        if (const std::optional<Sample> first = sampleOnce(self, library.dir->path()))
+            std::printf("%-16s first start    %7.1f ms\n", qPrintable(library.name),
+                        first->inProcessMs);
+    for (int round = 0; round < kSamples; ++round)
+        for (Library &library : libraries)
+            if (const std::optional<Sample> sample = sampleOnce(self, library.dir->path()))
+                library.samples.push_back(*sample);
+    if (libraries.front().samples.empty())
+        return 1;
+    const Spread emptyFrame = spread(libraries.front().samples, &Sample::inProcessMs);
+    const Spread emptyRss = spread(libraries.front().samples, &Sample::rssKb);
+    for (const Library &library : libraries)
+        report(library.name, library.samples, emptyFrame, emptyRss);
     return 0;
 }

@@ -40,7 +40,12 @@ ApplicationStartup::ApplicationStartup()
 ApplicationStartup::ApplicationStartup(Options options)
     : m_options(options) {}
 
-ApplicationStartup::~ApplicationStartup() = default;
+// The window (and with it every page, player and the library store they share) goes with the
+// start-up, unless its owner deleted it first: the store then closes its database cleanly, so
+// the next start does not begin by recovering a write-ahead log.
+ApplicationStartup::~ApplicationStartup() {
+    delete m_window.data();
+}
 
 AppWindow *ApplicationStartup::window() const {
     return m_window;

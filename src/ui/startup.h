@@ -38,6 +38,7 @@ public:
     // Steps 2..9 of start-up; the toolkit (QApplication) must exist already.
     void run();
 
+    // Owned by the start-up; a caller may delete it earlier.
     AppWindow *window() const;
     ReelvaultApp *app() const;
     // The errors the guarded blocks met, in order (empty when everything was created).

@@ -13,6 +13,7 @@
 #include "ui/tray_app/tray_manager_service.h"
 #include "ui/widgets/content_area.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -129,6 +130,29 @@ private Q_SLOTS:
             {DownloadStatus::failed, DownloadStatus::failed}};
         for (auto it = expected.begin(); it != expected.end(); ++it)
             QCOMPARE(store->getFile(ids.value(it.key()))->status, static_cast<qint64>(it.value()));
+    }
+
+    void endingTheStartUpClosesTheLibrary() {
+        // As the application ends: the services go first, then the start-up with its window.
+        // The store must close its database then; a store kept alive by a window nobody
+        // deleted left the write-ahead log behind, and every later start recovered it.
+        TestEnvironment env;
+        QString database;
+        {
+            ServiceRegistry::instance().clear();
+            ApplicationStartup startup(ApplicationStartup::Options{false, true});
+            startup.run();
+            QTRY_VERIFY(startup.window()->isVisible());
+            const auto store = ServiceRegistry::instance().get<LibraryStore>();
+            database = store->databasePath();
+            YdlFile file;
+            file.url = QStringLiteral("https://example.invalid/watch");
+            store->addFile(file, {*store->getFolderById(1)});
+            QVERIFY(QFileInfo::exists(database + QStringLiteral("-wal")));
+            ServiceRegistry::instance().clear();
+        }
+        QVERIFY2(!QFileInfo::exists(database + QStringLiteral("-wal")),
+                 "the library database was not closed when the start-up ended");
     }
 
     void libraryWithoutDownloadFolderGetsItsRootFoldersBack() {

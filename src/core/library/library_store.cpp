@@ -490,7 +490,7 @@ QList<YdlFolder> LibraryStore::getFoldersByParent(qint64 parentId, Qt::SortOrder
 
 int LibraryStore::ensureRootFolders(const QList<YdlFolder> &roots) {
     Transaction transaction(d->db, d->path, d->transactionDepth);
-    const QList<YdlFolder> present = getFoldersByParent(0);
+    const QList<YdlFolder> present = getFoldersByParent(0, Qt::AscendingOrder, FolderFiles::skip);
     int added = 0;
     for (YdlFolder root : roots) {
         const bool typePresent =
