@@ -172,6 +172,7 @@ struct LibraryStore::Private {
     QSqlDatabase db;
     int transactionDepth = 0;
     bool searchCacheSized = false; // the page cache was made room for searching
+    QFuture<void> checkpoint;      // an import's log being copied into the database
 
     // Statements of the hot paths (progress reports), prepared once.
     std::optional<QSqlQuery> upsertFile;
@@ -450,6 +451,7 @@ LibraryStore::LibraryStore(const QString &directory)
 }
 
 LibraryStore::~LibraryStore() {
+    d->checkpoint.waitForFinished();
     d->dropStatements();
     d->db.close();
     d->db = QSqlDatabase();
@@ -1484,6 +1486,54 @@ private:
     QString m_path;
     std::optional<qint64> m_previous;
 };
+
+// Copying an import's hundreds of MB from the log into the database takes seconds; the commit
+// would do it before the import could report that it is done. It is left to a checkpoint in the
+// background instead (readers and writers go on meanwhile); the store's own connection gets its
+// automatic checkpoints back afterwards.
+class DeferredCheckpoint final {
+public:
+    DeferredCheckpoint(const QSqlDatabase &db, const QString &path, bool restore)
+        : m_db(db) {
+        if (restore) {
+            store_sql::NativeStatement current(db, path,
+                                               QStringLiteral("PRAGMA wal_autocheckpoint"));
+            m_previous = current.next() ? std::optional<qint64>(current.integer(0)) : std::nullopt;
+        }
+        store_sql::execDirect(db, path, QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+    }
+    ~DeferredCheckpoint() {
+        if (!m_previous)
+            return;
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(*m_previous)))
+            qCWarning(lcStore) << "library store: automatic checkpoints stay off:"
+                               << q.lastError().text();
+    }
+    DeferredCheckpoint(const DeferredCheckpoint &) = delete;
+    DeferredCheckpoint &operator=(const DeferredCheckpoint &) = delete;
+
+private:
+    QSqlDatabase m_db;
+    std::optional<qint64> m_previous;
+};
+
+// Runs on a pool thread with a connection of its own.
+void checkpointInBackground(const QString &path) {
+    const QString name = newConnectionName();
+    try {
+        QSqlDatabase db = openConnection(name, path);
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")))
+            qCWarning(lcStore) << "library store: the checkpoint after an import failed:"
+                               << q.lastError().text();
+        q = QSqlQuery();
+        db.close();
+    } catch (const std::exception &e) {
+        qCWarning(lcStore) << "library store: the checkpoint after an import failed:" << e.what();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
 } // namespace
 
 void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
@@ -1517,6 +1567,7 @@ void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
             // filled spill to the log again and again before the commit writes them once more.
             // (Inside the try: nothing may hold the worker's connection when it is removed.)
             const ImportCache cache(db, d->path, ownThread);
+            const DeferredCheckpoint deferred(db, d->path, ownThread);
             Transaction transaction(db, d->path, depth);
             store_schema::FileBulkLoad bulkLoad(db, d->path);
             ImportWriter writer(db, d->path, int(folders.size() + fileCount), std::move(progress));
@@ -1543,6 +1594,8 @@ void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
     }
     if (!ownThread)
         QSqlDatabase::removeDatabase(workerConnection);
+    d->checkpoint.waitForFinished();
+    d->checkpoint = QtConcurrent::run(&checkpointInBackground, d->path);
 
     auto notify = [this] {
         Q_EMIT foldersChanged();
