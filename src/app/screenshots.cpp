@@ -67,7 +67,9 @@ bool save(QWidget *widget, const QString &path) {
         for (QWidget *window : windows) {
             if (window == widget || !window->isVisible() || window->isAncestorOf(widget))
                 continue;
-            if (window->windowType() == Qt::Desktop)
+            // Only what floats over a window (pop-ups, dialogs) is laid over it; another main
+            // window (the full-screen view's owner) is not.
+            if (window->windowType() == Qt::Desktop || window->windowType() == Qt::Window)
                 continue;
             painter.drawPixmap(window->mapToGlobal(QPoint(0, 0)) - origin, window->grab());
         }
