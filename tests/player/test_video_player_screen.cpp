@@ -322,6 +322,46 @@ private Q_SLOTS:
         page->closeButton()->click();
     }
 
+    void tabReachesEveryMiniPlayerControl() {
+        m_started->router()->push(videoLocation(kVideo, m_c));
+        QTRY_COMPARE_WITH_TIMEOUT(currentId(), m_c, 5000);
+        m_started->router()->go(sidebarLocation(kAll));
+        MiniSizeVideo *mini = miniPlayer();
+        QTRY_VERIFY(mini->isVisible());
+        mini->listButton()->click();
+        QTRY_VERIFY(mini->listView()->isVisible());
+        VideoSurface *surface = mini->surface();
+        QWidget *window = mini->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        // Round the whole window once, from wherever the focus is.
+        QTRY_VERIFY(QApplication::focusWidget());
+        QWidget *start = QApplication::focusWidget();
+        QList<QWidget *> cycle{start};
+        for (int i = 0; i < 80; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == start)
+                break;
+            cycle.append(QApplication::focusWidget());
+        }
+        // The floating player is one unit: the video and its bar, then the two buttons that
+        // show over the video once the keyboard is in it, then its list.
+        const QList<QWidget *> expected{surface,
+                                        surface->playButton(),
+                                        surface->seekBar(),
+                                        surface->muteButton(),
+                                        surface->volumeBar(),
+                                        surface->fullScreenButton(),
+                                        mini->enlargeButton(),
+                                        mini->closeButton(),
+                                        mini->listButton(),
+                                        mini->listView()};
+        const qsizetype first = cycle.indexOf(surface);
+        QVERIFY(first >= 0);
+        QCOMPARE(cycle.mid(first, expected.size()), expected);
+    }
+
     void unplayableFileShowsWhy() {
         const qint64 broken = addVideo(m_media.filePath(QStringLiteral("broken.mp4")));
         // Only the broken file in a folder of its own, so nothing else plays after it.
