@@ -1455,66 +1455,37 @@ void LibraryStore::putImportNote(const QString &key, const QString &value) {
 }
 
 namespace {
-// The page cache an import works with, in KB; the store's own connection gets its size back.
+// The page cache an import works with, in KB.
 constexpr int kImportCacheKb = 16 * 1024;
 
-class ImportCache final {
+// Sets a pragma of a connection for a scope. With `restore` the connection gets its previous
+// value back at the end: the store's own connection; a worker's is closed afterwards anyway.
+class ScopedPragma final {
 public:
-    ImportCache(const QSqlDatabase &db, const QString &path, bool restore)
+    ScopedPragma(const QSqlDatabase &db, const QString &path, const QString &name, qint64 value,
+                 bool restore)
         : m_db(db)
-        , m_path(path) {
+        , m_name(name) {
         if (restore) {
-            store_sql::NativeStatement current(db, path, QStringLiteral("PRAGMA cache_size"));
+            store_sql::NativeStatement current(db, path, QStringLiteral("PRAGMA ") + name);
             m_previous = current.next() ? std::optional<qint64>(current.integer(0)) : std::nullopt;
         }
-        store_sql::execDirect(db, path,
-                              QStringLiteral("PRAGMA cache_size = -%1").arg(kImportCacheKb));
+        store_sql::execDirect(db, path, QStringLiteral("PRAGMA %1 = %2").arg(name).arg(value));
     }
-    ~ImportCache() {
+    ~ScopedPragma() {
         if (!m_previous)
             return;
         QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("PRAGMA cache_size = %1").arg(*m_previous)))
-            qCWarning(lcStore) << "library store: the page cache keeps the import's size:"
-                               << q.lastError().text();
+        if (!q.exec(QStringLiteral("PRAGMA %1 = %2").arg(m_name).arg(*m_previous)))
+            qCWarning(lcStore) << "library store: the import's" << m_name
+                               << "stays:" << q.lastError().text();
     }
-    ImportCache(const ImportCache &) = delete;
-    ImportCache &operator=(const ImportCache &) = delete;
+    ScopedPragma(const ScopedPragma &) = delete;
+    ScopedPragma &operator=(const ScopedPragma &) = delete;
 
 private:
     QSqlDatabase m_db;
-    QString m_path;
-    std::optional<qint64> m_previous;
-};
-
-// Copying an import's hundreds of MB from the log into the database takes seconds; the commit
-// would do it before the import could report that it is done. It is left to a checkpoint in the
-// background instead (readers and writers go on meanwhile); the store's own connection gets its
-// automatic checkpoints back afterwards.
-class DeferredCheckpoint final {
-public:
-    DeferredCheckpoint(const QSqlDatabase &db, const QString &path, bool restore)
-        : m_db(db) {
-        if (restore) {
-            store_sql::NativeStatement current(db, path,
-                                               QStringLiteral("PRAGMA wal_autocheckpoint"));
-            m_previous = current.next() ? std::optional<qint64>(current.integer(0)) : std::nullopt;
-        }
-        store_sql::execDirect(db, path, QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
-    }
-    ~DeferredCheckpoint() {
-        if (!m_previous)
-            return;
-        QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(*m_previous)))
-            qCWarning(lcStore) << "library store: automatic checkpoints stay off:"
-                               << q.lastError().text();
-    }
-    DeferredCheckpoint(const DeferredCheckpoint &) = delete;
-    DeferredCheckpoint &operator=(const DeferredCheckpoint &) = delete;
-
-private:
-    QSqlDatabase m_db;
+    QString m_name;
     std::optional<qint64> m_previous;
 };
 
@@ -1566,8 +1537,13 @@ void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
             // Hundreds of MB in one transaction: with SQLite's default cache the pages being
             // filled spill to the log again and again before the commit writes them once more.
             // (Inside the try: nothing may hold the worker's connection when it is removed.)
-            const ImportCache cache(db, d->path, ownThread);
-            const DeferredCheckpoint deferred(db, d->path, ownThread);
+            const ScopedPragma cache(db, d->path, QStringLiteral("cache_size"), -kImportCacheKb,
+                                     ownThread);
+            // Copying the import from the log into the database takes seconds; the commit's
+            // automatic checkpoint would do it before the import could report that it is done.
+            // A checkpoint in the background does it instead (readers and writers go on).
+            const ScopedPragma deferred(db, d->path, QStringLiteral("wal_autocheckpoint"), 0,
+                                        ownThread);
             Transaction transaction(db, d->path, depth);
             store_schema::FileBulkLoad bulkLoad(db, d->path);
             ImportWriter writer(db, d->path, int(folders.size() + fileCount), std::move(progress));

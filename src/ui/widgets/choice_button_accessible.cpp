@@ -21,8 +21,37 @@ QAccessibleInterface *choiceButtonAccessible(const QString &className, QObject *
 }
 } // namespace
 
+ClickingButtonAccessible::ClickingButtonAccessible(QAbstractButton *button, QAccessible::Role role)
+    : QAccessibleWidget(button, role) {}
+
+QAbstractButton *ClickingButtonAccessible::button() const {
+    return static_cast<QAbstractButton *>(widget());
+}
+
+QAccessible::State ClickingButtonAccessible::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = button()->isCheckable();
+    s.checked = button()->isCheckable() && button()->isChecked();
+    s.pressed = button()->isDown();
+    return s;
+}
+
+QStringList ClickingButtonAccessible::actionNames() const {
+    QStringList names{pressAction()};
+    if (button()->isCheckable())
+        names.append(toggleAction());
+    return names + QAccessibleWidget::actionNames();
+}
+
+void ClickingButtonAccessible::doAction(const QString &actionName) {
+    if ((actionName == pressAction() || actionName == toggleAction()) && button()->isEnabled())
+        button()->click();
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
 ChoiceButtonAccessible::ChoiceButtonAccessible(QAbstractButton *button)
-    : QAccessibleWidget(button, QAccessible::RadioButton) {}
+    : ClickingButtonAccessible(button, QAccessible::RadioButton) {}
 
 namespace {
 void installFactory() {
@@ -44,10 +73,6 @@ void ChoiceButtonAccessible::registerButton(QAbstractButton *button) {
     button->setProperty(kChoiceProperty, true);
 }
 
-QAbstractButton *ChoiceButtonAccessible::button() const {
-    return static_cast<QAbstractButton *>(widget());
-}
-
 QString ChoiceButtonAccessible::text(QAccessible::Text t) const {
     QString text = QAccessibleWidget::text(t);
     // Unless named otherwise, a choice is called what it reads.
@@ -56,8 +81,9 @@ QString ChoiceButtonAccessible::text(QAccessible::Text t) const {
     return text;
 }
 
+// A choice is always a checkable item, and both actions choose it.
 QAccessible::State ChoiceButtonAccessible::state() const {
-    QAccessible::State s = QAccessibleWidget::state();
+    QAccessible::State s = ClickingButtonAccessible::state();
     s.checkable = true;
     s.checked = button()->isChecked();
     return s;
@@ -65,13 +91,6 @@ QAccessible::State ChoiceButtonAccessible::state() const {
 
 QStringList ChoiceButtonAccessible::actionNames() const {
     return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
-}
-
-void ChoiceButtonAccessible::doAction(const QString &actionName) {
-    if ((actionName == pressAction() || actionName == toggleAction()) && widget()->isEnabled())
-        button()->click();
-    else
-        QAccessibleWidget::doAction(actionName);
 }
 
 void setChoiceChecked(QAbstractButton *button, bool checked) {

@@ -8,7 +8,22 @@
 
 class QAbstractButton;
 
-class ChoiceButtonAccessible final : public QAccessibleWidget {
+// A button whose accessible Press (and Toggle, when it is checkable) does what a click does,
+// checked while the button is. Qt's own "Toggle" of a checkable button would only flip the
+// check and leave the application as it was.
+class ClickingButtonAccessible : public QAccessibleWidget {
+public:
+    ClickingButtonAccessible(QAbstractButton *button, QAccessible::Role role);
+
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+
+protected:
+    QAbstractButton *button() const;
+};
+
+class ChoiceButtonAccessible final : public ClickingButtonAccessible {
 public:
     explicit ChoiceButtonAccessible(QAbstractButton *button);
 
@@ -21,10 +36,6 @@ public:
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
-    void doAction(const QString &actionName) override;
-
-private:
-    QAbstractButton *button() const;
 };
 
 // Checks or unchecks one choice of an auto-exclusive group, allowing none to be checked (the

@@ -3,13 +3,13 @@
 #include "ui/widgets/video/video_texts.h"
 
 #include "ui/theme/theme_data.h"
+#include "ui/widgets/choice_button_accessible.h"
 #include "ui/widgets/colored_icon.h"
 #include "ui/widgets/eliding_label.h"
 #include "ui/widgets/tab_group.h"
 #include "ui/widgets/thumbnail_cache.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
@@ -49,42 +49,10 @@ ThemeData themeFor(bool dark, const QWidget *context) {
 
 namespace {
 
-// What screen readers see of a bar button: a button, checked while a switch is on, whose
-// actions do what a click does. Qt's own "Toggle" of a checkable button would only flip the
-// check and leave the music player as it was.
-class TrackIconButtonAccessible final : public QAccessibleWidget {
-public:
-    explicit TrackIconButtonAccessible(QAbstractButton *button)
-        : QAccessibleWidget(button, QAccessible::Button) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = button()->isCheckable();
-        s.checked = button()->isCheckable() && button()->isChecked();
-        s.pressed = button()->isDown();
-        return s;
-    }
-    QStringList actionNames() const override {
-        QStringList names{pressAction()};
-        if (button()->isCheckable())
-            names.append(toggleAction());
-        return names + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &actionName) override {
-        if ((actionName == pressAction() || actionName == toggleAction()) && button()->isEnabled())
-            button()->click();
-        else
-            QAccessibleWidget::doAction(actionName);
-    }
-
-private:
-    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
-};
-
 QAccessibleInterface *trackIconButtonAccessible(const QString &className, QObject *object) {
     if (className == QLatin1String("TrackIconButton"))
         if (auto *button = qobject_cast<TrackIconButton *>(object))
-            return new TrackIconButtonAccessible(button);
+            return new ClickingButtonAccessible(button, QAccessible::Button);
     return nullptr;
 }
 
