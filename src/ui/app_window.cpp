@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,9 +36,12 @@ void AppWindow::setUpWhenReady() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Reelvault Youtube Downloader"));
-    resize(kWidth, kHeight);
     // Logical pixels: Qt applies the device pixel ratio itself.
     setMinimumSize(kWidth, kHeight);
+    // restoreGeometry() moves a window whose screen is gone back onto one that exists, and
+    // refuses a damaged value, which leaves the default size.
+    if (m_rememberedGeometry.isEmpty() || !restoreGeometry(m_rememberedGeometry))
+        resize(kWidth, kHeight);
     if (isMinimized())
         showNormal();
     else
@@ -79,4 +83,12 @@ void AppWindow::closeEvent(QCloseEvent *event) {
         return;
     }
     QWidget::closeEvent(event);
+}
+
+void AppWindow::hideEvent(QHideEvent *event) {
+    // Spontaneous hides come from the window system (minimising, another desktop); only the
+    // program's own hide to the tray and the final close are worth remembering.
+    if (!event->spontaneous())
+        Q_EMIT geometryToRemember(saveGeometry());
+    QWidget::hideEvent(event);
 }

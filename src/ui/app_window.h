@@ -14,8 +14,11 @@ public:
     explicit AppWindow(QWidget *parent = nullptr);
 
     // The window set-up of start-up, in order: normal title bar, title, size, minimum size,
-    // show (restored and activated), prevent-close on, keep the taskbar button.
+    // show (restored and activated), prevent-close on, keep the taskbar button. The size is
+    // the remembered geometry when one was set and still fits a screen, else the default.
     void setUpWhenReady();
+    // What geometryToRemember() gave in an earlier run (Qt's saveGeometry() form).
+    void setRememberedGeometry(const QByteArray &geometry) { m_rememberedGeometry = geometry; }
 
     void setPreventClose(bool on) { m_preventClose = on; }
     bool isPreventClose() const { return m_preventClose; }
@@ -31,11 +34,16 @@ public:
 Q_SIGNALS:
     // The user asked to close the window while prevent-close is on.
     void closeRequested();
+    // The window is being hidden or closed by the program (to the tray, or at the end): its
+    // size, position and maximised state, to be restored by the next run.
+    void geometryToRemember(const QByteArray &geometry);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     bool m_preventClose = false;
+    QByteArray m_rememberedGeometry;
     QWidget *m_content = nullptr;
 };

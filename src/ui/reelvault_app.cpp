@@ -67,6 +67,14 @@ ReelvaultApp::ReelvaultApp(AppWindow *window, QString startupProblem, QObject *p
     m_jobs = registry.find<DownloadJobs>();
     m_theme = new AppTheme(m_storage, this);
     connect(m_theme, &AppTheme::changed, this, &ReelvaultApp::onThemeChanged);
+    // The window comes back where the user left it.
+    if (m_window) {
+        m_window->setRememberedGeometry(m_storage->windowGeometry());
+        connect(m_window, &AppWindow::geometryToRemember, this,
+                [storage = m_storage](const QByteArray &geometry) {
+                    storage->setWindowGeometry(geometry);
+                });
+    }
     // However the application ends (also a session that logs out), no job's tool goes on.
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,

@@ -247,3 +247,10 @@ QString StorageService::vendorWebsiteHost() const {
 void StorageService::setVendorWebsiteHost(const QString &host) {
     _write(kVendorWebsiteHost, host);
 }
+
+QByteArray StorageService::windowGeometry() const {
+    return QByteArray::fromBase64(readString(kWindowGeometry, QString()).toLatin1());
+}
+void StorageService::setWindowGeometry(const QByteArray &geometry) {
+    _write(kWindowGeometry, QString::fromLatin1(geometry.toBase64()));
+}

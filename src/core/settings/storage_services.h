@@ -48,6 +48,8 @@ public:
     // Host name of the vendor's web site whose pages the About page links to. Empty, the
     // default, hides those links. Set it by editing the settings file; no page writes it.
     static constexpr QLatin1String kVendorWebsiteHost{"vendorWebsiteHost"};
+    // The main window's size, position and maximised state as Qt saves them, in Base64.
+    static constexpr QLatin1String kWindowGeometry{"windowGeometry"};
 
     static constexpr int kThemeModeSystem = 0;
     static constexpr int kThemeModeLight = 1;
@@ -98,6 +100,9 @@ public:
     void setUpdateServiceBaseUrl(const QString &url);
     QString vendorWebsiteHost() const;
     void setVendorWebsiteHost(const QString &host);
+    // Empty until the window was first hidden or closed.
+    QByteArray windowGeometry() const;
+    void setWindowGeometry(const QByteArray &geometry);
 
     // The single write path: the value is in force at once, then the whole object is saved to
     // the settings file (atomically: a temporary file renamed over it) and after that to the
