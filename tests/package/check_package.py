@@ -5,8 +5,8 @@ Builds the package from the build folder with CPack, as scripts/package does, an
 its name, version and fields; lintian finds no error in it; apt can resolve its dependencies on
 this machine; installed by dpkg into a throwaway root, the program prints its version without a
 display, starts under the X display it is given and shows its main window, and its desktop entry
-and AppStream metadata validate where they were installed; purged again, it leaves nothing
-behind but the user's own data, which stays as it was.
+and AppStream metadata validate where they were installed; removed and purged again, it leaves
+nothing behind but the user's own data, which stays as it was.
 
 Usage: check_package.py <build folder> <cpack> <version>
 Runs under xvfb-run and dbus-run-session (tests/package/CMakeLists.txt). A missing tool is a
@@ -32,7 +32,7 @@ EXPECTED_DEPENDS = ["yt-dlp", "ffmpeg", "libmpv2", "libqt6sql6-sqlite", "xdg-uti
                     # ...and some of what dpkg-shlibdeps finds from the program's libraries.
                     "libc6", "libqt6widgets6", "libqt6core6"]
 # dpkg's own bookkeeping, the user's home and the session's runtime folder: the only things
-# allowed to remain after a purge.
+# allowed to remain once the package is removed.
 KEPT_AFTER_PURGE = ("var/lib/dpkg", "var/log", "home", "run-user")
 
 
@@ -115,12 +115,12 @@ def check_dependencies_resolve(deb):
 
 def dpkg(root, *arguments):
     command = ["dpkg", f"--root={root}", f"--log={os.path.join(root, 'var/log/dpkg.log')}",
-               "--force-depends", *arguments]
+               "--force-depends"]
     if os.geteuid() != 0:
         if not shutil.which("fakeroot"):
             give_up("not root and fakeroot is not installed")
         command = ["fakeroot", *command, "--force-not-root"]
-    return run(command)
+    return run([*command, *arguments])
 
 
 def make_root(root):
@@ -240,7 +240,7 @@ def digest(folder):
 
 
 def kept(relative):
-    """Whether a path left in the root after the purge is allowed there: dpkg's bookkeeping, the
+    """Whether a path left in the root after the removal is allowed there: dpkg's bookkeeping, the
     user's home and the folders that lead to them."""
     return any(relative == k or relative.startswith(k + os.sep) or k.startswith(relative + os.sep)
                for k in KEPT_AFTER_PURGE)
@@ -297,13 +297,15 @@ def main():
             raise Failure(f"the program kept no library in {data}")
         before = digest(data)
 
-        step("purging the package")
-        dpkg(root, "--purge", "reelvault")
-        left = leftovers(root)
-        if left:
-            raise Failure("the purged package left behind:\n  " + "\n  ".join(left))
-        if digest(data) != before:
-            raise Failure("purging the package changed the user's data")
+        # What `apt remove` does, then what `apt purge` adds to it.
+        for action in ("--remove", "--purge"):
+            step(f"dpkg {action}")
+            dpkg(root, action, "reelvault")
+            left = leftovers(root)
+            if left:
+                raise Failure(f"dpkg {action} left behind:\n  " + "\n  ".join(left))
+            if digest(data) != before:
+                raise Failure(f"dpkg {action} changed the user's data")
     except (Failure, subprocess.TimeoutExpired) as error:
         print(f"FAIL: {error}")
         return 1
