@@ -12,7 +12,9 @@ Usage: check_package.py <build folder> <cpack> <version>
 Runs under xvfb-run and dbus-run-session (tests/package/CMakeLists.txt). A missing tool is a
 skip (exit 77) on a developer's machine and a failure in CI.
 """
+import email.utils
 import glob
+import gzip
 import hashlib
 import os
 import re
@@ -176,9 +178,27 @@ def check_validators(root, version):
     run(["desktop-file-validate", entry])
     run(["appstreamcli", "validate", "--no-net", metainfo])
     with open(metainfo, encoding="utf-8") as f:
-        releases = re.findall(r'<release version="([^"]+)"', f.read())
-    if not releases or releases[0] != version:
+        releases = re.findall(r'<release version="([^"]+)" date="([^"]+)"', f.read())
+    if not releases or releases[0][0] != version:
         raise Failure(f"the newest release in the metadata is {releases[:1]}, not {version}")
+    return releases[0][1]
+
+
+def check_changelog(root, version, release_date):
+    """The changelog's newest entry is this version, released on the metadata's release day,
+    with a day of the week that matches the date."""
+    step("the changelog names this version and its release day")
+    path = os.path.join(root, "usr/share/doc/reelvault/changelog.gz")
+    with gzip.open(path, "rt", encoding="utf-8") as f:
+        text = f.read()
+    header = re.match(r"reelvault \(([^)]+)\) ", text)
+    trailer = re.search(r"^ -- .+ <.+>  (.+)$", text, re.M)
+    if not header or header.group(1) != version or not trailer:
+        raise Failure(f"unexpected changelog:\n{text}")
+    when = email.utils.parsedate_to_datetime(trailer.group(1))
+    if when.date().isoformat() != release_date or not trailer.group(1).startswith(
+            when.strftime("%a, ")):
+        raise Failure(f"the changelog's date {trailer.group(1)!r} is not {release_date}")
 
 
 def find_main_window():
@@ -289,7 +309,8 @@ def main():
                 raise Failure(f"{wanted} is not in the package")
         env = app_environment(root)
         check_version_option(program, env, version)
-        check_validators(root, version)
+        release_date = check_validators(root, version)
+        check_changelog(root, version, release_date)
         check_program_starts(program, env, os.path.join(scratch, "app.log"))
 
         data = os.path.join(root, "home/user/.local/share/Reelvault/Reelvault")
