@@ -9,6 +9,12 @@
 #include <QTextStream>
 
 int main(int argc, char *argv[]) {
+    // `reelvault --version` prints the version and ends: no toolkit, display or window.
+    if (argc == 2 && qstrcmp(argv[1], "--version") == 0) {
+        QTextStream(stdout) << "Reelvault " REELVAULT_VERSION "\n";
+        return 0;
+    }
+
     // The video view moves between the player page, the mini player and a full-screen window;
     // without shared contexts a moved OpenGL view shows black.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -114,6 +114,16 @@ private Q_SLOTS:
         QCOMPARE(t.storage->ffmpegVersion(), QStringLiteral("0.0.0"));
     }
 
+    // The page shows the project's version, the one the package and `reelvault --version` carry.
+    void showsTheProjectVersion() {
+        UiTestApp t;
+        t.withLibrary();
+        AboutPage page(t.home, t.download, QString(), false);
+        const auto *version = page.findChild<QLabel *>(QStringLiteral("aboutVersion"));
+        QVERIFY(version);
+        QCOMPARE(version->text(), QStringLiteral(REELVAULT_VERSION));
+    }
+
     void linksNeedAPlainHost_data() {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("terms");

@@ -18,8 +18,9 @@ class DownloadProvider;
 class HomeProvider;
 class QNetworkAccessManager;
 
-// The application's own version, shown by the About page and sent to the update service.
-inline constexpr const char kCurrentAppVersion[] = "1.2.0";
+// The application's own version (the project's, set in CMakeLists.txt), shown by the About page
+// and sent to the update service.
+inline constexpr const char kCurrentAppVersion[] = REELVAULT_VERSION;
 
 // A transport failure, a malformed answer or an answer without both tool members.
 class UpdateCheckError final : public std::runtime_error {

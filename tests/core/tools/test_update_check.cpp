@@ -165,7 +165,7 @@ private Q_SLOTS:
         const QUrl request = m_server.requests().first();
         QCOMPARE(request.path(), QStringLiteral("/api/version.php"));
         const QList<QPair<QString, QString>> items = QUrlQuery(request).queryItems();
-        const QList<QPair<QString, QString>> expected{{"current_version", "1.2.0"},
+        const QList<QPair<QString, QString>> expected{{"current_version", REELVAULT_VERSION},
                                                       {"ytdlp_version", "0.0.0"},
                                                       {"ffmpeg_version", "0.0.0"},
                                                       {"os", platformToken()}};
