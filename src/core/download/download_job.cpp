@@ -413,33 +413,24 @@ QString DownloadJob::prepareJobDirectory() {
 
 QStringList DownloadJob::argumentsFor(const Run &run, command_line::Tool tool,
                                       const QString &commandText) const {
-    QStringList arguments = command_line::toolArguments(tool, commandText);
-    if (run.directory == jobDirectory())
-        return arguments;
-    // The stored texts name "<download folder>/<id>"; this run works elsewhere because that
-    // name was taken. Paths into the job directory follow, in the three forms the texts use:
-    // absolute, absolute as an output template (per cent signs doubled), relative.
-    const QString separator = platform::pathSeparator();
-    const QString id = QString::number(m_track);
-    const QString actualName = QFileInfo(run.directory).fileName();
-    const QString base = QDir::toNativeSeparators(m_baseDir);
-    QString baseTemplate = base;
-    baseTemplate.replace(QLatin1Char('%'), QLatin1StringView("%%"));
-    const QList<std::pair<QString, QString>> prefixes{
-        {base + separator + id + separator, base + separator + actualName + separator},
-        {baseTemplate + separator + id + separator,
-         baseTemplate + separator + actualName + separator},
-        {id + separator, actualName + separator},
-    };
-    for (QString &argument : arguments) {
-        for (const auto &[from, to] : prefixes) {
-            if (argument.startsWith(from)) {
-                argument = to + argument.mid(from.size());
-                break;
-            }
-        }
-    }
-    return arguments;
+    // The texts name "<download folder>/<id>" (of the folder they were built for); the tools
+    // get this run's own directory, which may be "<id>_<n>" when that name was taken, and the
+    // transcoder this job runs.
+    command_line::JobPaths paths;
+    paths.track = m_track;
+    paths.directory = QDir::toNativeSeparators(run.directory);
+    paths.separator = platform::pathSeparator();
+    paths.transcoder = QDir::toNativeSeparators(run.ffmpeg);
+    // What the builder writes (now or with the tools where the installer puts them) and the
+    // transcoder this job runs.
+    CommandInputs inputs = commandInputs();
+    paths.transcoderLocations = {
+        command_builder::transcoderLocation(inputs), paths.transcoder,
+        QDir::toNativeSeparators(platform::ffmpegPath()),
+        QDir::toNativeSeparators(platform::installedToolPath(platform::ffmpegFileName()))};
+    inputs.ffmpegLocation.clear();
+    paths.transcoderLocations.append(command_builder::transcoderLocation(inputs));
+    return command_line::toolArguments(tool, commandText, paths);
 }
 
 QCoro::Task<> DownloadJob::runTool(Run &run, command_line::Tool tool, const QString &program,

@@ -465,9 +465,10 @@ private Q_SLOTS:
         file.commandDownload =
             QStringLiteral(" --load-info-json \"%1/%2/meta.info.json\" -x --audio-format \"m4a\" "
                            "--audio-quality \"64k\" -o \"%1/%2/input.%(ext)s\" --ffmpeg-location "
-                           "\"/x\" \"http://127.0.0.1:9/a b\" --no-playlist")
+                           "\"%3\" \"http://127.0.0.1:9/a b\" --no-playlist")
                 .arg(base)
-                .arg(id);
+                .arg(id)
+                .arg(h.toolPath());
         file.commandFormatAndCut =
             QStringLiteral(" -ss 00:00:00 -i \"%1/%2/input.mp4\" -c copy \"%1/%2/output.m4a\"")
                 .arg(base)
@@ -526,6 +527,17 @@ private Q_SLOTS:
         QTest::newRow("cut: a codec that is not copy")
             << "cut"
             << " -i \"<B>/<I>/input.mp4\" -c libx264 \"<B>/<I>/output.mp4\"";
+        QTest::newRow("download: -o outside the job folder")
+            << "download"
+            << " --load-info-json \"<B>/<I>/meta.info.json\" -o \"<B>/%(title)s.%(ext)s\" " + link;
+        QTest::newRow("download: --ffmpeg-location another program")
+            << "download"
+            << " --load-info-json \"<B>/<I>/meta.info.json\" --ffmpeg-location \"/tmp/x/ffmpeg\" "
+               "-o \"<B>/<I>/input.%(ext)s\" " +
+                   link;
+        QTest::newRow("cut: output outside the job folder")
+            << "cut"
+            << " -i \"<B>/<I>/input.mp4\" -c copy \"<B>/../owned.mp4\"";
         QTest::newRow("cut: -y overwrites")
             << "cut"
             << " -y -i \"<B>/<I>/input.mp4\" -c copy \"<B>/<I>/output.mp4\"";
