@@ -256,10 +256,19 @@ QString DownloadJob::failureDetail(const Run &run, const QString &error) const {
         {failure_reason::classify(lines), failure_reason::keepLastLines(lines)});
 }
 
-bool DownloadJob::hasRoomForDownload(const YdlFile &record) const {
+bool DownloadJob::hasRoomForDownload(const YdlFile &record, const QString &command) const {
+    // The information step ran without the job's format choice: the size it announces is that
+    // of the best video and audio. What counts is what the download command will take.
+    QStringList arguments;
+    try {
+        arguments = command_line::split(command);
+    } catch (const CommandLineError &) {
+        // A damaged text is refused when the step starts it.
+    }
     const QJsonObject info = QJsonDocument::fromJson(record.metaData.toUtf8()).object();
     return FreeSpaceProbe(m_env.freeSpaceReading)
-        .hasRoomFor(m_baseDir, FreeSpaceProbe::announcedSize(info));
+        .hasRoomFor(m_baseDir,
+                    FreeSpaceProbe::estimatedSize(info, FreeSpaceProbe::choiceOf(arguments)));
 }
 
 void DownloadJob::close() {
@@ -602,16 +611,16 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::downloadStep(Run &run) {
     if (!record)
         co_return StepOutcome::ended;
     run.reportedPercent = record->percentDownloaded;
-    if (!hasRoomForDownload(*record)) {
-        co_await logToErrorFile(kNoRoomError);
-        reportStatus(run, DownloadStatus::failed, kNoRoomError);
-        co_return StepOutcome::ended;
-    }
     QString command = record->commandDownload;
     if (command.isEmpty()) {
         command = command_builder::buildCommandDownload(commandInputs());
         if (!report(run, {.commandDownload = command}))
             co_return StepOutcome::ended;
+    }
+    if (!hasRoomForDownload(*record, command)) {
+        co_await logToErrorFile(kNoRoomError);
+        reportStatus(run, DownloadStatus::failed, kNoRoomError);
+        co_return StepOutcome::ended;
     }
 
     qCDebug(lcJob).noquote() << "Executing download command: " +

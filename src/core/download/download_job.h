@@ -157,8 +157,9 @@ private:
     void handleProgressLine(Run &run, const QString &line);
     // The reason of a failure with the tool's last lines, as stored beside the error text.
     QString failureDetail(const Run &run, const QString &error) const;
-    // False when the download folder's volume lacks room for about twice the announced size.
-    bool hasRoomForDownload(const YdlFile &record) const;
+    // False when the download folder's volume lacks room for about twice the size of what the
+    // download command will take.
+    bool hasRoomForDownload(const YdlFile &record, const QString &command) const;
     void cleanUp(Run &run);
     QString prepareJobDirectory();
     QStringList argumentsFor(const Run &run, command_line::Tool tool,

@@ -390,6 +390,45 @@ private Q_SLOTS:
         QVERIFY(!h.jobs.runner(id));
     }
 
+    // The free-space check counts what the job's own options take: an mp3 of a long 4K video
+    // fits where the video itself would not (the metadata step announces the video's size).
+    void freeSpaceCountsWhatTheOptionsTake_data() {
+        QTest::addColumn<bool>("audio");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("mp3 of a 4K video") << true << false;
+        QTest::newRow("the 4K video itself") << false << true;
+    }
+    void freeSpaceCountsWhatTheOptionsTake() {
+        QFETCH(bool, audio);
+        QFETCH(bool, refused);
+        Harness h;
+        h.setMeta(R"({"id":"x","title":"Long","duration":7200,
+            "requested_formats":[{"filesize":20000000000},{"filesize":120000000}],
+            "formats":[{"ext":"m4a","vcodec":"none","acodec":"mp4a","filesize":120000000},
+                       {"ext":"mp4","vcodec":"avc1","acodec":"none","height":2160,
+                        "filesize":20000000000}]})");
+        const qint64 id = h.addRecord();
+        DownloadJob::Environment environment;
+        environment.store = h.store;
+        environment.jobs = &h.jobs;
+        environment.ytDlpPath = h.toolPath();
+        environment.ffmpegPath = h.toolPath();
+        environment.resourceDirectory = h.env.resourceDirectory();
+        environment.freeSpaceReading = [](const QString &) { return qint64(1) << 30; };
+        const DownloadOptionsMapper options =
+            audio ? DownloadOptionsMapper{}.set(
+                        {.dlVideo = false, .dlAudio = true, .aFormat = AudioFormat::mp3})
+                  : DownloadOptionsMapper{}.set({.dlVideo = true,
+                                                 .dlAudio = false,
+                                                 .vSize = VideoSize::v2160p,
+                                                 .vFormat = VideoFormat::mp4});
+        DownloadJob job(id, options, h.store->getFile(id)->url, h.base(), environment);
+        h.runToEnd(job);
+        const YdlFile after = *h.store->getFile(id);
+        QCOMPARE(after.error == "Not enough free space in the download folder", refused);
+        QCOMPARE(h.args("download").isEmpty(), refused);
+    }
+
     // A metadata command that fails on its own removes the record, logs why and calls onError.
     void metadataFailureRemovesTheRecord() {
         Harness h;
