@@ -5,6 +5,7 @@
 #include "core/download/download_job.h"
 #include "core/download/download_jobs.h"
 #include "core/download/download_options_mapper.h"
+#include "core/download/queue_download_services.h"
 #include "core/library/library_store.h"
 #include "support/environment.h"
 #include "support/test_site.h"
@@ -329,7 +330,9 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(job->jobDirectory()));
     }
 
-    // Pause kills the running command; what follows depends on the step it hit.
+    // Pause kills the running command; the killed step is no failure, whichever it was: the
+    // record stays paused (never failed, never removed), nothing is logged, the job is let go,
+    // and its directory stays with the partial download, which the resume continues from.
     void pauseDuringEachStep_data() {
         QTest::addColumn<QString>("step");
         QTest::newRow("metadata") << "info";
@@ -341,27 +344,53 @@ private Q_SLOTS:
         Harness h;
         const qint64 id = h.addRecord();
         const QString marker = h.fakeDir() + "/running";
-        h.setStep(step, "touch \"$FAKE_DIR/running\"\nexec sleep 60\n");
+        // The first call of the step hangs (the download leaves a partial file first); later
+        // calls do the step's work, and a download notes whether the partial file was there.
+        h.setStep(step, R"SH(part="$(printf '%s' "$out" | sed 's/%(ext)s$/mp4.part/')"
+if [ ! -f "$FAKE_DIR/once" ]; then
+  touch "$FAKE_DIR/once"
+  [ $step = download ] && printf partial > "$part"
+  touch "$FAKE_DIR/running"; exec sleep 60
+fi
+case $step in
+  info) cp "$FAKE_DIR/meta.json" "$(printf '%s' "$out" | sed 's/%(ext)s$/info.json/')" ;;
+  download) [ -f "$part" ] && touch "$FAKE_DIR/continued"; rm -f "$part"
+            printf '[download] 100.0%%\n'
+            printf media > "$(printf '%s' "$out" | sed 's/%(ext)s$/mp4/')" ;;
+  cut) cp "$in" "$last" ;;
+esac
+)SH");
         auto runner = h.runner(id);
+        h.jobs.adopt(runner);
         auto task = runner->run(h.onUpdate(), [&h] { ++h.errorCalls; });
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 30000);
-        runner->pause(h.onUpdate());
-        QCOMPARE(h.reports.last().status, storedValue(DownloadStatus::paused));
+        runner->pause();
+        QCOMPARE(h.store->getFile(id)->status, storedValue(DownloadStatus::paused));
         QVERIFY(!waitForTask(std::move(task)));
 
         const std::optional<YdlFile> after = h.store->getFile(id);
-        if (step == "info") {
-            QVERIFY(!after); // removed, quietly: a kill is no failure to report
-            QCOMPARE(h.errorCalls, 0);
-            QVERIFY(h.errorLog().isEmpty());
-        } else if (step == "download") {
-            QCOMPARE(after->status, storedValue(DownloadStatus::failed));
-            QCOMPARE(after->error, kGeneric);
-        } else {
-            QCOMPARE(after->status, storedValue(DownloadStatus::failed));
-            QVERIFY2(after->error.contains("Killed by framework"), qPrintable(after->error));
-        }
+        QVERIFY(after);
+        QCOMPARE(after->status, storedValue(DownloadStatus::paused));
+        QCOMPARE(after->error, YdlFile{}.error);
+        QCOMPARE(h.errorCalls, 0);
+        QVERIFY(h.errorLog().isEmpty());
         QVERIFY(!h.jobs.runner(id));
+        QVERIFY(!h.jobs.job(id));
+        QVERIFY(QFileInfo::exists(runner->jobDirectory() + "/" + DownloadJob::kJobDirectoryMarker));
+        if (step == "download")
+            QVERIFY(QFileInfo::exists(runner->jobDirectory() + "/input.mp4.part"));
+
+        DownloadJob::Environment environment;
+        environment.store = h.store;
+        environment.jobs = &h.jobs;
+        environment.ytDlpPath = h.toolPath();
+        environment.ffmpegPath = h.toolPath();
+        environment.resourceDirectory = h.env.resourceDirectory();
+        QVERIFY(!waitForTask(handleResume(*after, {}, environment, h.base())));
+        const YdlFile done = *h.store->getFile(id);
+        QCOMPARE(done.status, storedValue(DownloadStatus::successful));
+        QVERIFY(QFileInfo(done.path).isFile());
+        QCOMPARE(QFileInfo::exists(h.fakeDir() + "/continued"), step == "download");
         QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
     }
 

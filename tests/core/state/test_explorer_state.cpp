@@ -686,6 +686,8 @@ private Q_SLOTS:
         QCOMPARE(calls.size(), 2);
         QVERIFY(calls.at(0).contains(pageUrl(3)));
         QVERIFY(calls.at(1).contains(pageUrl(1)));
+        // Each job is let go when its run ends: nothing of it stays for the session.
+        QTRY_COMPARE(h.jobs.jobCount(), 0);
     }
 
     void selectedPlaylistWithoutSubFolder() {
