@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -182,6 +183,108 @@ private Q_SLOTS:
         const YdlFile done = *store->getFile(store->listAllFiles().first().id);
         QCOMPARE(QFileInfo(done.path).absolutePath(), FileService::defaultDownloadFolder());
         QVERIFY(QFileInfo(done.path).isFile());
+        window.reset();
+        ServiceRegistry::instance().clear();
+        FileService::resetInstance();
+    }
+
+    // A resumed download outlives the page it was resumed from: whichever way the page goes
+    // (Settings, About, a playlist folder, the video player), the job goes on being recorded
+    // through the jobs' owner, and the row of the page that comes next pauses it.
+    void resumedDownloadOutlivesItsPage_data() {
+        QTest::addColumn<QString>("leaveFor"); // settings, about, list, video
+        for (const char *way : {"settings", "about", "list", "video"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void resumedDownloadOutlivesItsPage() {
+        QFETCH(QString, leaveFor);
+        TestEnvironment env;
+        ServiceRegistry::instance().clear();
+        FileService::resetInstance();
+        ApplicationStartup startup(ApplicationStartup::Options{false, false});
+        startup.run();
+        QVERIFY2(startup.failures().isEmpty(), qPrintable(startup.failures().join(u'\n')));
+        std::unique_ptr<AppWindow> window(startup.window());
+        window->show();
+        auto store = ServiceRegistry::instance().get<LibraryStore>();
+        Router *router = startup.app()->router();
+        const auto currentPage = [&startup] {
+            return qobject_cast<ExplorerPage *>(startup.app()->homePage()->contentArea()->page());
+        };
+        const auto folders = [&store](QList<qint64> ids) {
+            QList<YdlFolder> list;
+            for (const qint64 id : ids)
+                list.append(*store->getFolderById(id, LibraryStore::FolderFiles::skip));
+            return list;
+        };
+
+        // A finished video (for the player route), a playlist folder, and the failed download.
+        const QString base = FileService::instance().baseDir();
+        YdlFile finished;
+        finished.title = QStringLiteral("Finished");
+        finished.format = QStringLiteral("mp4");
+        finished.status = qint64(DownloadStatus::successful);
+        finished.path = base + QStringLiteral("/Finished.mp4");
+        QVERIFY(QFile::copy(m_site.clipFile(m_clip), finished.path));
+        store->addFile(finished, folders({1, 6, 3}));
+        YdlFolder playlist(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Mix"),
+                           YdlFolderType::defaultFolder);
+        playlist.parentFolderId = kPlaylistRoot;
+        const qint64 playlistId = store->addFolder(playlist);
+
+        const QString slow = m_site.addClip(QStringLiteral("outlives.mp4"), {.seconds = 6});
+        m_site.server().setRateLimit(slow, 16 * 1024);
+        const QUrl url = m_site.addVideoPage(
+            QStringLiteral("outlives"),
+            {.title = QStringLiteral("Outlives its page"), .mediaPath = slow, .seconds = 6});
+        YdlFile failed;
+        failed.url = url.toString();
+        failed.format = QStringLiteral("mp4");
+        failed.status = qint64(DownloadStatus::failed);
+        failed.error = QStringLiteral("Error! An error occurred. Please try again later");
+        store->addFile(failed, folders({1, 6, 3}));
+        const qint64 id = failed.id;
+        const auto status = [&] { return store->getFile(id)->status; };
+        const auto leave = [&] {
+            const QPointer<ExplorerPage> before = currentPage();
+            if (leaveFor == QLatin1String("settings"))
+                router->go(kSettingsLocation);
+            else if (leaveFor == QLatin1String("about"))
+                router->go(kAboutLocation);
+            else if (leaveFor == QLatin1String("list"))
+                router->push(listLocation(playlistId));
+            else
+                router->push(videoLocation(kDownload, finished.id));
+            QTRY_VERIFY(!before);
+        };
+        const auto rowAction = [&](FileItemDelegate::Action action) {
+            router->go(sidebarLocation(kDownload));
+            QTRY_VERIFY(currentPage());
+            Q_EMIT currentPage()->fileActionRequested(action, id, QPoint());
+        };
+
+        // Resumed from the Download folder's row, which then goes.
+        rowAction(FileItemDelegate::Action::resume);
+        QTRY_COMPARE_WITH_TIMEOUT(status(), qint64(DownloadStatus::downloading), kJobTimeoutMs);
+        leave();
+        // The next page's row pauses the job: it ends paused, and is let go.
+        rowAction(FileItemDelegate::Action::pause);
+        QCOMPARE(status(), qint64(DownloadStatus::paused));
+        auto jobs = ServiceRegistry::instance().get<DownloadJobs>();
+        QTRY_VERIFY_WITH_TIMEOUT(!jobs->job(id), kJobTimeoutMs);
+        QCOMPARE(status(), qint64(DownloadStatus::paused));
+
+        // Resumed again and left again: it runs to its end with nobody watching.
+        rowAction(FileItemDelegate::Action::resume);
+        QTRY_VERIFY(jobs->job(id));
+        leave();
+        m_site.server().setRateLimit(slow, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(status(), qint64(DownloadStatus::successful), kJobTimeoutMs);
+        const YdlFile done = *store->getFile(id);
+        QCOMPARE(done.title, QStringLiteral("Outlives its page"));
+        QCOMPARE(done.path, base + QStringLiteral("/Outlives its page.mp4"));
+        QVERIFY(QFileInfo(done.path).isFile());
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral("/null.mp4")));
         window.reset();
         ServiceRegistry::instance().clear();
         FileService::resetInstance();

@@ -109,7 +109,8 @@ private Q_SLOTS:
     }
 
     // Pause while the media is coming in (the site sends it slowly), then resume: the paused
-    // job ends failed (its command was killed), the resumed one ends with the file.
+    // job ends paused with its partial file kept, and the resumed one continues from that file
+    // (it asks the site for the rest only) and ends with the whole media.
     void pauseDuringDownloadThenResume() {
         E2eLibrary library;
         library.setOptions(videoOptions());
@@ -125,17 +126,24 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(library.record(id).status, qint64(DownloadStatus::downloading),
                                   240000);
         const double reached = library.record(id).percentDownloaded;
-        runner->pause(library.onUpdate());
-        QCOMPARE(library.reports.last().status, qint64(DownloadStatus::paused));
+        runner->pause();
+        QCOMPARE(library.record(id).status, qint64(DownloadStatus::paused));
         QVERIFY(!waitForTask(std::move(job)));
         YdlFile stopped = library.record(id);
-        QCOMPARE(stopped.status, qint64(DownloadStatus::failed));
-        QCOMPARE(stopped.error, QStringLiteral("Error! An error occurred. Please try again later"));
-        QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
-        library.jobs.release(id);
+        QCOMPARE(stopped.status, qint64(DownloadStatus::paused));
+        QVERIFY2(stopped.error.isEmpty(), qPrintable(stopped.error));
+        QVERIFY(library.errorLog().isEmpty());
+        QVERIFY(!library.jobs.job(id));
+        const QStringList partial =
+            QDir(runner->jobDirectory()).entryList({QStringLiteral("*.part")}, QDir::Files);
+        QCOMPARE(partial.size(), 1);
+        const qint64 partialSize =
+            QFileInfo(runner->jobDirectory() + QLatin1Char('/') + partial.first()).size();
+        QVERIFY(partialSize > 0);
 
         m_site.server().setRateLimit(slow, 0);
         library.reports.clear();
+        const int rangesBefore = m_site.server().rangeRequests().size();
         QVERIFY(!waitForTask(
             handleResume(stopped, library.onUpdate(), library.environment(), library.base())));
         const YdlFile done = library.record(id);
@@ -145,6 +153,15 @@ private Q_SLOTS:
         // The resumed run started from the stored percentage, not from zero.
         QCOMPARE(library.reports.first().percentDownloaded, reached);
         QCOMPARE(library.reports.first().commandDownload, stopped.commandDownload);
+        // It asked for the media from where the partial file ended.
+        const QStringList ranges = m_site.server().rangeRequests().mid(rangesBefore);
+        QVERIFY2(std::any_of(ranges.cbegin(), ranges.cend(),
+                             [&](const QString &r) {
+                                 return r.startsWith(slow) &&
+                                        r.contains(QStringLiteral("bytes=%1-").arg(partialSize));
+                             }),
+                 qPrintable(ranges.join(u'\n')));
+        QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
     }
 };
 

@@ -76,6 +76,9 @@ private:
         m_path = target;
         if (m_server) {
             m_server->m_requests.append(method + QLatin1Char(' ') + target);
+            if (!range.isEmpty())
+                m_server->m_rangeRequests.append(target + QLatin1Char(' ') +
+                                                 QString::fromLatin1(range));
             Q_EMIT m_server->requestReceived(method, target);
         }
         answer(method, target, range);

@@ -36,6 +36,8 @@ public:
 
     // "GET /page" entries in arrival order.
     QStringList requests() const { return m_requests; }
+    // "/page bytes=<from>-<to>" for each request that asked for a byte range, in arrival order.
+    QStringList rangeRequests() const { return m_rangeRequests; }
     int requestCount(const QString &path) const;
 
 Q_SIGNALS:
@@ -58,4 +60,5 @@ private:
     QTcpServer m_server;
     QHash<QString, Route> m_routes;
     QStringList m_requests;
+    QStringList m_rangeRequests;
 };

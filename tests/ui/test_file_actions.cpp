@@ -51,10 +51,9 @@ struct Fixture {
         downloads = app.env.documentsDirectory() + QStringLiteral("/Reelvault");
         files.init(downloads);
         FileActionHooks hooks;
-        hooks.onUpdateFile = [this](YdlFile file) {
-            app.store->updateFile(file);
-            updates.append(file);
-        };
+        // Pause and resume store through the jobs' owner, which announces each report.
+        QObject::connect(&jobs, &DownloadJobs::reported, &window,
+                         [this](const YdlFile &file) { updates.append(file); });
         hooks.onRemove = [this](qint64 id) {
             if (removeFromStore)
                 app.store->deleteFile(id);

@@ -59,7 +59,10 @@ struct Fixture {
             file.path = writeFile(name);
             file.status = static_cast<qint64>(DownloadStatus::successful);
             app.store->addFile(file, {all, trip});
+            // The job directory a download left, with the job's marker.
             QDir().mkpath(jobDirectory(file.id));
+            writeFile(QString::number(file.id) + QLatin1Char('/') +
+                      QLatin1StringView(FileService::kJobDirectoryMarker));
             writeFile(QString::number(file.id) + QStringLiteral("/input.part"));
             inTrip.append(file);
         }

@@ -37,13 +37,6 @@ QString jobOutputTemplate(const CommandInputs &in, const QString &name) {
     return folder + in.separator + QString::number(in.track) + in.separator + name;
 }
 
-QString ffmpegLocation(const CommandInputs &in) {
-    if (!in.ffmpegLocation.isEmpty())
-        return in.ffmpegLocation;
-    return in.resourceDirectory + in.separator + QStringLiteral("executable") + in.separator +
-           QStringLiteral("ffmpeg.exe");
-}
-
 template <class E> QString valueOrNull(const std::optional<E> &format) {
     return format ? value(*format) : QStringLiteral("null");
 }
@@ -72,6 +65,13 @@ CommandInputs commandInputsFor(qint64 track, const QString &baseDir, const QStri
 
 namespace command_builder {
 
+QString transcoderLocation(const CommandInputs &in) {
+    if (!in.ffmpegLocation.isEmpty())
+        return in.ffmpegLocation;
+    return in.resourceDirectory + in.separator + QStringLiteral("executable") + in.separator +
+           QStringLiteral("ffmpeg.exe");
+}
+
 QString buildCommandInfo(const CommandInputs &in) {
     return QStringLiteral(" --skip-download --write-info-json ") + quote(checkedLink(in.link)) +
            QStringLiteral(" -o ") +
@@ -96,7 +96,7 @@ QString buildCommandDownload(const CommandInputs &in) {
         text += QStringLiteral(" --audio-quality ") + quote(value(config.aBitrate));
     }
     text += QStringLiteral(" -o ") + quote(jobOutputTemplate(in, QStringLiteral("input.%(ext)s")));
-    text += QStringLiteral(" --ffmpeg-location ") + quote(ffmpegLocation(in));
+    text += QStringLiteral(" --ffmpeg-location ") + quote(transcoderLocation(in));
     text += QLatin1Char(' ') + quote(link);
     text += QStringLiteral(" --no-playlist");
     return text;

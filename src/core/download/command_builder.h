@@ -32,6 +32,10 @@ CommandInputs commandInputsFor(qint64 track, const QString &baseDir, const QStri
 
 namespace command_builder {
 
+// The transcoder the download command points the downloader at: `in.ffmpegLocation`, else
+// <resource>\executable\ffmpeg.exe.
+QString transcoderLocation(const CommandInputs &in);
+
 // " --skip-download --write-info-json "<link>" -o "<N>\meta.%(ext)s" --no-playlist"
 // The output path is relative to the working directory, which must be the download folder.
 QString buildCommandInfo(const CommandInputs &in);

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace command_line {
 
 namespace {
@@ -129,7 +131,9 @@ QStringList programArguments(const QString &commandText) {
 
 namespace {
 
-enum class ValueKind { none, path, time, fixed, pattern };
+// jobFile: a file of the job directory (the accepted names in `accepted`, '|'-separated; "<X>"
+// stands for any of the formats); transcoder: --ffmpeg-location.
+enum class ValueKind { none, jobFile, transcoder, time, fixed, pattern };
 
 // One option the command builder writes: its name, whether and what value follows.
 struct OptionRule {
@@ -145,9 +149,9 @@ constexpr OptionRule kDownloaderOptions[] = {
     {"--write-info-json", ValueKind::none},
     {"--no-playlist", ValueKind::none},
     {"-x", ValueKind::none},
-    {"-o", ValueKind::path},
-    {"--load-info-json", ValueKind::path},
-    {"--ffmpeg-location", ValueKind::path},
+    {"-o", ValueKind::jobFile, "meta.%(ext)s|input.%(ext)s"},
+    {"--load-info-json", ValueKind::jobFile, "meta.info.json"},
+    {"--ffmpeg-location", ValueKind::transcoder},
     {"-f", ValueKind::fixed, "bv*[ext=mp4]+ba[ext=m4a]/b"},
     {"-S", ValueKind::pattern, R"(\+res:[0-9]{1,5},ext,proto)"},
     {"--recode-video", ValueKind::fixed, "mp4|webm|mkv|avi|flv|null"},
@@ -158,7 +162,7 @@ constexpr OptionRule kDownloaderOptions[] = {
 constexpr OptionRule kTranscoderOptions[] = {
     {"-ss", ValueKind::time},
     {"-to", ValueKind::time},
-    {"-i", ValueKind::path},
+    {"-i", ValueKind::jobFile, "input.<X>"},
     {"-c", ValueKind::fixed, "copy"},
 };
 
@@ -170,12 +174,72 @@ const OptionRule *findRule(const OptionRule (&rules)[N], const QString &name) {
     return nullptr;
 }
 
-bool valueFits(const OptionRule &rule, const QString &value) {
+// The formats a job file may carry as its extension ("null": the options held none).
+const QStringList &fileFormats() {
+    static const QStringList formats =
+        QStringLiteral("mp4|webm|mkv|avi|flv|mp3|m4a|wav|null").split(QLatin1Char('|'));
+    return formats;
+}
+
+bool nameFits(const QString &accepted, const QString &name) {
+    for (const QString &pattern : accepted.split(QLatin1Char('|'))) {
+        if (pattern == name)
+            return true;
+        if (pattern.endsWith(QLatin1StringView("<X>"))) {
+            const QString stem = pattern.chopped(3);
+            if (name.startsWith(stem) && fileFormats().contains(name.mid(stem.size())))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool isAbsolutePath(const QString &path) {
+    // "/x", "\\server\share" or "C:\x" / "C:/x", whichever system wrote the text.
+    if (path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')))
+        return true;
+    return path.size() > 2 && path.at(0).isLetter() && path.at(1) == QLatin1Char(':') &&
+           (path.at(2) == QLatin1Char('\\') || path.at(2) == QLatin1Char('/'));
+}
+
+// A path the builder writes for a file of the job: "<id><sep><name>" relative to the working
+// directory, or "<folder><sep><id><sep><name>" absolute; `name` is returned. None otherwise.
+std::optional<QString> jobFileName(const QString &value, const QString &accepted,
+                                   const JobPaths &paths) {
+    static const QRegularExpression separators(QStringLiteral(R"([\\/])"));
+    const QStringList parts = value.split(separators);
+    if (parts.size() < 2 || parts.contains(QStringLiteral("..")))
+        return std::nullopt;
+    const QString name = parts.last();
+    const QString id = parts.at(parts.size() - 2);
+    if (id != QString::number(paths.track) || !nameFits(accepted, name))
+        return std::nullopt;
+    if (parts.size() > 2 && !isAbsolutePath(value))
+        return std::nullopt;
+    return name;
+}
+
+// The file `name` of this run's job directory, in the form (relative or absolute) of `value`.
+QString jobFilePath(const QString &value, const QString &name, const JobPaths &paths) {
+    static const QRegularExpression separators(QStringLiteral(R"([\\/])"));
+    QString directory = paths.directory;
+    if (!isAbsolutePath(value))
+        directory = directory.section(separators, -1);
+    // The downloader reads its output path as a template: a per cent sign of the folder itself
+    // is doubled to stay literal.
+    if (name.contains(QLatin1StringView("%(ext)s")))
+        directory.replace(QLatin1Char('%'), QLatin1StringView("%%"));
+    return directory + paths.separator + name;
+}
+
+bool valueFits(const OptionRule &rule, const QString &value, const JobPaths &paths) {
     switch (rule.kind) {
     case ValueKind::none:
         return true;
-    case ValueKind::path:
-        return !value.isEmpty() && !value.startsWith(QLatin1Char('-'));
+    case ValueKind::jobFile:
+        return jobFileName(value, QString::fromLatin1(rule.accepted), paths).has_value();
+    case ValueKind::transcoder:
+        return paths.transcoderLocations.contains(value);
     case ValueKind::time: {
         static const QRegularExpression time(
             QStringLiteral(R"(^[0-9]{1,3}(:[0-9]{1,2}){0,2}(\.[0-9]+)?$)"));
@@ -199,9 +263,10 @@ bool valueFits(const OptionRule &rule, const QString &value) {
 
 } // namespace
 
-QStringList toolArguments(Tool tool, const QString &commandText) {
-    const QStringList arguments = programArguments(commandText);
+QStringList toolArguments(Tool tool, const QString &commandText, const JobPaths &paths) {
+    QStringList arguments = programArguments(commandText);
     const QList<Token> tokens = tokenize(commandText);
+    static const QLatin1StringView kOutputName("output.<X>");
     int freeArguments = 0;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         const Token &token = tokens.at(i);
@@ -212,8 +277,13 @@ QStringList toolArguments(Tool tool, const QString &commandText) {
                 refuse(QStringLiteral("unexpected argument %1").arg(token.value));
             if (tool == Tool::downloader && !isDownloadableLink(token.value))
                 refuse(QStringLiteral("%1 is not a web link").arg(token.value));
-            if (tool == Tool::transcoder && token.value.isEmpty())
-                refuse(QStringLiteral("an empty output path"));
+            if (tool == Tool::transcoder) {
+                const std::optional<QString> name = jobFileName(token.value, kOutputName, paths);
+                if (!name)
+                    refuse(QStringLiteral("%1 is not an output path this program writes")
+                               .arg(token.value));
+                arguments[i] = jobFilePath(token.value, *name, paths);
+            }
             if (++freeArguments > 1)
                 refuse(QStringLiteral("unexpected argument %1").arg(token.value));
             continue;
@@ -227,9 +297,16 @@ QStringList toolArguments(Tool tool, const QString &commandText) {
             continue;
         if (++i >= tokens.size())
             refuse(QStringLiteral("the option %1 has no value").arg(token.value));
-        if (!valueFits(*rule, tokens.at(i).value))
+        const QString &value = tokens.at(i).value;
+        if (!valueFits(*rule, value, paths))
             refuse(QStringLiteral("the value %1 of %2 is not one this program writes")
-                       .arg(tokens.at(i).value, token.value));
+                       .arg(value, token.value));
+        // The tools get this run's own paths, whatever folder the text was written for.
+        if (rule->kind == ValueKind::jobFile)
+            arguments[i] = jobFilePath(
+                value, *jobFileName(value, QString::fromLatin1(rule->accepted), paths), paths);
+        else if (rule->kind == ValueKind::transcoder)
+            arguments[i] = paths.transcoder;
     }
     if (freeArguments != 1)
         refuse(tool == Tool::downloader ? QStringLiteral("the web link is missing")

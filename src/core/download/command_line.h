@@ -61,12 +61,31 @@ QStringList programArguments(const QString &commandText);
 // The tools stored command texts are run with.
 enum class Tool { downloader, transcoder };
 
+// The paths a job's commands may name, and where they really go.
+struct JobPaths {
+    qint64 track = 0;  // the record id the texts name their job directory by
+    QString directory; // the job directory this run works in (absolute)
+    QChar separator = QLatin1Char('/');
+    // The transcoder locations the downloader may be pointed at (the configured ones), and the
+    // one it is given.
+    QStringList transcoderLocations;
+    QString transcoder;
+};
+
 // programArguments(), and then refused (CommandLineError, naming what is wrong) unless the
 // arguments are exactly of the shape the command builder writes for `tool`: only its options,
 // each with a value of the form it writes, and only its free arguments (the downloader's one web
 // link, the transcoder's one output path). A stored or imported text cannot smuggle in another
 // option (--exec, --batch-file, -f lavfi ...), quoted or not.
-QStringList toolArguments(Tool tool, const QString &commandText);
+//
+// Paths are the builder's too: each file of the job ("<id>/meta.%(ext)s", "<id>/meta.info.json",
+// "<id>/input.%(ext)s", "input.<ext>", "output.<ext>") under the record's own id, relative or
+// absolute, and --ffmpeg-location only one of `paths.transcoderLocations`. Anything else
+// (another name, another id, a template field, "..") is refused. What the tools get is always
+// the file in `paths.directory` (relative values stay relative to the download folder, the
+// working directory) and `paths.transcoder`, whatever folder the text was written for: a
+// stored text can name no other place to write or program to run.
+QStringList toolArguments(Tool tool, const QString &commandText, const JobPaths &paths);
 
 // The complete command line for debug output: the quoted program followed by the text.
 QString commandLineForLog(const QString &program, const QString &commandText);

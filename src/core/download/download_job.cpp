@@ -112,10 +112,7 @@ bool isCaseSensitiveVolume(const QString &directory) {
 
 // A directory a job made: a real directory (not a link) holding the job's marker file.
 bool isOwnJobDirectory(const QString &path) {
-    const QFileInfo info(path);
-    return info.isDir() && !info.isSymLink() &&
-           QFileInfo(QDir(path).filePath(QLatin1StringView(DownloadJob::kJobDirectoryMarker)))
-               .isFile();
+    return FileService::isJobDirectory(path);
 }
 
 // A failure of one tool step. A command refused before it started says nothing about the link
@@ -144,6 +141,9 @@ struct DownloadJob::Run {
     // A pause, a delete or an error line stopped this run: no further command starts.
     bool stopped = false;
     bool stoppedByErrorLine = false;
+    // The user paused this run: the record says paused, the killed step is no failure, and the
+    // job directory stays for the resume to continue from.
+    bool paused = false;
     // What the tools of the current step wrote last on standard error, and the failure text of
     // a step whose stored error is the generic one: what a failure is classified from.
     QStringList recentErrors;
@@ -231,6 +231,8 @@ bool DownloadJob::report(const Run &run, const YdlFile::Changes &changes) {
     if (!record)
         return false;
     record->copyWith(changes);
+    // The owner stores the record whoever started the run; the run's callback only looks on.
+    m_env.jobs->report(*m_env.store, *record);
     if (run.onUpdate)
         run.onUpdate(*record);
     return true;
@@ -256,10 +258,19 @@ QString DownloadJob::failureDetail(const Run &run, const QString &error) const {
         {failure_reason::classify(lines), failure_reason::keepLastLines(lines)});
 }
 
-bool DownloadJob::hasRoomForDownload(const YdlFile &record) const {
+bool DownloadJob::hasRoomForDownload(const YdlFile &record, const QString &command) const {
+    // The information step ran without the job's format choice: the size it announces is that
+    // of the best video and audio. What counts is what the download command will take.
+    QStringList arguments;
+    try {
+        arguments = command_line::split(command);
+    } catch (const CommandLineError &) {
+        // A damaged text is refused when the step starts it.
+    }
     const QJsonObject info = QJsonDocument::fromJson(record.metaData.toUtf8()).object();
     return FreeSpaceProbe(m_env.freeSpaceReading)
-        .hasRoomFor(m_baseDir, FreeSpaceProbe::announcedSize(info));
+        .hasRoomFor(m_baseDir,
+                    FreeSpaceProbe::estimatedSize(info, FreeSpaceProbe::choiceOf(arguments)));
 }
 
 void DownloadJob::close() {
@@ -273,10 +284,15 @@ void DownloadJob::close() {
         runner->kill();
 }
 
+bool DownloadJob::isStopping() const {
+    return m_run && m_run->stopped;
+}
+
 void DownloadJob::cleanUp(Run &run) {
     if (std::exchange(run.cleanedUp, true))
         return;
-    if (!run.directory.isEmpty() && isOwnJobDirectory(run.directory))
+    // A paused run leaves its directory (the partial download) for the resume.
+    if (!run.paused && !run.directory.isEmpty() && isOwnJobDirectory(run.directory))
         QDir(run.directory).removeRecursively();
     if (run.runner)
         run.runner->kill();
@@ -285,11 +301,14 @@ void DownloadJob::cleanUp(Run &run) {
 }
 
 void DownloadJob::pause(const UpdateCallback &onUpdate) {
+    if (m_run)
+        m_run->paused = true;
     close();
     std::optional<YdlFile> record = item();
     if (!record)
         return;
     record->copyWith({.status = storedValue(DownloadStatus::paused)});
+    m_env.jobs->report(*m_env.store, *record);
     if (onUpdate)
         onUpdate(*record);
 }
@@ -305,6 +324,7 @@ QCoro::Task<> DownloadJob::runQueued(quint64 ticket, UpdateCallback onUpdate,
                                      ErrorCallback onError) {
     if (ticket != m_stopCount) {
         qCDebug(lcJob) << "Job" << m_track << "was stopped while it waited; it does not start";
+        m_env.jobs->release(m_track, this);
         co_return;
     }
     co_await run(std::move(onUpdate), std::move(onError));
@@ -320,15 +340,24 @@ QCoro::Task<> DownloadJob::resume(UpdateCallback onUpdate) {
 QCoro::Task<> DownloadJob::runSteps(std::shared_ptr<Run> run) {
     // The owner may drop this job (resume releases it) while a step is still running.
     const std::shared_ptr<DownloadJob> keepAlive = weak_from_this().lock();
+    ++m_waitingRuns;
     while (m_runInProgress)
         co_await qCoro(m_events.get(), &DownloadJobEvents::runEnded);
+    --m_waitingRuns;
     m_runInProgress = true;
     m_run = run;
+    // Kept by the owner while it runs (pause and delete find it there), unless another job of
+    // the record is kept already.
+    if (keepAlive)
+        m_env.jobs->adopt(keepAlive);
     const auto runEnded = qScopeGuard([this, run] {
         cleanUp(*run);
         if (m_run == run)
             m_run.reset();
         m_runInProgress = false;
+        // Released when its run ends: a retry builds a fresh job from the stored record.
+        if (m_waitingRuns == 0)
+            m_env.jobs->release(m_track, this);
         Q_EMIT m_events->runEnded();
     });
 
@@ -351,13 +380,14 @@ QCoro::Task<> DownloadJob::runSteps(std::shared_ptr<Run> run) {
         if (run->directory.isEmpty())
             throw std::runtime_error(
                 QStringLiteral("Cannot make a job directory in %1").arg(m_baseDir).toStdString());
-        if (co_await informationStep(*run) == StepOutcome::ended)
+        // A stopped run starts nothing more; the record says paused, or is gone.
+        if (co_await informationStep(*run) == StepOutcome::ended || run->stopped)
             co_return;
-        if (co_await cutRangeCheck(*run) == StepOutcome::ended)
+        if (co_await cutRangeCheck(*run) == StepOutcome::ended || run->stopped)
             co_return;
-        if (co_await downloadStep(*run) == StepOutcome::ended)
+        if (co_await downloadStep(*run) == StepOutcome::ended || run->stopped)
             co_return;
-        if (co_await cutStep(*run) == StepOutcome::ended)
+        if (co_await cutStep(*run) == StepOutcome::ended || run->stopped)
             co_return;
         co_await moveStep(*run);
     } catch (const std::exception &error) {
@@ -413,33 +443,24 @@ QString DownloadJob::prepareJobDirectory() {
 
 QStringList DownloadJob::argumentsFor(const Run &run, command_line::Tool tool,
                                       const QString &commandText) const {
-    QStringList arguments = command_line::toolArguments(tool, commandText);
-    if (run.directory == jobDirectory())
-        return arguments;
-    // The stored texts name "<download folder>/<id>"; this run works elsewhere because that
-    // name was taken. Paths into the job directory follow, in the three forms the texts use:
-    // absolute, absolute as an output template (per cent signs doubled), relative.
-    const QString separator = platform::pathSeparator();
-    const QString id = QString::number(m_track);
-    const QString actualName = QFileInfo(run.directory).fileName();
-    const QString base = QDir::toNativeSeparators(m_baseDir);
-    QString baseTemplate = base;
-    baseTemplate.replace(QLatin1Char('%'), QLatin1StringView("%%"));
-    const QList<std::pair<QString, QString>> prefixes{
-        {base + separator + id + separator, base + separator + actualName + separator},
-        {baseTemplate + separator + id + separator,
-         baseTemplate + separator + actualName + separator},
-        {id + separator, actualName + separator},
-    };
-    for (QString &argument : arguments) {
-        for (const auto &[from, to] : prefixes) {
-            if (argument.startsWith(from)) {
-                argument = to + argument.mid(from.size());
-                break;
-            }
-        }
-    }
-    return arguments;
+    // The texts name "<download folder>/<id>" (of the folder they were built for); the tools
+    // get this run's own directory, which may be "<id>_<n>" when that name was taken, and the
+    // transcoder this job runs.
+    command_line::JobPaths paths;
+    paths.track = m_track;
+    paths.directory = QDir::toNativeSeparators(run.directory);
+    paths.separator = platform::pathSeparator();
+    paths.transcoder = QDir::toNativeSeparators(run.ffmpeg);
+    // What the builder writes (now or with the tools where the installer puts them) and the
+    // transcoder this job runs.
+    CommandInputs inputs = commandInputs();
+    paths.transcoderLocations = {
+        command_builder::transcoderLocation(inputs), paths.transcoder,
+        QDir::toNativeSeparators(platform::ffmpegPath()),
+        QDir::toNativeSeparators(platform::installedToolPath(platform::ffmpegFileName()))};
+    inputs.ffmpegLocation.clear();
+    paths.transcoderLocations.append(command_builder::transcoderLocation(inputs));
+    return command_line::toolArguments(tool, commandText, paths);
 }
 
 QCoro::Task<> DownloadJob::runTool(Run &run, command_line::Tool tool, const QString &program,
@@ -468,7 +489,9 @@ void DownloadJob::handleOutputLine(Run &run, OutputChannel channel, const QStrin
         if (run.step != DownloadStep::download)
             return;
         if (channel == OutputChannel::standardOutput) {
-            handleProgressLine(run, line);
+            // Lines still on their way after a pause must not report the record running again.
+            if (!run.stopped)
+                handleProgressLine(run, line);
             return;
         }
         if (!line.startsWith(kErrorLinePrefix) || run.stopped)
@@ -506,6 +529,11 @@ void DownloadJob::handleProgressLine(Run &run, const QString &line) {
         report(run,
                {.percentDownloaded = percent, .status = storedValue(DownloadStatus::downloading)}))
         run.reportedPercent = percent;
+}
+
+bool DownloadJob::stoppedByUser(const Run &run) {
+    // An error line stops the run as well, but that is the tool's failure, reported as one.
+    return run.stopped && !run.stoppedByErrorLine;
 }
 
 namespace {
@@ -557,16 +585,16 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::informationStep(Run &run) {
         co_return recordGone ? StepOutcome::ended : StepOutcome::goOn;
 
     qCDebug(lcJob).noquote() << "Error info shell command: " + failure->text;
-    const bool killed = failure->text.contains(QLatin1String(kKilledByFramework));
-    if (!killed)
-        co_await logToErrorFile(failure->text);
+    // Stopped on purpose (pause, delete): no failure. The record says paused, or is gone.
+    if (run.stopped || failure->text.contains(QLatin1String(kKilledByFramework)))
+        co_return StepOutcome::ended;
+    co_await logToErrorFile(failure->text);
     if (failure->refused || run.existingItem) {
-        // The user's item stays, failed, saying why; a pause or delete has said its own word.
-        if (!killed)
-            reportStatus(run, DownloadStatus::failed, failure->text);
+        // The user's item stays, failed, saying why.
+        reportStatus(run, DownloadStatus::failed, failure->text);
         co_return StepOutcome::ended;
     }
-    if (!killed && run.onError)
+    if (run.onError)
         run.onError();
     if (m_env.store)
         m_env.store->deleteFile(m_track);
@@ -611,16 +639,16 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::downloadStep(Run &run) {
     if (!record)
         co_return StepOutcome::ended;
     run.reportedPercent = record->percentDownloaded;
-    if (!hasRoomForDownload(*record)) {
-        co_await logToErrorFile(kNoRoomError);
-        reportStatus(run, DownloadStatus::failed, kNoRoomError);
-        co_return StepOutcome::ended;
-    }
     QString command = record->commandDownload;
     if (command.isEmpty()) {
         command = command_builder::buildCommandDownload(commandInputs());
         if (!report(run, {.commandDownload = command}))
             co_return StepOutcome::ended;
+    }
+    if (!hasRoomForDownload(*record, command)) {
+        co_await logToErrorFile(kNoRoomError);
+        reportStatus(run, DownloadStatus::failed, kNoRoomError);
+        co_return StepOutcome::ended;
     }
 
     qCDebug(lcJob).noquote() << "Executing download command: " +
@@ -630,6 +658,10 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::downloadStep(Run &run) {
     });
     if (!failure)
         co_return StepOutcome::goOn;
+    if (stoppedByUser(run)) {
+        qCDebug(lcJob) << "Download of" << m_track << "stopped";
+        co_return StepOutcome::ended;
+    }
     if (failure->refused) {
         co_await logToErrorFile(failure->text);
         reportStatus(run, DownloadStatus::failed, failure->text);
@@ -667,6 +699,10 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::cutStep(Run &run) {
     });
     if (!failure)
         co_return StepOutcome::goOn;
+    if (stoppedByUser(run)) {
+        qCDebug(lcJob) << "Cut of" << m_track << "stopped";
+        co_return StepOutcome::ended;
+    }
     const QString message = failure->refused
                                 ? failure->text
                                 : QStringLiteral("Error cut shell command: ") + failure->text;

@@ -63,8 +63,9 @@ Q_SIGNALS:
 
 class DownloadJob final : public std::enable_shared_from_this<DownloadJob> {
 public:
-    // Receives a freshly read record with one change applied and must store it before it
-    // returns: later steps read the stored record again.
+    // Sees each report of a run: a freshly read record with one change applied, already
+    // stored by the job's owner (DownloadJobs::report). Optional; whoever passes one may be
+    // gone before the run ends, so it must not be what keeps the record up to date.
     using UpdateCallback = std::function<void(YdlFile)>;
     using ErrorCallback = std::function<void()>;
 
@@ -104,13 +105,18 @@ public:
     quint64 queueTicket() const { return m_stopCount; }
     QCoro::Task<> runQueued(quint64 ticket, UpdateCallback onUpdate, ErrorCallback onError = {});
 
-    // Kills the running command, then reports the record as paused.
-    void pause(const UpdateCallback &onUpdate);
+    // Kills the running command, then reports the record as paused. The killed step ends the
+    // run quietly: the record stays paused, and the job directory with the partial download
+    // stays for a resume to continue from.
+    void pause(const UpdateCallback &onUpdate = {});
     // Runs the job again from the metadata step (stored commands are reused). The record is the
     // user's already: when its metadata step fails it stays, failed, instead of being removed.
     QCoro::Task<> resume(UpdateCallback onUpdate);
-    // Kills the running command of the job, if any, and cancels a start still waiting.
+    // Kills the running command of the job, if any, and cancels a start still waiting. The
+    // killed step ends the run quietly (delete and folder delete remove the record themselves).
     void close();
+    // A pause or close has stopped the current run, which is still ending.
+    bool isStopping() const;
 
     // The record, freshly read; none when it was removed.
     std::optional<YdlFile> item() const;
@@ -147,6 +153,8 @@ private:
     QCoro::Task<StepOutcome> cutStep(Run &run);
     QCoro::Task<> moveStep(Run &run);
     void beginStep(Run &run, DownloadStep step);
+    // A pause or a close (not an error line) stopped the run: its killed step is no failure.
+    static bool stoppedByUser(const Run &run);
 
     // Reads the record, applies the change and passes it on; false when the record is gone.
     // Once the run holds the metadata, the record is read without it.
@@ -157,8 +165,9 @@ private:
     void handleProgressLine(Run &run, const QString &line);
     // The reason of a failure with the tool's last lines, as stored beside the error text.
     QString failureDetail(const Run &run, const QString &error) const;
-    // False when the download folder's volume lacks room for about twice the announced size.
-    bool hasRoomForDownload(const YdlFile &record) const;
+    // False when the download folder's volume lacks room for about twice the size of what the
+    // download command will take.
+    bool hasRoomForDownload(const YdlFile &record, const QString &command) const;
     void cleanUp(Run &run);
     QString prepareJobDirectory();
     QStringList argumentsFor(const Run &run, command_line::Tool tool,
@@ -184,5 +193,7 @@ private:
     // A second run of the same job (resume right after pause) waits for the first to finish
     // its clean-up, which would otherwise remove the second run's directory and runner.
     bool m_runInProgress = false;
+    // Starts waiting for the current run to end; the owner keeps the job until none is left.
+    int m_waitingRuns = 0;
     std::unique_ptr<DownloadJobEvents> m_events = std::make_unique<DownloadJobEvents>();
 };

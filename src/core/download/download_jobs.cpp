@@ -2,6 +2,12 @@
 
 #include "core/download/command_runner.h"
 #include "core/download/download_job.h"
+#include "core/library/library_store.h"
+
+DownloadJobs::DownloadJobs(QObject *parent)
+    : QObject(parent) {}
+
+DownloadJobs::~DownloadJobs() = default;
 
 std::shared_ptr<DownloadJob> DownloadJobs::adopt(std::shared_ptr<DownloadJob> job) {
     const qint64 id = job->track();
@@ -9,6 +15,11 @@ std::shared_ptr<DownloadJob> DownloadJobs::adopt(std::shared_ptr<DownloadJob> jo
     if (it == m_jobs.end())
         it = m_jobs.insert(id, std::move(job));
     return it.value();
+}
+
+void DownloadJobs::keep(std::shared_ptr<DownloadJob> job) {
+    const qint64 id = job->track();
+    m_jobs.insert(id, std::move(job));
 }
 
 std::shared_ptr<DownloadJob> DownloadJobs::job(qint64 id) const {
@@ -21,6 +32,11 @@ bool DownloadJobs::release(qint64 id, const DownloadJob *expected) {
         return false;
     m_jobs.erase(it);
     return true;
+}
+
+void DownloadJobs::report(LibraryStore &store, YdlFile record) {
+    store.updateFile(record);
+    Q_EMIT reported(record);
 }
 
 std::shared_ptr<CommandRunner> DownloadJobs::runner(qint64 id) const {

@@ -4,6 +4,7 @@
 #include "core/library/library_store.h"
 #include "core/util/log_categories.h"
 
+#include <QCoro/QCoroSignal>
 #include <QTimer>
 
 #include <exception>
@@ -50,16 +51,29 @@ QCoro::Task<> handleResume(YdlFile file, DownloadJob::UpdateCallback onUpdate,
     }
     DownloadJobs &jobs = *environment.jobs;
     try {
+        if (const std::shared_ptr<DownloadJob> previous = jobs.job(file.id)) {
+            // Already under way (a second press, or a start still waiting in the queue).
+            if (previous->isRunning() && !previous->isStopping()) {
+                qCDebug(lcDownload) << "Record" << file.id << "is running already";
+                co_return;
+            }
+            // A paused or deleted run is still ending: its clean-up must be over before the
+            // new run takes the job directory and the record.
+            while (previous->isRunning())
+                co_await qCoro(previous->events(), &DownloadJobEvents::runEnded);
+        }
         const std::optional<SettingDownload> row =
             environment.store ? environment.store->getSettingDownload(SettingDownload::kRowId)
                               : std::nullopt;
-        const std::shared_ptr<DownloadJob> job = jobs.adopt(std::make_shared<DownloadJob>(
-            file.id, settingMapperFor(row), file.url, baseDir, environment));
+        // Always a fresh job: nothing of an earlier job of the record (its folder, its options,
+        // its handlers) is reused. It is kept by the owner until its run ends.
+        const auto job = std::make_shared<DownloadJob>(file.id, settingMapperFor(row), file.url,
+                                                       baseDir, environment);
+        jobs.keep(job);
         co_await job->resume(std::move(onUpdate));
     } catch (const std::exception &error) {
         qCWarning(lcDownload).noquote() << "Resume of" << file.id << "failed:" << error.what();
     }
-    jobs.release(file.id);
 }
 
 int endRunningJobProcesses(DownloadJobs &jobs) {

@@ -47,10 +47,12 @@ private:
     std::deque<std::coroutine_handle<>> m_waiting;
 };
 
-// Runs a paused or failed record again, outside the queue: a job made from the stored options
-// row (environment.store's), the record's link and the current download folder `baseDir`, kept
-// by environment.jobs under the record id (a job still kept there wins and is the one resumed),
-// run to its end and then released. Failures are swallowed; the record tells the outcome.
+// Runs a paused or failed record again, outside the queue: a fresh job made from the record
+// (its link and stored commands), the stored options row (environment.store's) and the current
+// download folder `baseDir`, kept by environment.jobs under the record id until its run ends.
+// A job of the record that is still running does it instead (nothing happens); one that was
+// stopped is first let finish. Its reports are stored through the owner; `onUpdate` (optional)
+// only looks on. Failures are swallowed; the record tells the outcome.
 QCoro::Task<> handleResume(YdlFile file, DownloadJob::UpdateCallback onUpdate,
                            DownloadJob::Environment environment, QString baseDir);
 

@@ -143,6 +143,12 @@ QStringList FileService::listFiles() const {
     return paths;
 }
 
+bool FileService::isJobDirectory(const QString &path) {
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink() &&
+           QFileInfo(QDir(path).filePath(QLatin1StringView(kJobDirectoryMarker))).isFile();
+}
+
 bool FileService::isDirectlyInDownloadFolder(const QString &path) const {
     if (path.isEmpty() || m_baseDir.isEmpty())
         return false;
@@ -174,16 +180,14 @@ bool FileService::deleteFileWithId(qint64 id, const QString &recordPath, const P
         }
     }
 
+    // "<id>" and the "<id>_<n>" a job used when that was taken: each only when a job made it.
+    // A folder of that name without the marker is the user's, whatever names its files have.
     const QString job = jobDirectory(id);
-    const QFileInfo jobInfo(job);
-    if (jobInfo.isDir() && !jobInfo.isSymLink())
-        cleanJobDirectory(job, &failures);
-    for (int suffix = 1; suffix < kJobDirectoryAttempts; ++suffix) {
-        const QString other = job + QLatin1Char('_') + QString::number(suffix);
-        const QFileInfo info(other);
-        if (info.isDir() && !info.isSymLink() &&
-            QFileInfo(QDir(other).filePath(QLatin1StringView(kJobDirectoryMarker))).isFile())
-            cleanJobDirectory(other, &failures);
+    for (int suffix = 0; suffix < kJobDirectoryAttempts; ++suffix) {
+        const QString candidate =
+            suffix == 0 ? job : job + QLatin1Char('_') + QString::number(suffix);
+        if (isJobDirectory(candidate))
+            cleanJobDirectory(candidate, &failures);
     }
 
     if (failures.isEmpty())

@@ -77,19 +77,22 @@ public:
     //     download folder and `pathInUse` (when given) does not report it used by another
     //     record. A path anywhere else (an earlier download folder, a sub-directory, "..") is
     //     not touched here; callers that mean to remove it call deleteFile() themselves.
-    //  2. the job directory "<download folder>/<id>" (exactly the decimal id, a real directory,
-    //     not a link): the files the job writes there ("meta.*", "input.*", "output.*", which
-    //     covers the downloader's partial files, and the job's marker); then the directory
-    //     itself when that left it empty. Anything else in it is the user's and stays, and so
-    //     does the directory.
-    //  3. the same for each "<id>_<n>" a job used because "<id>" was taken, but only a real
-    //     directory holding the job's marker: one without it is the user's and is not touched.
+    //  2. the job directory "<download folder>/<id>" (exactly the decimal id), but only a real
+    //     directory (not a link) holding the job's marker: the files the job writes there
+    //     ("meta.*", "input.*", "output.*", which covers the downloader's partial files, and
+    //     the marker); then the directory itself when that left it empty. Anything else in it
+    //     is the user's and stays, and so does the directory. A directory of that name without
+    //     the marker is the user's and is not touched at all.
+    //  3. the same for each "<id>_<n>" a job used because "<id>" was taken, by the same rule.
     // Answers false, with the reasons in `error`, when something of the record could not be
     // removed; everything removable has been removed then.
     bool deleteFileWithId(qint64 id, const QString &recordPath = {},
                           const PathInUse &pathInUse = {}, QString *error = nullptr);
     bool deleteFileWithId(const YdlFile &record, const PathInUse &pathInUse = {},
                           QString *error = nullptr);
+
+    // A directory a job made: a real directory (not a link) holding the job's marker.
+    static bool isJobDirectory(const QString &path);
 
     // Shows the file selected in the system's file manager (Windows: explorer /select,<path>).
     // A failure is logged and otherwise ignored; answers whether the file manager was reached.

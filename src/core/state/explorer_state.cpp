@@ -78,6 +78,12 @@ ExplorerState::ExplorerState(qint64 folderId, Dependencies dependencies, Hooks h
         m_jobEnvironment.jobs = m_ownJobs.get();
     }
     m_baseDir = dependencies.baseDir ? *dependencies.baseDir : m_files->baseDir();
+    // Every job's report is stored by the jobs' owner; the page only shows a finished one.
+    connect(m_jobEnvironment.jobs, &DownloadJobs::reported, this, [this](const YdlFile &record) {
+        if (record.status == storedValue(DownloadStatus::successful) && isShown() &&
+            m_hooks.showSuccessInfoBar)
+            m_hooks.showSuccessInfoBar();
+    });
 
     m_config = settingMapperFor(m_store->getSettingDownload(SettingDownload::kRowId));
     saveSetting();
@@ -244,23 +250,16 @@ void ExplorerState::downloadVideo(const YdlFile &record) {
                 record.id, m_config, record.url, m_baseDir, m_jobEnvironment));
         QueueDownloadServices *queue = m_queue;
 
-        // The page may be closed while its jobs run: their reports are then still stored, and
-        // only what the page would show is skipped.
+        // The page may be closed while its jobs run: the jobs' owner stores their reports
+        // (the success info bar listens to it), and only the error dialog is the page's.
         const QPointer<ExplorerState> guard(this);
-        const std::shared_ptr<LibraryStore> store = m_store;
-        DownloadJob::UpdateCallback onUpdate = [guard, store](YdlFile file) {
-            if (guard)
-                guard->onUpdateFile(std::move(file));
-            else
-                store->updateFile(file);
-        };
         DownloadJob::ErrorCallback onError = [guard] {
             if (guard)
                 guard->showDialogErrorPath();
         };
         const quint64 ticket = registered->queueTicket();
-        QueueDownloadServices::Job task = [registered, ticket, onUpdate, onError] {
-            return runQueuedJob(registered, ticket, onUpdate, onError);
+        QueueDownloadServices::Job task = [registered, ticket, onError] {
+            return runQueuedJob(registered, ticket, {}, onError);
         };
         enqueueJob(queue, std::move(task));
     } catch (const std::exception &error) {

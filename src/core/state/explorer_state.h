@@ -153,7 +153,9 @@ public:
     void downloadVideo(const YdlFile &record);
 
     // --- Callbacks of jobs and rows -----------------------------------------------------------
-    // Stores a reported record; a successful one shows the info bar (when the page is shown).
+    // Stores a record a row changed; a successful one shows the info bar (when the page is
+    // shown). Jobs do not report through here: their owner stores their reports, and the state
+    // shows the info bar for a successful one that the owner announces.
     void onUpdateFile(YdlFile record);
     // Removes the record `fileId` (its job, when any, has been stopped by the caller): an
     // unfinished one's job directory, then the record, then its result file. The result file is

@@ -76,15 +76,92 @@ private Q_SLOTS:
                                                     .endTime = "01:00:00",
                                                     .useStartTime = false,
                                                     .useEndTime = false}));
+        command_line::JobPaths paths;
+        paths.track = 7;
+        paths.directory = QStringLiteral("C:\\B\\7");
+        paths.separator = QLatin1Char('\\');
+        paths.transcoder = QStringLiteral("C:\\R\\executable\\ffmpeg.exe");
+        paths.transcoderLocations = {paths.transcoder};
         for (const DownloadOptionsMapper &config : configs) {
             const CommandInputs in = windowsInputs(config);
-            QCOMPARE(command_line::toolArguments(Tool::downloader, buildCommandInfo(in)),
+            QCOMPARE(command_line::toolArguments(Tool::downloader, buildCommandInfo(in), paths),
                      split(buildCommandInfo(in)));
-            QCOMPARE(command_line::toolArguments(Tool::downloader, buildCommandDownload(in)),
+            QCOMPARE(command_line::toolArguments(Tool::downloader, buildCommandDownload(in), paths),
                      split(buildCommandDownload(in)));
-            QCOMPARE(command_line::toolArguments(Tool::transcoder, buildCommandFormatAndCut(in)),
-                     split(buildCommandFormatAndCut(in)));
+            QCOMPARE(
+                command_line::toolArguments(Tool::transcoder, buildCommandFormatAndCut(in), paths),
+                split(buildCommandFormatAndCut(in)));
         }
+    }
+
+    // The paths of a stored text are the builder's for this record, or the text is refused;
+    // those that pass reach the tools as this run's own paths, whatever folder the text was
+    // written for (an earlier download folder, "<id>" when the run works in "<id>_1").
+    void storedPathsAreTheBuildersOrRefused_data() {
+        QTest::addColumn<int>("tool"); // 0 downloader, 1 transcoder
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected"); // empty: refused
+        const QString link = QStringLiteral("\"http://127.0.0.1:9/v\"");
+        const QString ff = QStringLiteral("\"/r/executable/ffmpeg\"");
+        const QStringList tail{"--ffmpeg-location", "/usr/bin/ffmpeg", "http://127.0.0.1:9/v"};
+        QTest::newRow("info, relative")
+            << 0 << " --skip-download " + link + " -o \"7/meta.%(ext)s\""
+            << QStringList{"--skip-download", "http://127.0.0.1:9/v", "-o", "7_1/meta.%(ext)s"};
+        QTest::newRow("download, an earlier download folder")
+            << 0
+            << " --load-info-json \"/old/7/meta.info.json\" -o \"/old/7/input.%(ext)s\" "
+               "--ffmpeg-location " +
+                   ff + " " + link
+            << QStringList{"--load-info-json", "/b%/7_1/meta.info.json", "-o",
+                           "/b%%/7_1/input.%(ext)s"} +
+                   tail;
+        QTest::newRow("download, written on Windows")
+            << 0 << " --load-info-json \"C:\\B\\7\\meta.info.json\" " + link
+            << QStringList{"--load-info-json", "/b%/7_1/meta.info.json", "http://127.0.0.1:9/v"};
+        QTest::newRow("cut")
+            << 1 << " -ss 00:00:01 -i \"/old/7/input.webm\" -c copy \"/old/7/output.webm\""
+            << QStringList{"-ss",  "00:00:01",           "-i", "/b%/7_1/input.webm", "-c",
+                           "copy", "/b%/7_1/output.webm"};
+        const QList<std::pair<const char *, QString>> refused{
+            {"-o to another name", " -o \"7/notes.txt\" " + link},
+            {"-o with a template field", " -o \"/b/7/%(title)s.%(ext)s\" " + link},
+            {"-o of another record", " -o \"/b/8/input.%(ext)s\" " + link},
+            {"-o outside any job directory", " -o \"/home/u/.bashrc\" " + link},
+            {"-o climbing out", " -o \"/b/7/../../7/input.%(ext)s\" " + link},
+            {"-o relative and deeper", " -o \"x/7/input.%(ext)s\" " + link},
+            {"--load-info-json elsewhere", " --load-info-json \"/etc/7/passwd\" " + link},
+            {"--ffmpeg-location another program",
+             " --ffmpeg-location \"/tmp/evil/executable/ffmpeg\" " + link},
+        };
+        for (const auto &[name, text] : refused)
+            QTest::newRow(name) << 0 << text << QStringList{};
+        QTest::newRow("-i elsewhere")
+            << 1 << " -i \"/etc/7/input.mp4\" -c copy \"/b/7/output.mp4\""
+            << QStringList{"-i", "/b%/7_1/input.mp4", "-c", "copy", "/b%/7_1/output.mp4"};
+        QTest::newRow("-i of another name")
+            << 1 << " -i \"/b/7/secret.mp4\" -c copy \"/b/7/output.mp4\"" << QStringList{};
+        QTest::newRow("output elsewhere")
+            << 1 << " -i \"/b/7/input.mp4\" -c copy \"/home/u/video.mp4\"" << QStringList{};
+        QTest::newRow("output of an odd format")
+            << 1 << " -i \"/b/7/input.mp4\" -c copy \"/b/7/output.sh\"" << QStringList{};
+    }
+    void storedPathsAreTheBuildersOrRefused() {
+        QFETCH(int, tool);
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        command_line::JobPaths paths;
+        paths.track = 7;
+        paths.directory = QStringLiteral("/b%/7_1");
+        paths.transcoder = QStringLiteral("/usr/bin/ffmpeg");
+        paths.transcoderLocations = {QStringLiteral("/r/executable/ffmpeg"), paths.transcoder};
+        const auto which =
+            tool == 0 ? command_line::Tool::downloader : command_line::Tool::transcoder;
+        if (expected.isEmpty()) {
+            QVERIFY_THROWS_EXCEPTION(CommandLineError,
+                                     command_line::toolArguments(which, text, paths));
+            return;
+        }
+        QCOMPARE(command_line::toolArguments(which, text, paths), expected);
     }
 
     // The stored texts keep this exact form: records written earlier are rerun from them.

@@ -5,6 +5,7 @@
 #include "core/download/download_job.h"
 #include "core/download/download_jobs.h"
 #include "core/download/download_options_mapper.h"
+#include "core/download/queue_download_services.h"
 #include "core/library/library_store.h"
 #include "support/environment.h"
 #include "support/test_site.h"
@@ -329,7 +330,9 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(job->jobDirectory()));
     }
 
-    // Pause kills the running command; what follows depends on the step it hit.
+    // Pause kills the running command; the killed step is no failure, whichever it was: the
+    // record stays paused (never failed, never removed), nothing is logged, the job is let go,
+    // and its directory stays with the partial download, which the resume continues from.
     void pauseDuringEachStep_data() {
         QTest::addColumn<QString>("step");
         QTest::newRow("metadata") << "info";
@@ -341,27 +344,53 @@ private Q_SLOTS:
         Harness h;
         const qint64 id = h.addRecord();
         const QString marker = h.fakeDir() + "/running";
-        h.setStep(step, "touch \"$FAKE_DIR/running\"\nexec sleep 60\n");
+        // The first call of the step hangs (the download leaves a partial file first); later
+        // calls do the step's work, and a download notes whether the partial file was there.
+        h.setStep(step, R"SH(part="$(printf '%s' "$out" | sed 's/%(ext)s$/mp4.part/')"
+if [ ! -f "$FAKE_DIR/once" ]; then
+  touch "$FAKE_DIR/once"
+  [ $step = download ] && printf partial > "$part"
+  touch "$FAKE_DIR/running"; exec sleep 60
+fi
+case $step in
+  info) cp "$FAKE_DIR/meta.json" "$(printf '%s' "$out" | sed 's/%(ext)s$/info.json/')" ;;
+  download) [ -f "$part" ] && touch "$FAKE_DIR/continued"; rm -f "$part"
+            printf '[download] 100.0%%\n'
+            printf media > "$(printf '%s' "$out" | sed 's/%(ext)s$/mp4/')" ;;
+  cut) cp "$in" "$last" ;;
+esac
+)SH");
         auto runner = h.runner(id);
+        h.jobs.adopt(runner);
         auto task = runner->run(h.onUpdate(), [&h] { ++h.errorCalls; });
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 30000);
-        runner->pause(h.onUpdate());
-        QCOMPARE(h.reports.last().status, storedValue(DownloadStatus::paused));
+        runner->pause();
+        QCOMPARE(h.store->getFile(id)->status, storedValue(DownloadStatus::paused));
         QVERIFY(!waitForTask(std::move(task)));
 
         const std::optional<YdlFile> after = h.store->getFile(id);
-        if (step == "info") {
-            QVERIFY(!after); // removed, quietly: a kill is no failure to report
-            QCOMPARE(h.errorCalls, 0);
-            QVERIFY(h.errorLog().isEmpty());
-        } else if (step == "download") {
-            QCOMPARE(after->status, storedValue(DownloadStatus::failed));
-            QCOMPARE(after->error, kGeneric);
-        } else {
-            QCOMPARE(after->status, storedValue(DownloadStatus::failed));
-            QVERIFY2(after->error.contains("Killed by framework"), qPrintable(after->error));
-        }
+        QVERIFY(after);
+        QCOMPARE(after->status, storedValue(DownloadStatus::paused));
+        QCOMPARE(after->error, YdlFile{}.error);
+        QCOMPARE(h.errorCalls, 0);
+        QVERIFY(h.errorLog().isEmpty());
         QVERIFY(!h.jobs.runner(id));
+        QVERIFY(!h.jobs.job(id));
+        QVERIFY(QFileInfo::exists(runner->jobDirectory() + "/" + DownloadJob::kJobDirectoryMarker));
+        if (step == "download")
+            QVERIFY(QFileInfo::exists(runner->jobDirectory() + "/input.mp4.part"));
+
+        DownloadJob::Environment environment;
+        environment.store = h.store;
+        environment.jobs = &h.jobs;
+        environment.ytDlpPath = h.toolPath();
+        environment.ffmpegPath = h.toolPath();
+        environment.resourceDirectory = h.env.resourceDirectory();
+        QVERIFY(!waitForTask(handleResume(*after, {}, environment, h.base())));
+        const YdlFile done = *h.store->getFile(id);
+        QCOMPARE(done.status, storedValue(DownloadStatus::successful));
+        QVERIFY(QFileInfo(done.path).isFile());
+        QCOMPARE(QFileInfo::exists(h.fakeDir() + "/continued"), step == "download");
         QVERIFY(!QFileInfo::exists(runner->jobDirectory()));
     }
 
@@ -388,6 +417,45 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(done->path).isFile());
         QCOMPARE(h.errorCalls, 0);
         QVERIFY(!h.jobs.runner(id));
+    }
+
+    // The free-space check counts what the job's own options take: an mp3 of a long 4K video
+    // fits where the video itself would not (the metadata step announces the video's size).
+    void freeSpaceCountsWhatTheOptionsTake_data() {
+        QTest::addColumn<bool>("audio");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("mp3 of a 4K video") << true << false;
+        QTest::newRow("the 4K video itself") << false << true;
+    }
+    void freeSpaceCountsWhatTheOptionsTake() {
+        QFETCH(bool, audio);
+        QFETCH(bool, refused);
+        Harness h;
+        h.setMeta(R"({"id":"x","title":"Long","duration":7200,
+            "requested_formats":[{"filesize":20000000000},{"filesize":120000000}],
+            "formats":[{"ext":"m4a","vcodec":"none","acodec":"mp4a","filesize":120000000},
+                       {"ext":"mp4","vcodec":"avc1","acodec":"none","height":2160,
+                        "filesize":20000000000}]})");
+        const qint64 id = h.addRecord();
+        DownloadJob::Environment environment;
+        environment.store = h.store;
+        environment.jobs = &h.jobs;
+        environment.ytDlpPath = h.toolPath();
+        environment.ffmpegPath = h.toolPath();
+        environment.resourceDirectory = h.env.resourceDirectory();
+        environment.freeSpaceReading = [](const QString &) { return qint64(1) << 30; };
+        const DownloadOptionsMapper options =
+            audio ? DownloadOptionsMapper{}.set(
+                        {.dlVideo = false, .dlAudio = true, .aFormat = AudioFormat::mp3})
+                  : DownloadOptionsMapper{}.set({.dlVideo = true,
+                                                 .dlAudio = false,
+                                                 .vSize = VideoSize::v2160p,
+                                                 .vFormat = VideoFormat::mp4});
+        DownloadJob job(id, options, h.store->getFile(id)->url, h.base(), environment);
+        h.runToEnd(job);
+        const YdlFile after = *h.store->getFile(id);
+        QCOMPARE(after.error == "Not enough free space in the download folder", refused);
+        QCOMPARE(h.args("download").isEmpty(), refused);
     }
 
     // A metadata command that fails on its own removes the record, logs why and calls onError.
@@ -465,9 +533,10 @@ private Q_SLOTS:
         file.commandDownload =
             QStringLiteral(" --load-info-json \"%1/%2/meta.info.json\" -x --audio-format \"m4a\" "
                            "--audio-quality \"64k\" -o \"%1/%2/input.%(ext)s\" --ffmpeg-location "
-                           "\"/x\" \"http://127.0.0.1:9/a b\" --no-playlist")
+                           "\"%3\" \"http://127.0.0.1:9/a b\" --no-playlist")
                 .arg(base)
-                .arg(id);
+                .arg(id)
+                .arg(h.toolPath());
         file.commandFormatAndCut =
             QStringLiteral(" -ss 00:00:00 -i \"%1/%2/input.mp4\" -c copy \"%1/%2/output.m4a\"")
                 .arg(base)
@@ -526,6 +595,17 @@ private Q_SLOTS:
         QTest::newRow("cut: a codec that is not copy")
             << "cut"
             << " -i \"<B>/<I>/input.mp4\" -c libx264 \"<B>/<I>/output.mp4\"";
+        QTest::newRow("download: -o outside the job folder")
+            << "download"
+            << " --load-info-json \"<B>/<I>/meta.info.json\" -o \"<B>/%(title)s.%(ext)s\" " + link;
+        QTest::newRow("download: --ffmpeg-location another program")
+            << "download"
+            << " --load-info-json \"<B>/<I>/meta.info.json\" --ffmpeg-location \"/tmp/x/ffmpeg\" "
+               "-o \"<B>/<I>/input.%(ext)s\" " +
+                   link;
+        QTest::newRow("cut: output outside the job folder")
+            << "cut"
+            << " -i \"<B>/<I>/input.mp4\" -c copy \"<B>/../owned.mp4\"";
         QTest::newRow("cut: -y overwrites")
             << "cut"
             << " -y -i \"<B>/<I>/input.mp4\" -c copy \"<B>/<I>/output.mp4\"";

@@ -83,9 +83,10 @@ private Q_SLOTS:
         QVERIFY(outcomes[2] && !outcomes[3] && outcomes[4]);
     }
 
-    // A job kept when the download started is the one resumed (with its options); the id has
-    // no job or runner afterwards. Resume failures never reach the caller.
-    void resumeUsesTheKeptJobAndReleasesIt() {
+    // A retry builds a fresh job from the stored record, in the download folder of now: a job
+    // still kept from the start (one that never ran, say) lends it nothing. The id has no job or
+    // runner afterwards. Resume failures never reach the caller.
+    void resumeBuildsAFreshJobAndReleasesIt() {
         TestEnvironment env;
         QTemporaryDir dir;
         auto store = std::shared_ptr<LibraryStore>(LibraryStore::create(dir.filePath("db")));
@@ -106,16 +107,13 @@ private Q_SLOTS:
         QCOMPARE(jobs.adopt(first), first);
 
         QList<YdlFile> reports;
-        const auto onUpdate = [&](YdlFile f) {
-            store->updateFile(f);
-            reports.append(f);
-        };
+        const auto onUpdate = [&](YdlFile f) { reports.append(f); };
         QVERIFY(!waitForTask(handleResume(file, onUpdate, environment, dir.filePath("second"))));
         QVERIFY(!reports.isEmpty());
         QVERIFY(!jobs.job(file.id));
         QVERIFY(!jobs.runner(file.id));
-        QVERIFY(QFileInfo(dir.filePath("first")).isDir());
-        QVERIFY(!QFileInfo::exists(dir.filePath("second")));
+        QVERIFY(!QFileInfo::exists(dir.filePath("first")));
+        QVERIFY(QFileInfo(dir.filePath("second")).isDir());
         // A tool that cannot start is a metadata failure; a resumed record is the user's, so it
         // stays, failed, saying why. Nothing is thrown.
         const std::optional<YdlFile> after = store->getFile(file.id);
@@ -123,6 +121,7 @@ private Q_SLOTS:
         QCOMPARE(after->status, storedValue(DownloadStatus::failed));
         QVERIFY2(after->error.contains("Could not start"), qPrintable(after->error));
         QVERIFY(!waitForTask(handleResume(file, onUpdate, environment, dir.filePath("second"))));
+        QVERIFY(!jobs.job(file.id));
     }
 };
 

@@ -40,7 +40,8 @@ const QStringList kNeighbourhood = {
     "downloads/video7.mp4",       // digits inside a name
     "downloads/Episode_7.mp3",    // another record whose title ends in _7
     "downloads/17",               // a file named 17
-    "downloads/7/meta.info.json", // record 7's job directory
+    "downloads/7/.reelvault-job", // record 7's job directory, with the job's marker
+    "downloads/7/meta.info.json",
     "downloads/7/input.f137.mp4.part",
     "downloads/7/output.mp4",
     "downloads/70/input.mp4", // job directories of other records
@@ -157,8 +158,9 @@ private Q_SLOTS:
     void deleteFileWithIdTouchesOnlyTheRecord_data() {
         QTest::addColumn<QString>("recordPath"); // relative to the test root; "" = none
         QTest::addColumn<QStringList>("removed");
-        const QStringList job = {"downloads/7", "downloads/7/meta.info.json",
-                                 "downloads/7/input.f137.mp4.part", "downloads/7/output.mp4"};
+        const QStringList job = {"downloads/7", "downloads/7/.reelvault-job",
+                                 "downloads/7/meta.info.json", "downloads/7/input.f137.mp4.part",
+                                 "downloads/7/output.mp4"};
         QTest::newRow("renamed result")
             << "downloads/Song_7.mp4" << job + QStringList{"downloads/Song_7.mp4"};
         QTest::newRow("unfinished record") << "" << job;
@@ -209,6 +211,7 @@ private Q_SLOTS:
         TestEnvironment env;
         FileService service;
         service.init(env.documentsDirectory());
+        touch(service.jobDirectory(7) + "/" + FileService::kJobDirectoryMarker);
         touch(service.jobDirectory(7) + "/output.mp3");
         touch(service.jobDirectory(7) + "/notes.txt");
         touch(service.jobDirectory(7) + "/keep/input.mp4");
@@ -217,9 +220,10 @@ private Q_SLOTS:
                  (QStringList{"7", "7/keep", "7/keep/input.mp4", "7/notes.txt"}));
     }
 
-    // When "7" was taken, the job worked in "7_1", "7_2", ...: those go too, but only when
-    // they carry the job's marker. A user's "7_1" (even one holding job-like names), a link
-    // named like one, a plain file of that name and another record's "17_1" all stay.
+    // "7" goes only when it carries the job's marker; when "7" was taken, the job worked in
+    // "7_1", "7_2", ...: those go too, by the same rule. A user's "7" or "7_1" (even one holding
+    // job-like names), a link named like one, a plain file of that name and another record's
+    // "17_1" all stay.
     void suffixedJobDirectoriesGoOnlyWithTheMarker_data() {
         QTest::addColumn<QStringList>("entries"); // below the download folder; "x -> y" = link
         QTest::addColumn<QStringList>("removed");
@@ -233,6 +237,11 @@ private Q_SLOTS:
                            "7_2/output.mp3"}
             << QStringList{"7",   "7/" + marker,   "7/output.mp4",
                            "7_2", "7_2/" + marker, "7_2/output.mp3"};
+        QTest::newRow("unmarked 7 with job-like names is the user's")
+            << QStringList{"7/meta.info.json", "7/input.mp4", "7/output.mp4"} << QStringList{};
+        QTest::newRow("unmarked 7 next to a marked 7_1")
+            << QStringList{"7/output.mp4", "7_1/" + marker, "7_1/output.mp4"}
+            << QStringList{"7_1", "7_1/" + marker, "7_1/output.mp4"};
         QTest::newRow("marked far suffix")
             << QStringList{"7_42/" + marker, "7_42/output.mp4"}
             << QStringList{"7_42", "7_42/" + marker, "7_42/output.mp4"};

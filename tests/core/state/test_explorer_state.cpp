@@ -14,6 +14,7 @@
 #include "support/coro_wait.h"
 #include "support/environment.h"
 
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -479,6 +480,7 @@ private Q_SLOTS:
         const qint64 unfinished = add(DownloadStatus::paused, {});
         const QString jobDir = h.base() + QLatin1Char('/') + QString::number(unfinished);
         QVERIFY(QDir().mkpath(jobDir));
+        QVERIFY(write(jobDir + QLatin1Char('/') + FileService::kJobDirectoryMarker));
         QVERIFY(write(jobDir + QStringLiteral("/meta.info.json")));
         QVERIFY(write(jobDir + QStringLiteral("/input.mp4.part")));
         // A finished record whose file another record also names: the file stays.
@@ -507,6 +509,57 @@ private Q_SLOTS:
         QCOMPARE(h.fileCount(), 0);
         for (const qint64 folder : {1, 6, 3, 2})
             QVERIFY(h.store->getFolderById(folder)->files.isEmpty());
+    }
+
+    // Deleting an unfinished record cleans only the folders its job made (they carry the job's
+    // marker); a "<id>" folder without it is the user's, even with job-like file names in it.
+    void removingAnUnfinishedRecordKeepsTheUsersFolders_data() {
+        QTest::addColumn<qint64>("status");
+        QTest::addColumn<QStringList>("entries"); // below the download folder; <I> = the id
+        QTest::addColumn<QStringList>("left");
+        const QString marker = QString::fromLatin1(FileService::kJobDirectoryMarker);
+        const QStringList userFolder{"<I>/meta.info.json", "<I>/input.mp4", "<I>/output.mp4"};
+        const QStringList jobFolder{"<I>/" + marker, "<I>/meta.info.json", "<I>/input.mp4.part"};
+        const QStringList suffixed{"<I>/output.mp4", "<I>_1/" + marker, "<I>_1/input.mp4"};
+        for (const DownloadStatus status : {DownloadStatus::failed, DownloadStatus::paused}) {
+            const QByteArray name = status == DownloadStatus::failed ? "failed" : "paused";
+            const auto row = [&name](const char *what) -> QTestData & {
+                return QTest::newRow(QByteArray(name + ", " + what).constData());
+            };
+            row("<id> without marker") << qint64(status) << userFolder << userFolder;
+            row("<id> with marker") << qint64(status) << jobFolder << QStringList{};
+            row("user's <id> and the job's <id>_n")
+                << qint64(status) << suffixed << QStringList{"<I>/output.mp4"};
+        }
+    }
+    void removingAnUnfinishedRecordKeepsTheUsersFolders() {
+        QFETCH(qint64, status);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, left);
+        Harness h;
+        auto state = h.make();
+        YdlFile record = *state->onAddListDownloadItem(
+            state->initialVideoDetail(QStringLiteral("https://127.0.0.1/v")));
+        record.status = status;
+        h.store->updateFile(record);
+        const QString id = QString::number(record.id);
+        for (QString entry : entries) {
+            const QString path = h.base() + QLatin1Char('/') + entry.replace("<I>", id);
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(state->onRemoveFile(record.id));
+        QVERIFY(!h.store->getFile(record.id));
+        QStringList remaining;
+        QDirIterator it(h.base(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            remaining.append(QDir(h.base()).relativeFilePath(it.next()));
+        remaining.sort();
+        for (QString &entry : left)
+            entry.replace("<I>", id);
+        left.sort();
+        QCOMPARE(remaining, left);
     }
 
     // --- Playlists ---------------------------------------------------------------------------
@@ -633,6 +686,8 @@ private Q_SLOTS:
         QCOMPARE(calls.size(), 2);
         QVERIFY(calls.at(0).contains(pageUrl(3)));
         QVERIFY(calls.at(1).contains(pageUrl(1)));
+        // Each job is let go when its run ends: nothing of it stays for the session.
+        QTRY_COMPARE(h.jobs.jobCount(), 0);
     }
 
     void selectedPlaylistWithoutSubFolder() {

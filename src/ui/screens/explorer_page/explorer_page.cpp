@@ -330,10 +330,6 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
     // Row actions: the state stores reports and removes records; the actions do the rest.
     FileActionHooks actionHooks;
     std::weak_ptr<ExplorerState> weakState = m_state;
-    actionHooks.onUpdateFile = [weakState](YdlFile record) {
-        if (auto state = weakState.lock())
-            state->onUpdateFile(std::move(record));
-    };
     actionHooks.onRemove = [weakState](qint64 fileId) {
         if (auto state = weakState.lock())
             state->onRemoveFile(fileId);

@@ -309,15 +309,16 @@ void FileActions::pause(const YdlFile &record) {
         qCDebug(lcUi) << "no job to pause for record" << record.id;
         return;
     }
-    job->pause(m_hooks.onUpdateFile);
+    // The paused report is stored by the jobs' owner.
+    job->pause();
 }
 
 void FileActions::resume(const YdlFile &record) {
-    // The task runs on by itself; its reports go to the page's callback, not through this
-    // object, which may be gone before the job ends.
+    // The task runs on by itself, kept by the jobs' owner, which stores its reports: this
+    // object and its page may be gone long before the job ends.
     // The download folder as it is now: the user may have chosen another one since.
     const QString baseDir = m_services.files ? m_services.files->baseDir() : m_services.baseDir;
-    auto task = handleResume(record, m_hooks.onUpdateFile, m_services.jobEnvironment, baseDir);
+    auto task = handleResume(record, {}, m_services.jobEnvironment, baseDir);
     Q_UNUSED(task)
 }
 

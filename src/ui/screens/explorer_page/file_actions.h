@@ -28,7 +28,6 @@ class StorageService;
 
 // What the owner of the rows provides. Every hook may be left empty.
 struct FileActionHooks {
-    std::function<void(YdlFile)> onUpdateFile;   // page: store + show (pause/resume reports)
     std::function<void(qint64 fileId)> onRemove; // page: removes record, job dir and file
     std::function<void(qint64 fileId, qint64 folderId)> playVideo; // built-in video player
     std::function<void(qint64 fileId, qint64 folderId)> playAudio; // music player
@@ -92,7 +91,8 @@ public:
     void handleDeleteFile(const YdlFile &record);
     // Pauses the record's kept job; without one nothing changes.
     void pause(const YdlFile &record);
-    // Runs a paused or failed record again; its reports go to onUpdateFile.
+    // Runs a paused or failed record again; the jobs' owner keeps the job and stores its
+    // reports.
     void resume(const YdlFile &record);
 
     // For tests and other platforms: how files are opened and revealed.
