@@ -82,7 +82,9 @@ private:
     QPointer<Router> m_router;
     QWidget *m_panel;
     QWidget *m_videoHost;
-    VideoSurface *m_surface = nullptr;
+    // The surface moves into other windows (the page, full screen), which may be deleted while
+    // it is there: held by a guarded pointer, and made again should it ever be gone.
+    QPointer<VideoSurface> m_surface;
     QToolButton *m_close;
     QToolButton *m_enlarge;
     ElidingLabel *m_title;
