@@ -14,7 +14,7 @@
 class ElidingLabel;
 class LibraryListView;
 class LibraryStore;
-class PlayerListModel;
+class LibraryListingModel;
 class QLabel;
 class QPropertyAnimation;
 class QToolButton;
@@ -91,7 +91,7 @@ private:
     QLabel *m_playingList;
     QToolButton *m_listButton;
     LibraryListView *m_list;
-    PlayerListModel *m_model;
+    LibraryListingModel *m_model;
     QPropertyAnimation *m_animation;
     int m_panelHeight = kCollapsedHeight;
     bool m_hovered = false;
