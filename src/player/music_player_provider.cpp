@@ -27,27 +27,46 @@ MusicPlayerProvider::~MusicPlayerProvider() {
     qCDebug(lcPlayer) << "dispose music player";
 }
 
-QList<YdlFileListing> MusicPlayerProvider::buildTrackList(qint64 folderId) const {
-    const QStringList &audio = LibraryListingModel::audioFormats();
-    QList<YdlFileListing> kept;
-    for (YdlFileListing &file : m_store->listFilesInFolder(folderId)) {
-        if (audio.contains(file.format) && file.downloadStatus() == DownloadStatus::successful &&
-            FileService::isExistFile(file.path))
-            kept.append(std::move(file));
-    }
+QList<qint64> MusicPlayerProvider::buildTrackList(const YdlFolder &folder) const {
+    // Newest first from the listing's index: no record is read and no file is asked for.
+    QList<qint64> kept =
+        m_store->listedFileIds(FileListingQuery::forPlayer(folder, FileListingQuery::Media::audio));
     if (m_isShuffle)
         std::shuffle(kept.begin(), kept.end(), *QRandomGenerator::global());
-    std::reverse(kept.begin(), kept.end());
     return kept;
+}
+
+QList<YdlFileListing> MusicPlayerProvider::trackListings(int from, int count) const {
+    const QList<qint64> ids = m_playList.mid(from, count);
+    QList<YdlFileListing> found;
+    try {
+        found = m_store->getFileListings(ids);
+    } catch (const std::exception &error) {
+        qCWarning(lcPlayer) << "the track list could not be read:" << error.what();
+    }
+    QList<YdlFileListing> out;
+    out.reserve(ids.size());
+    qsizetype at = 0;
+    for (qint64 id : ids) {
+        if (at < found.size() && found[at].id == id) {
+            out.append(found[at++]);
+        } else {
+            YdlFileListing gone;
+            gone.id = id;
+            out.append(gone);
+        }
+    }
+    return out;
 }
 
 void MusicPlayerProvider::play(qint64 fileId, qint64 folderId) {
     std::optional<YdlFileListing> file;
     try {
         file = m_store->getFileListing(fileId);
-        m_folder = m_store->getFolderById(folderId);
+        // The folder's own fields only: a root folder's list of files is the whole library.
+        m_folder = m_store->getFolderById(folderId, LibraryStore::FolderFiles::skip);
         if (m_folder)
-            setPlayList(buildTrackList(m_folder->id));
+            setPlayList(buildTrackList(*m_folder));
     } catch (const std::exception &error) {
         qCWarning(lcPlayer) << "the track list could not be read:" << error.what();
         return;
@@ -65,34 +84,45 @@ void MusicPlayerProvider::play(qint64 fileId, qint64 folderId) {
 }
 
 int MusicPlayerProvider::currentIndex() const {
-    if (!m_currentFile)
-        return -1;
-    for (int i = 0; i < m_playList.size(); ++i) {
-        if (m_playList[i].id == m_currentFile->id)
-            return i;
+    return m_currentFile ? int(m_playList.indexOf(m_currentFile->id)) : -1;
+}
+
+std::optional<qint64> MusicPlayerProvider::playableFrom(int from, int step, bool wrap) const {
+    // Each file is asked for only as its turn comes, and only so many in a row.
+    constexpr int kMaxSkipped = 256;
+    const int n = int(m_playList.size());
+    for (int tried = 0, i = from; tried < qMin(n, kMaxSkipped); ++tried, i += step) {
+        if (i < 0 || i >= n) {
+            if (!wrap)
+                return std::nullopt;
+            i = (i + n) % n;
+        }
+        try {
+            const auto file = m_store->getFileListing(m_playList[i]);
+            if (file && FileService::isExistFile(file->path))
+                return file->id;
+        } catch (const std::exception &error) {
+            qCWarning(lcPlayer) << "a track could not be read:" << error.what();
+            return std::nullopt;
+        }
     }
-    return -1;
+    return std::nullopt;
 }
 
 void MusicPlayerProvider::next() {
     if (!m_currentFile || !m_folder)
         return;
     const int i = currentIndex();
-    const int n = int(m_playList.size());
     std::optional<qint64> track;
     switch (m_loopType) {
     case LoopType::none:
-        if (i + 1 < n)
-            track = m_playList[i + 1].id;
+        track = playableFrom(i + 1, 1, false);
         break;
     case LoopType::one:
         track = m_currentFile->id;
         break;
     case LoopType::all:
-        if (i + 1 < n)
-            track = m_playList[i + 1].id;
-        else if (n > 0)
-            track = m_playList[0].id;
+        track = playableFrom(i + 1, 1, true);
         break;
     }
     if (track)
@@ -103,21 +133,17 @@ void MusicPlayerProvider::previous() {
     if (!m_currentFile || !m_folder)
         return;
     const int i = currentIndex();
-    const int n = int(m_playList.size());
     std::optional<qint64> track;
     switch (m_loopType) {
     case LoopType::none:
         if (i - 1 >= 0)
-            track = m_playList[i - 1].id;
+            track = playableFrom(i - 1, -1, false);
         break;
     case LoopType::one:
         track = m_currentFile->id;
         break;
     case LoopType::all:
-        if (i - 1 >= 0)
-            track = m_playList[i - 1].id;
-        else if (n > 0)
-            track = m_playList[n - 1].id;
+        track = playableFrom(i - 1 >= 0 ? i - 1 : int(m_playList.size()) - 1, -1, true);
         break;
     }
     if (track)
@@ -172,7 +198,7 @@ void MusicPlayerProvider::stopAndHideMusic() {
     stop();
 }
 
-void MusicPlayerProvider::setPlayList(QList<YdlFileListing> playList) {
+void MusicPlayerProvider::setPlayList(QList<qint64> playList) {
     m_playList = std::move(playList);
     notify();
 }

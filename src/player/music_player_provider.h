@@ -39,9 +39,10 @@ public:
     // The audio player, made with the holder; it starts libmpv on its first command.
     AudioPlayer *player() const { return m_player; }
 
-    // Rebuilds the track list from folder `folderId` (its finished audio files that exist, in
-    // random order while shuffle is on, reversed) and plays file `fileId`. A missing folder
-    // keeps the list; a missing file keeps what plays.
+    // Rebuilds the track list from folder `folderId` (its finished audio files, newest first, in
+    // random order while shuffle is on) and plays file `fileId`. A missing folder keeps the list;
+    // a missing file keeps what plays. The list holds ids only and is read from the store's
+    // index; a track whose file has gone stays listed (its row says so) and is passed over.
     void play(qint64 fileId, qint64 folderId);
     // The track after or before the current one by the loop type; nothing at an end of the list
     // with no loop.
@@ -58,12 +59,16 @@ public:
     // Starting a video: no current track and the music stopped (the panel stays as it is).
     void stopAndHideMusic() override;
 
-    void setPlayList(QList<YdlFileListing> playList);
+    void setPlayList(QList<qint64> playList);
     void setPlayerState(PlayerState state);
 
     const std::optional<YdlFileListing> &currentFile() const { return m_currentFile; }
     const std::optional<YdlFolder> &folder() const { return m_folder; }
-    const QList<YdlFileListing> &playList() const { return m_playList; }
+    // The track list: record ids in playing order.
+    const QList<qint64> &playList() const { return m_playList; }
+    // The rows of the track list from `from` on (at most `count`), as the lists show them; a
+    // record deleted meanwhile comes as a row with its id only.
+    QList<YdlFileListing> trackListings(int from, int count) const;
     LoopType loopType() const { return m_loopType; }
     bool isShuffle() const { return m_isShuffle; }
     bool isShowTrackList() const { return m_isShowTrackList; }
@@ -83,7 +88,10 @@ Q_SIGNALS:
 
 private:
     void setCurrentFile(std::optional<YdlFileListing> file);
-    QList<YdlFileListing> buildTrackList(qint64 folderId) const;
+    QList<qint64> buildTrackList(const YdlFolder &folder) const;
+    // The first track from position `from` on, going by `step` and wrapping when `wrap`, whose
+    // file exists; none when there is none (or too many are gone in a row).
+    std::optional<qint64> playableFrom(int from, int step, bool wrap) const;
     void notify() { Q_EMIT changed(); }
 
     std::shared_ptr<LibraryStore> m_store;
@@ -92,7 +100,7 @@ private:
 
     std::optional<YdlFileListing> m_currentFile;
     std::optional<YdlFolder> m_folder;
-    QList<YdlFileListing> m_playList;
+    QList<qint64> m_playList;
     LoopType m_loopType = LoopType::none;
     bool m_isShuffle = false;
     bool m_isShowTrackList = false;

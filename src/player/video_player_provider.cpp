@@ -1,38 +1,21 @@
 #include "player/video_player_provider.h"
 
-#include "core/download/download_enums.h"
-#include "core/download/video_info.h"
 #include "core/files/file_service.h"
 #include "core/library/library_store.h"
+#include "core/state/library_listing_model.h"
 
 #include <QTimer>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace reelvault::player {
 
 namespace {
-
-bool isVideoFormat(const QString &format) {
-    static const QStringList formats = [] {
-        QStringList out;
-        for (VideoFormat f : {VideoFormat::mp4, VideoFormat::webm, VideoFormat::mkv,
-                              VideoFormat::avi, VideoFormat::flv})
-            out.append(value(f));
-        return out;
-    }();
-    return formats.contains(format);
-}
-
-QString titleOf(const YdlFile &file) {
-    try {
-        return file.metadata().title.value_or(QString());
-    } catch (const std::exception &) {
-        return {};
-    }
-}
-
+// Rows read at a time while looking for the next file that exists, and how many missing files
+// are passed over before giving up (so a folder whose files are all gone costs no more than
+// this, however large it is).
+constexpr int kNextBatch = 16;
+constexpr int kMaxSkipped = 256;
 } // namespace
 
 VideoPlayerProvider::VideoPlayerProvider(std::shared_ptr<LibraryStore> store,
@@ -41,7 +24,8 @@ VideoPlayerProvider::VideoPlayerProvider(std::shared_ptr<LibraryStore> store,
     : QObject(parent)
     , m_store(std::move(store))
     , m_music(std::move(music))
-    , m_mpvOptions(std::move(mpvOptions)) {}
+    , m_mpvOptions(std::move(mpvOptions))
+    , m_list(new LibraryListingModel(*m_store, this)) {}
 
 VideoPlayerProvider::~VideoPlayerProvider() {
     release();
@@ -116,12 +100,26 @@ void VideoPlayerProvider::playingVideo(qint64 fileId, qint64 folderId) {
     if (fileId == 0 || folderId == 0)
         return;
     saveCurrentPosition();
-    getPlayListVideo(fileId, folderId);
-    setPlayList();
+    const qint64 startId = getPlayListVideo(fileId, folderId);
+    qCDebug(lcPlayer) << "set playlist";
+    // The holder goes from one entry to the next itself (see onEndFile): the player holds only
+    // the file now playing and neither loops it nor a list of its own.
+    MpvPlayer *mpv = player();
+    mpv->setProperty(QStringLiteral("loop-file"), QStringLiteral("no"));
+    mpv->setProperty(QStringLiteral("loop-playlist"), QStringLiteral("no"));
+    m_failuresInRow = 0;
+    std::optional<YdlFileListing> start;
+    try {
+        if (startId != 0)
+            start = m_store->getFileListing(startId);
+    } catch (const std::exception &error) {
+        qCWarning(lcPlayer) << "the file to play could not be read:" << error.what();
+    }
+    startFile(start);
     subscribe(fileId, folderId);
 }
 
-void VideoPlayerProvider::getPlayListVideo(qint64 fileId, qint64 folderId) {
+qint64 VideoPlayerProvider::getPlayListVideo(qint64 fileId, qint64 folderId) {
     qCDebug(lcPlayer) << "get playlist video";
     // After the current frame: the music player gives way and playback counts as open. A stop in
     // the same frame wins over this (the generation moved on).
@@ -134,59 +132,105 @@ void VideoPlayerProvider::getPlayListVideo(qint64 fileId, qint64 folderId) {
         setIsPlayingVideo(true);
     });
 
-    std::optional<YdlFolder> folder;
-    QList<YdlFile> files;
     try {
-        folder = m_store->getFolderById(folderId);
-        if (!folder)
-            return;
-        files = m_store->getAllFileInParentFolder(folder->id);
+        // The folder's own fields only: a root folder's list of files is the whole library.
+        std::optional<YdlFolder> folder =
+            m_store->getFolderById(folderId, LibraryStore::FolderFiles::skip);
+        if (folder) {
+            m_folder = folder;
+            m_list->setFileQuery(
+                FileListingQuery::forPlayer(*folder, FileListingQuery::Media::video), folder->id);
+        }
+        // The file asked for, when it is an entry of the list and its file is there.
+        if (const int row = m_list->rowOfFile(fileId); row >= 0) {
+            if (const auto file = m_list->fileAt(row); file && FileService::isExistFile(file->path))
+                return fileId;
+        }
+        if (m_list->fileRowCount() == 0)
+            return 0;
+        if (const auto first = m_list->fileAt(0); first && FileService::isExistFile(first->path))
+            return first->id;
+        const auto next = nextPlayable(fileIdAt(0));
+        return next ? next->id : 0;
     } catch (const std::exception &error) {
         qCWarning(lcPlayer) << "the play list could not be read:" << error.what();
-        return;
+        return 0;
     }
-    m_folder = folder;
-
-    QList<YdlFile> kept;
-    for (YdlFile &file : files) {
-        if (isVideoFormat(file.format) && file.downloadStatus() == DownloadStatus::successful &&
-            FileService::isExistFile(file.path))
-            kept.append(std::move(file));
-    }
-    std::reverse(kept.begin(), kept.end());
-    m_listFile = std::move(kept);
-
-    m_startIndex = 0;
-    for (int i = 0; i < m_listFile.size(); ++i) {
-        if (m_listFile[i].id == fileId) {
-            m_startIndex = i;
-            break;
-        }
-    }
-    m_playList.clear();
-    for (const YdlFile &file : std::as_const(m_listFile))
-        m_playList.append(Entry{file.path, file.id, titleOf(file)});
 }
 
-void VideoPlayerProvider::setPlayList() {
-    qCDebug(lcPlayer) << "set playlist";
-    MpvPlayer *mpv = player();
-    mpv->setProperty(QStringLiteral("loop-file"), QStringLiteral("no"));
-    mpv->setProperty(QStringLiteral("loop-playlist"), QStringLiteral("yes"));
-    QStringList paths;
-    m_playerIds.clear();
-    for (const Entry &entry : std::as_const(m_playList)) {
-        paths.append(entry.path);
-        m_playerIds.append(entry.track);
+int VideoPlayerProvider::rowCount() const {
+    return m_list->fileRowCount();
+}
+
+qint64 VideoPlayerProvider::fileIdAt(int row) const {
+    const auto file = m_list->fileAt(row);
+    return file ? file->id : 0;
+}
+
+int VideoPlayerProvider::rowOfFile(qint64 fileId) const {
+    return m_list->rowOfFile(fileId);
+}
+
+std::optional<YdlFileListing> VideoPlayerProvider::nextPlayable(qint64 fileId) const {
+    // From the entry after fileId (which need not be listed any more: the order is by id) to
+    // the end, then from the top; each file's existence is asked only as it comes up.
+    const FileListingQuery &query = m_list->fileQuery();
+    const int total = m_list->fileRowCount();
+    int seen = 0;
+    qint64 after = fileId;
+    bool wrapped = false;
+    while (seen <= total && seen < kMaxSkipped) {
+        const QList<YdlFileListing> batch = after == 0
+                                                ? m_store->listFilesAt(query, 0, kNextBatch, total)
+                                                : m_store->listFilesAfter(query, after, kNextBatch);
+        for (const YdlFileListing &file : batch) {
+            if (FileService::isExistFile(file.path))
+                return file;
+            ++seen;
+        }
+        if (batch.size() < kNextBatch) {
+            if (wrapped)
+                break;
+            wrapped = true;
+            after = 0;
+        } else {
+            after = batch.last().id;
+        }
     }
+    return std::nullopt;
+}
+
+void VideoPlayerProvider::startFile(const std::optional<YdlFileListing> &file) {
     m_playbackError.clear();
-    mpv->loadPlaylist(paths, m_startIndex);
+    if (!file) {
+        // Nothing to play: the player stops (an empty list).
+        player()->loadPlaylist({});
+        notify();
+        return;
+    }
+    m_currentFile = file;
+    player()->loadPlaylist({file->path}, 0);
+    notify();
 }
 
 void VideoPlayerProvider::jumpIndex(int index) {
-    if (index < 0 || index >= m_playerIds.size())
+    if (const qint64 id = fileIdAt(index))
+        playFile(id);
+}
+
+void VideoPlayerProvider::playFile(qint64 fileId) {
+    std::optional<YdlFileListing> file;
+    try {
+        file = m_store->getFileListing(fileId);
+    } catch (const std::exception &error) {
+        qCWarning(lcPlayer) << "the file to play could not be read:" << error.what();
         return;
-    player()->jumpIndex(index);
+    }
+    if (!file)
+        return;
+    saveCurrentPosition();
+    m_failuresInRow = 0;
+    startFile(file);
 }
 
 void VideoPlayerProvider::stopPlayingVideo() {
@@ -216,31 +260,56 @@ void VideoPlayerProvider::setIsMiniSizePlayingVideo(bool value) {
 }
 
 void VideoPlayerProvider::removeFileAt(int index) {
-    if (index < 0 || index >= m_listFile.size())
+    const qint64 id = fileIdAt(index);
+    if (id == 0)
         throw std::runtime_error("no such row in the play list");
-    const YdlFile record = m_listFile[index];
-    m_store->deleteFile(record.id);
-    QString error;
-    if (!FileService::deleteFile(record.path, &error))
-        throw std::runtime_error(error.toStdString());
-    if (m_isPlayingVideo && m_currentFile && m_folder)
-        playingVideo(m_currentFile->id, m_folder->id);
+    removeFile(id);
+}
+
+void VideoPlayerProvider::removeFile(qint64 fileId) {
+    const std::optional<YdlFileListing> record = m_store->getFileListing(fileId);
+    if (!record)
+        throw std::runtime_error("the file is no longer in the library");
+    m_store->deleteFile(fileId);
+    // Two records may name one file (an import of an older library can do that): the file then
+    // stays for the other, as when deleting from the library's pages.
+    if (!record->path.isEmpty() && !m_store->isPathUsedByOtherFile(record->path, fileId)) {
+        QString error;
+        if (!FileService::deleteFile(record->path, &error))
+            throw std::runtime_error(error.toStdString());
+    }
+    // The list follows the store by itself; the player only needs another file when this one
+    // was playing.
+    if (m_isPlayingVideo && m_currentFile && m_currentFile->id == fileId) {
+        m_failuresInRow = 0;
+        std::optional<YdlFileListing> first;
+        if (const auto top = m_list->fileAt(0))
+            first = FileService::isExistFile(top->path) ? top : nextPlayable(top->id);
+        startFile(first);
+    }
 }
 
 void VideoPlayerProvider::subscribe(qint64 fileId, qint64 folderId) {
+    Q_UNUSED(fileId);
     cancelSubscriptions();
-    m_folderWatch =
-        connect(m_store.get(), &LibraryStore::foldersChanged, this, [this, fileId, folderId] {
-            getPlayListVideo(fileId, folderId);
-            notify();
-        });
+    // The list itself follows the store; a folder change may rename or remove the folder.
+    m_folderWatch = connect(m_store.get(), &LibraryStore::foldersChanged, this, [this, folderId] {
+        try {
+            if (auto folder = m_store->getFolderById(folderId, LibraryStore::FolderFiles::skip))
+                m_folder = std::move(folder);
+        } catch (const std::exception &error) {
+            qCWarning(lcPlayer) << "the folder could not be read:" << error.what();
+        }
+        notify();
+    });
     m_playingSubscription.append(
         connect(m_player, &MpvPlayer::playingChanged, this, [this](bool playing) {
             m_isPlaying = playing;
             notify();
         }));
-    m_playlistSubscription.append(connect(m_player, &MpvPlayer::playlistPosChanged, this,
-                                          &VideoPlayerProvider::onPlaylistPos));
+    m_playlistSubscription.append(
+        connect(m_player, &MpvPlayer::endFile, this,
+                [this](MpvPlayer::EndReason reason, const QString &) { onEndFile(reason); }));
 }
 
 void VideoPlayerProvider::cancelSubscriptions() {
@@ -253,15 +322,36 @@ void VideoPlayerProvider::cancelSubscriptions() {
     m_playlistSubscription.clear();
 }
 
-void VideoPlayerProvider::onPlaylistPos(int index) {
-    if (index >= 0 && index < m_listFile.size())
-        m_currentFile = m_listFile[index];
-    notify();
+void VideoPlayerProvider::onEndFile(MpvPlayer::EndReason reason) {
+    // A file that ended by itself (or could not be played) is followed by the next entry of
+    // the list as it stands now, the first after the last; a file replaced or stopped is not.
+    if (reason != MpvPlayer::EndReason::Eof && reason != MpvPlayer::EndReason::Error)
+        return;
+    if (!m_currentFile)
+        return;
+    if (reason == MpvPlayer::EndReason::Error) {
+        // Every entry failed in turn: stay on the last failure (its reason shows) and stop.
+        if (++m_failuresInRow >= qMax(1, rowCount()))
+            return;
+    }
+    std::optional<YdlFileListing> next;
+    try {
+        next = nextPlayable(m_currentFile->id);
+    } catch (const std::exception &error) {
+        qCWarning(lcPlayer) << "the next file could not be read:" << error.what();
+        return;
+    }
+    if (!next)
+        return;
+    const QString error = m_playbackError;
+    startFile(next);
+    if (reason == MpvPlayer::EndReason::Error)
+        m_playbackError = error; // shown until the next file starts
 }
 
 void VideoPlayerProvider::onFileLoaded() {
-    const int index = m_player->playlistPos();
-    m_positionFileId = index >= 0 && index < m_playerIds.size() ? m_playerIds[index] : 0;
+    m_positionFileId = m_currentFile ? m_currentFile->id : 0;
+    m_failuresInRow = 0;
     m_lastPosition = 0;
     m_lastDuration = m_player->duration();
     if (!m_playbackError.isEmpty()) {

@@ -4,7 +4,15 @@
 // flag, knows whether playback is open and whether the mini player shows it, and remembers each
 // video's position. Start-up creates and registers it; the player page, the mini player, the
 // file rows' play action and the desktop services (through VideoPlaybackControl) use it.
+//
+// There is one play list: the store's listing of the folder's videos (listModel(), read in
+// windows like a folder page, never whole records). The page and the mini player show that
+// model; the player itself is given one file at a time, the one this holder chose from the list
+// by record id, and at the end of a file the holder picks the next one from the list as it is
+// then. So the list the user sees and what a tap or the end of a video plays can never differ,
+// whatever the library does meanwhile.
 
+#include "core/library/library_store.h"
 #include "core/library/ydl_file.h"
 #include "core/library/ydl_folder.h"
 #include "player/mpv_player.h"
@@ -19,7 +27,7 @@
 #include <memory>
 #include <optional>
 
-class LibraryStore;
+class LibraryListingModel;
 class QTimer;
 
 namespace reelvault::player {
@@ -31,13 +39,6 @@ public:
     static constexpr double kResumeMarginSeconds = 5.0;
     // How often the position of a playing video is written while it plays.
     static constexpr int kSavePositionIntervalMs = 10000;
-
-    // One entry of the play list: the file and the two fields that travel with it.
-    struct Entry {
-        QString path;
-        qint64 track = 0;
-        QString title;
-    };
 
     // `music` is stopped and hidden when video starts (may be null). `mpvOptions` goes to the
     // player (empty: the REELVAULT_MPV_OPTIONS environment variable).
@@ -55,23 +56,31 @@ public:
 
     // Opens playback of folder `folderId` at file `fileId`. Ids 0 and 0 keep what runs.
     void playingVideo(qint64 fileId, qint64 folderId);
-    // Rebuilds folder, listFile and the play list from the store; does not touch the player.
-    void getPlayListVideo(qint64 fileId, qint64 folderId);
-    // Loops the whole list and opens it in the player at the start index.
-    void setPlayList();
+    // Points the play list at the folder's videos; does not touch the player. Returns the id
+    // of the file to start with: fileId when it is a playable entry of the list, else the first
+    // entry whose file exists (0 for none). A folder the store does not know keeps the list.
+    qint64 getPlayListVideo(qint64 fileId, qint64 folderId);
+    // Plays row `index` of the list (as the views show it).
     void jumpIndex(int index);
+    // Plays the file with this id (a row of the list).
+    void playFile(qint64 fileId);
     void stopPlayingVideo() override;
     void setIsPlayingVideo(bool value);
     void setIsMiniSizePlayingVideo(bool value);
-    // Deletes entry `index` of listFile from the library and from the disk, then reopens
-    // playback without it at the current file (the first entry when it was the current one).
-    // Throws std::runtime_error with the reason when the record or the file cannot be removed.
+    // Deletes the file with this id (row `index`) from the library and, unless another record
+    // names it too, from the disk. Playback goes on; when it was the file playing, the list
+    // starts again at its first entry. Throws std::runtime_error with the reason when the record
+    // or the file cannot be removed.
+    void removeFile(qint64 fileId);
     void removeFileAt(int index);
 
-    const QList<YdlFile> &listFile() const { return m_listFile; }
-    const QList<Entry> &playList() const { return m_playList; }
-    int startIndex() const { return m_startIndex; }
-    const std::optional<YdlFile> &currentFile() const { return m_currentFile; }
+    // The play list, as the views show it: the folder's finished videos, newest first.
+    LibraryListingModel *listModel() const { return m_list; }
+    int rowCount() const;
+    qint64 fileIdAt(int row) const;     // 0 out of range
+    int rowOfFile(qint64 fileId) const; // -1 when not in the list
+    // The file now given to the player (light record, as the lists show it).
+    const std::optional<YdlFileListing> &currentFile() const { return m_currentFile; }
     const std::optional<YdlFolder> &folder() const { return m_folder; }
     bool isPlaying() const { return m_isPlaying; }
     bool isPlayingVideo() const { return m_isPlayingVideo; }
@@ -93,7 +102,12 @@ Q_SIGNALS:
 private:
     void subscribe(qint64 fileId, qint64 folderId);
     void cancelSubscriptions();
-    void onPlaylistPos(int index);
+    // Gives the player this file (none: stops it).
+    void startFile(const std::optional<YdlFileListing> &file);
+    // The entry after `fileId` in the list (wrapping to the first) whose file exists; none
+    // when no entry does.
+    std::optional<YdlFileListing> nextPlayable(qint64 fileId) const;
+    void onEndFile(MpvPlayer::EndReason reason);
     void onFileLoaded();
     void saveCurrentPosition();
     void notify() { Q_EMIT changed(); }
@@ -102,19 +116,17 @@ private:
     std::shared_ptr<MusicPlaybackControl> m_music;
     QString m_mpvOptions;
     MpvPlayer *m_player = nullptr;
+    LibraryListingModel *m_list = nullptr;
 
-    QList<Entry> m_playList;
-    int m_startIndex = 0;
-    QList<YdlFile> m_listFile;
-    std::optional<YdlFile> m_currentFile;
+    std::optional<YdlFileListing> m_currentFile;
     std::optional<YdlFolder> m_folder;
     bool m_isPlaying = false;
     bool m_isPlayingVideo = false;
     bool m_isMiniSizePlayingVideo = false;
     QString m_playbackError;
+    // Files in a row that could not be played; the list is not gone round again past them all.
+    int m_failuresInRow = 0;
 
-    // The list the player holds (it may differ from listFile after a folder change).
-    QList<qint64> m_playerIds;
     qint64 m_positionFileId = 0;
     double m_lastPosition = 0;
     double m_lastDuration = 0;

@@ -57,23 +57,26 @@ private Q_SLOTS:
         m_dbDir.reset();
     }
 
-    // Only finished audio files that exist enter, reversed; video stops when music starts.
+    // Only finished audio files enter, newest first; one whose file has gone stays listed (its
+    // row says so) but is passed over; video stops when music starts.
     void trackListIsFilteredAndReversed() {
         const qint64 a = addFile("a");
         addFile("clip", QStringLiteral("mp4"));
         const qint64 b = addFile("b");
         addFile("d", QStringLiteral("mp3"), DownloadStatus::failed);
         addFile("e", QStringLiteral("mp3"), DownloadStatus::downloading);
-        addFile("vanished", QStringLiteral("mp3"));
+        const qint64 vanished = addFile("vanished", QStringLiteral("mp3"));
         const qint64 c = addFile("c", QStringLiteral("m4a"));
 
         m_provider->play(b, m_folderId);
-        QCOMPARE(ids(), (QList<qint64>{c, b, a}));
+        QCOMPARE(ids(), (QList<qint64>{c, vanished, b, a}));
         QCOMPARE(m_provider->currentFile()->id, b);
         QCOMPARE(m_provider->folder()->id, m_folderId);
         QCOMPARE(m_video->stops, 1);
         QTRY_COMPARE_WITH_TIMEOUT(m_provider->playerState(), PlayerState::playing, 5000);
         QCOMPARE(m_provider->player()->currentPath(), media("b", "mp3"));
+        m_provider->previous();
+        QCOMPARE(m_provider->currentFile()->id, c);
     }
 
     // The loop tables: from B in C, B, A, what next and previous play at each loop type, and
@@ -242,8 +245,8 @@ private:
     }
     QList<qint64> ids() const {
         QList<qint64> out;
-        for (const auto &file : m_provider->playList())
-            out.append(file.id);
+        for (qint64 id : m_provider->playList())
+            out.append(id);
         return out;
     }
 

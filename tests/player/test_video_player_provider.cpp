@@ -1,6 +1,7 @@
 // VideoPlayerProvider against a real library store and a real libmpv with null outputs: the play
-// list built from a folder, its order and loop, the flags, the folder watch, deleting the playing
-// row and the remembered position.
+// list built from a folder, its order and loop, the flags, the list following the library while
+// a video plays, deleting rows (the playing one, one whose file another record shares) and the
+// remembered position.
 #include "core/library/library_store.h"
 #include "player/video_player_provider.h"
 #include "support/media_clips.h"
@@ -57,13 +58,13 @@ private Q_SLOTS:
         addFile(media("song", "mp3"), QStringLiteral("mp3"));
         const qint64 b = addFile(media("b", "mp4"));
         addFile(media("d", "mp4"), QStringLiteral("mp4"), DownloadStatus::failed);
-        addFile(m_media.filePath(QStringLiteral("vanished.mp4")));
+        const qint64 vanished = addFile(m_media.filePath(QStringLiteral("vanished.mp4")));
         const qint64 c = addFile(media("c", "mp4"));
 
         m_provider->playingVideo(b, m_folderId);
-        QCOMPARE(ids(), (QList<qint64>{c, b, a}));
-        QCOMPARE(m_provider->startIndex(), 1);
-        QCOMPARE(m_provider->playList().at(1).path, media("b", "mp4"));
+        // A vanished file stays listed (its row offers to remove it) but is never played.
+        QCOMPARE(ids(), (QList<qint64>{c, vanished, b, a}));
+        QCOMPARE(m_provider->rowOfFile(b), 2);
         QCOMPARE(m_provider->folder()->name, QStringLiteral("Trips"));
 
         // After the frame, playback counts as open and the music gave way.
@@ -72,15 +73,16 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(currentId(), b, 5000);
         QTRY_VERIFY(m_provider->isPlaying());
         QTRY_COMPARE_WITH_TIMEOUT(currentId(), a, 5000);
-        // After the last entry the first one follows.
+        // After the last entry the first one follows, and the vanished one is passed over.
         QTRY_COMPARE_WITH_TIMEOUT(currentId(), c, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentId(), b, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_provider->player()->currentPath(), media("b", "mp4"), 5000);
     }
 
     void unknownFileStartsAtFirstEntry() {
         const qint64 a = addFile(media("a", "mp4"));
         const qint64 b = addFile(media("b", "mp4"));
         m_provider->playingVideo(9999, m_folderId);
-        QCOMPARE(m_provider->startIndex(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(currentId(), b, 5000);
         Q_UNUSED(a);
     }
@@ -88,8 +90,7 @@ private Q_SLOTS:
     void audioOnlyFolderGivesEmptyList() {
         const qint64 song = addFile(media("song", "mp3"), QStringLiteral("mp3"));
         m_provider->playingVideo(song, m_folderId);
-        QVERIFY(m_provider->listFile().isEmpty());
-        QVERIFY(m_provider->playList().isEmpty());
+        QCOMPARE(m_provider->rowCount(), 0);
         QTRY_VERIFY(m_provider->isPlayingVideo());
         QTest::qWait(300);
         QVERIFY(!m_provider->isPlaying());
@@ -126,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(currentId(), a);
         QTRY_VERIFY(m_provider->player()->isIdle());
         QVERIFY(!m_provider->isPlaying());
-        QCOMPARE(m_provider->listFile().size(), 1);
+        QCOMPARE(m_provider->rowCount(), 1);
 
         // A stop right after an opening also wins over the opening's deferred step.
         m_provider->playingVideo(a, m_folderId);
@@ -135,20 +136,33 @@ private Q_SLOTS:
         QVERIFY(!m_provider->isPlayingVideo());
     }
 
-    void folderChangeRefreshesListOnly() {
-        addFile(media("a", "mp4"));
+    // The list and what plays never part: a download finishing or a record deleted while a
+    // video plays changes the list, and a tap on a row then plays that row's file.
+    void listChangesWhilePlayingKeepTapsOnTheirRow() {
+        const qint64 a = addFile(media("a", "mp4"));
         const qint64 b = addFile(media("long", "mp4"));
         m_provider->playingVideo(b, m_folderId);
-        QTRY_COMPARE_WITH_TIMEOUT(m_provider->player()->playlistCount(), 2, 5000);
-        QSignalSpy changed(m_provider.get(), &VideoPlayerProvider::changed);
+        QTRY_VERIFY_WITH_TIMEOUT(m_provider->isPlaying(), 5000);
+        QCOMPARE(ids(), (QList<qint64>{b, a}));
 
+        // A download finishes into the folder: it heads the list, the video goes on.
         const qint64 d = addFile(media("d", "mp4"));
-        QTRY_VERIFY(!changed.isEmpty());
-        QCOMPARE(ids().first(), d);
-        QCOMPARE(ids().size(), 3);
+        QCOMPARE(ids(), (QList<qint64>{d, b, a}));
         QTest::qWait(200);
-        QCOMPARE(m_provider->player()->playlistCount(), 2);
         QCOMPARE(currentId(), b);
+        QCOMPARE(m_provider->player()->currentPath(), media("long", "mp4"));
+        m_provider->jumpIndex(0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_provider->player()->currentPath(), media("d", "mp4"), 5000);
+        QCOMPARE(currentId(), d);
+
+        // A record deleted elsewhere leaves the list; the row below it moves up.
+        m_provider->jumpIndex(1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_provider->player()->currentPath(), media("long", "mp4"), 5000);
+        m_store->deleteFile(d);
+        QCOMPARE(ids(), (QList<qint64>{b, a}));
+        m_provider->jumpIndex(1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_provider->player()->currentPath(), media("a", "mp4"), 5000);
+        QCOMPARE(currentId(), a);
     }
 
     void deletingPlayingRowRestartsAtFirst() {
@@ -165,16 +179,51 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(playingPath));
         QVERIFY(!m_store->getFile(doomed));
         QCOMPARE(ids(), (QList<qint64>{c, a}));
-        QCOMPARE(m_provider->startIndex(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_provider->player()->playlistCount(), 2, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(currentId(), c, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_provider->player()->currentPath(), media("c", "mp4"), 5000);
 
         // Deleting the last rows leaves an empty list and a stopped player.
         m_provider->removeFileAt(0);
         m_provider->removeFileAt(0);
-        QVERIFY(m_provider->listFile().isEmpty());
+        QCOMPARE(m_provider->rowCount(), 0);
         QTRY_VERIFY(m_provider->player()->isIdle());
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, m_provider->removeFileAt(0));
+    }
+
+    // Two records may name one file (an import of an older library can do that): deleting one
+    // from the player's list keeps the file for the other, as the library's pages do.
+    void deletingRowKeepsFileAnotherRecordUses_data() {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("file of this record only") << false;
+        QTest::newRow("file another record names too") << true;
+    }
+
+    void deletingRowKeepsFileAnotherRecordUses() {
+        QFETCH(bool, shared);
+        const QString path = m_media.filePath(QStringLiteral("shared.mp4"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(media("b", "mp4"), path));
+        const qint64 listed = addFile(path);
+        qint64 other = 0;
+        if (shared) {
+            // The other record lives in another folder only.
+            YdlFile file;
+            file.path = path;
+            file.format = QStringLiteral("mp4");
+            file.status = static_cast<qint64>(DownloadStatus::successful);
+            other = m_store->updateFile(file);
+        }
+        const qint64 playing = addFile(media("long", "mp4"));
+        m_provider->playingVideo(playing, m_folderId);
+        QTRY_VERIFY(m_provider->isPlayingVideo());
+
+        m_provider->removeFileAt(m_provider->rowOfFile(listed));
+        QVERIFY(!m_store->getFile(listed));
+        QCOMPARE(QFile::exists(path), shared);
+        if (shared)
+            QCOMPARE(m_store->getFile(other)->path, path);
+        // The video playing went on.
+        QCOMPARE(currentId(), playing);
     }
 
     void resumePosition_data() {
@@ -232,8 +281,8 @@ private:
 
     QList<qint64> ids() const {
         QList<qint64> out;
-        for (const YdlFile &f : m_provider->listFile())
-            out.append(f.id);
+        for (int row = 0; row < m_provider->rowCount(); ++row)
+            out.append(m_provider->fileIdAt(row));
         return out;
     }
 

@@ -21,12 +21,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 
 using reelvault::player::MpvPlayer;
 using reelvault::player::VideoPlayerProvider;
@@ -182,6 +184,51 @@ private Q_SLOTS:
         QVERIFY(!surface->isFullScreenShown());
         QCOMPARE(surface->host(), page->videoHeader());
         QVERIFY(mpv->isPlaying());
+    }
+
+    // The window manager closing the full-screen window (its close button, Alt+F4) must not take
+    // the video with it: the surface goes back to its host, on the page and in the mini player.
+    void windowManagerClosingFullScreenReturnsTheVideo() {
+        m_started->router()->push(videoLocation(kVideo, m_b));
+        auto *page = qobject_cast<VideoPlayerScreen *>(m_started->page());
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(m_video->isPlaying(), 5000);
+        MiniSizeVideo *mini = miniPlayer();
+        const QPointer<VideoSurface> surface = mini->surface();
+
+        const auto closeFullScreenAsTheWindowManager = [&] {
+            surface->setFullScreen(true);
+            QPointer<QWidget> window = surface->window();
+            QVERIFY(window != mini->window());
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            // What the window manager's close reaches: the window's close request.
+            window->windowHandle()->close();
+            QTRY_VERIFY(!window);
+            QVERIFY2(surface, "the video went with the full-screen window");
+            QVERIFY(!surface->isFullScreenShown());
+        };
+        closeFullScreenAsTheWindowManager();
+        QCOMPARE(surface->host(), page->videoHeader());
+        QCOMPARE(surface->window(), page->window());
+
+        // The mini player goes on with the same surface, and so does a second close from there.
+        page->backButton()->click();
+        QTRY_VERIFY(mini->isVisible());
+        QCOMPARE(mini->surface(), surface.data());
+        QCOMPARE(surface->host(), mini->videoHost());
+        closeFullScreenAsTheWindowManager();
+        QCOMPARE(surface->host(), mini->videoHost());
+        QVERIFY(surface->isVisible());
+        QVERIFY(m_video->isPlaying());
+
+        // And the page again, from the mini player.
+        QTest::mouseMove(mini->videoHost());
+        QTRY_VERIFY(mini->enlargeButton()->isVisible());
+        mini->enlargeButton()->click();
+        page = qobject_cast<VideoPlayerScreen *>(m_started->page());
+        QVERIFY(page);
+        QTRY_COMPARE(surface->host(), page->videoHeader());
+        m_video->stopPlayingVideo();
     }
 
     void miniPlayerListAndSizes() {

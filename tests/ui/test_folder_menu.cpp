@@ -171,8 +171,12 @@ private Q_SLOTS:
                                 "folder will be deleted."));
         QCOMPARE(buttonTexts(dialog), (QStringList{"No", "Yes"}));
         QSignalSpy closed(dialog, &ContentDialog::closedWithResult);
+        QSignalSpy fileChanges(f.app.store.get(), &LibraryStore::filesChanged);
         dialog->button("Yes")->click();
         QCOMPARE(closed.takeFirst().at(0).toString(), QStringLiteral("Yes"));
+        // The items go in one change, so every list follows once, not once per item.
+        QCOMPARE(fileChanges.size(), 1);
+        QCOMPARE(fileChanges.first().at(0).toLongLong(), LibraryStore::kSeveralFiles);
 
         for (const YdlFile &file : f.inTrip) {
             QVERIFY(!f.app.store->getFile(file.id));

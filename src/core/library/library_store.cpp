@@ -657,6 +657,34 @@ void LibraryStore::deleteFile(qint64 id) {
         Q_EMIT foldersChanged();
 }
 
+void LibraryStore::deleteFiles(const QList<qint64> &ids) {
+    if (ids.size() == 1) {
+        deleteFile(ids.first());
+        return;
+    }
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QSqlQuery listed =
+        d->query(QStringLiteral("SELECT EXISTS (SELECT 1 FROM folder_files WHERE file_id = ?)"));
+    QSqlQuery remove = d->query(QStringLiteral("DELETE FROM ydl_file WHERE id = ?"));
+    int removed = 0;
+    bool foldersTouched = false;
+    for (qint64 id : ids) {
+        listed.bindValue(0, id);
+        d->run(listed, "read a file's folders");
+        foldersTouched = foldersTouched || (listed.next() && listed.value(0).toBool());
+        listed.finish();
+        remove.bindValue(0, id);
+        d->run(remove, "remove a file");
+        removed += remove.numRowsAffected() > 0 ? 1 : 0;
+    }
+    transaction.commit();
+    if (removed == 0)
+        return;
+    Q_EMIT filesChanged(kSeveralFiles);
+    if (foldersTouched)
+        Q_EMIT foldersChanged();
+}
+
 void LibraryStore::updateAllFileInDatabaseToPaused() {
     Transaction transaction(d->db, d->path, d->transactionDepth);
     QSqlQuery select =
@@ -758,6 +786,26 @@ void LibraryStore::setPlaybackPosition(qint64 id, double position, double length
 
 // --- Windows of a listing --------------------------------------------------------------------
 
+FileListingQuery FileListingQuery::forPlayer(const YdlFolder &folder, Media media) {
+    const bool video = media == Media::video;
+    switch (folder.folderType()) {
+    case YdlFolderType::all:
+    case YdlFolderType::download:
+        return {video ? Kind::successfulVideo : Kind::successfulAudio};
+    case YdlFolderType::video:
+        if (video)
+            return {Kind::successfulVideo};
+        break;
+    case YdlFolderType::audio:
+        if (!video)
+            return {Kind::successfulAudio};
+        break;
+    default:
+        break;
+    }
+    return {video ? Kind::folderVideos : Kind::folderAudios, folder.id};
+}
+
 const QStringList &LibraryStore::videoFormatValues() {
     static const QStringList formats = {QStringLiteral("mp4"), QStringLiteral("webm"),
                                         QStringLiteral("mkv"), QStringLiteral("avi"),
@@ -827,6 +875,19 @@ ListingSql listingSql(const FileListingQuery &query) {
     case Kind::folderFiles:
         return {QStringLiteral("folder_files"), QString(), QStringLiteral("folder_id = ?"),
                 QStringLiteral("file_id"),      false,     true};
+    case Kind::folderVideos:
+    case Kind::folderAudios:
+        // The folder's entries joined with the light title table, which carries the status and
+        // format: the records themselves (with their command texts) are never read.
+        return {QStringLiteral("folder_files JOIN ydl_file_title ON ydl_file_title.id = file_id"),
+                QString(),
+                QStringLiteral("folder_id = ? AND status = 3 AND format IN (%1)")
+                    .arg(formatList(query.kind == Kind::folderVideos
+                                        ? LibraryStore::videoFormatValues()
+                                        : LibraryStore::audioFormatValues())),
+                QStringLiteral("file_id"),
+                true,
+                true};
     }
     return {};
 }
@@ -908,6 +969,17 @@ QList<YdlFileListing> LibraryStore::listFilesAt(const FileListingQuery &query, i
         rowsSql(l, idsSql(l, QString(), fromEnd) + QStringLiteral(" LIMIT ? OFFSET ?")), binds);
 }
 
+QList<qint64> LibraryStore::listedFileIds(const FileListingQuery &query) const {
+    const ListingSql l = listingSql(query);
+    store_sql::NativeStatement st(d->db, d->path, idsSql(l, QString(), false));
+    if (l.bindsFolder)
+        st.bind(1, query.folderId);
+    QList<qint64> out;
+    while (st.next())
+        out.append(st.integer(0));
+    return out;
+}
+
 QList<YdlFileListing> LibraryStore::listFilesAfter(const FileListingQuery &query, qint64 fileId,
                                                    int limit) const {
     const ListingSql l = listingSql(query);
@@ -941,12 +1013,18 @@ QList<qint64> LibraryStore::searchListedFiles(const FileListingQuery &query,
     }
     const ListingSql l = listingSql(query);
     // The light title table carries the filter columns, so the search reads nothing else.
-    const QString filter =
+    QString filter =
         l.bindsFolder
             ? QStringLiteral("t.id IN (SELECT file_id FROM folder_files WHERE folder_id = ?)")
             : QString(l.where)
                   .replace(QStringLiteral("status"), QStringLiteral("t.status"))
                   .replace(QStringLiteral("format"), QStringLiteral("t.format"));
+    if (query.kind == FileListingQuery::Kind::folderVideos ||
+        query.kind == FileListingQuery::Kind::folderAudios)
+        filter += QStringLiteral(" AND t.status = 3 AND t.format IN (%1)")
+                      .arg(formatList(query.kind == FileListingQuery::Kind::folderVideos
+                                          ? videoFormatValues()
+                                          : audioFormatValues()));
     // One quoted phrase: its trigrams in a row, which is the text as a substring. Quotes are
     // doubled; nothing else inside a phrase has a meaning to the query syntax.
     const QString phrase = u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';

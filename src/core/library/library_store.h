@@ -68,12 +68,32 @@ YdlFile fileWithoutMetadata(const YdlFileListing &listing);
 // Which files a folder's page lists, and in which order: every file newest first, the
 // successful ones (of the video or audio formats) newest first, or a folder's own files in
 // relation order. Every filter is answered from an index, so counting and reading a window of
-// rows costs the same in a library of ten items as in one of a hundred thousand.
+// rows costs the same in a library of ten items as in one of a hundred thousand. The players'
+// lists add a folder's own successful videos or audio files, newest first (their cost grows with
+// that folder, not with the library).
 struct FileListingQuery {
-    enum class Kind { everyFile, successful, successfulVideo, successfulAudio, folderFiles };
+    enum class Kind {
+        everyFile,
+        successful,
+        successfulVideo,
+        successfulAudio,
+        folderFiles,
+        folderVideos,
+        folderAudios
+    };
     Kind kind = Kind::everyFile;
-    qint64 folderId = 0; // folderFiles only
+    qint64 folderId = 0; // the folder* kinds only
     bool operator==(const FileListingQuery &) const = default;
+
+    // What a player lists for a folder: its successful videos (or audio files), newest first. A
+    // root folder that lists the whole library (All, Video or Audio, Download) gives the
+    // library's, as its page shows them; any other folder its own.
+    enum class Media { video, audio };
+    static FileListingQuery forPlayer(const YdlFolder &folder, Media media);
+    bool bindsFolder() const {
+        return kind == Kind::folderFiles || kind == Kind::folderVideos ||
+               kind == Kind::folderAudios;
+    }
 };
 
 class LibraryStore final : public QObject {
@@ -131,6 +151,10 @@ public:
     qint64 updateFile(YdlFile &&file) { return updateFile(file); }
     // Removes the file and every folder's entry for it. The file on disk is not touched.
     void deleteFile(qint64 id);
+    // The same for many files in one transaction, announced once (a folder's items go
+    // together, and every list follows once instead of once per item). Ids not stored are
+    // skipped.
+    void deleteFiles(const QList<qint64> &ids);
     // fetching, downloading and processing become paused; every other record is left alone.
     void updateAllFileInDatabaseToPaused();
 
@@ -165,6 +189,9 @@ public:
     // a window nearer the end is read from the end, so a jump there costs as little as the top.
     QList<YdlFileListing> listFilesAt(const FileListingQuery &query, int offset, int limit,
                                       int total = -1) const;
+    // Every id the listing shows, in display order, read from its index alone (8 bytes a row):
+    // for a list that must be held whole, such as the music player's shuffled track list.
+    QList<qint64> listedFileIds(const FileListingQuery &query) const;
     // Up to limit rows right after / right before the file fileId, in display order.
     QList<YdlFileListing> listFilesAfter(const FileListingQuery &query, qint64 fileId,
                                          int limit) const;

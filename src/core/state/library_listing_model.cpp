@@ -43,6 +43,16 @@ void LibraryListingModel::setJobActivity(JobActivity *activity) {
 
 void LibraryListingModel::setFolderId(qint64 folderId) {
     m_folderId = folderId;
+    m_fixedQuery.reset();
+    reload();
+}
+
+void LibraryListingModel::setFileQuery(const FileListingQuery &query, qint64 folderId) {
+    // The listing follows the store by itself: the same list asked again stays as it is.
+    if (m_fixedQuery == query && m_folderId == folderId)
+        return;
+    m_folderId = folderId;
+    m_fixedQuery = query;
     reload();
 }
 
@@ -117,6 +127,11 @@ void LibraryListingModel::readFolder() {
     using Kind = FileListingQuery::Kind;
     m_folder = m_store ? m_store->getFolderById(m_folderId, LibraryStore::FolderFiles::skip)
                        : std::nullopt;
+    if (m_fixedQuery) {
+        m_mode = Mode::fixedQuery;
+        m_query = *m_fixedQuery;
+        return;
+    }
     m_query = {Kind::folderFiles, m_folderId};
     if (!m_folder) {
         // A folder that does not exist lists what a user folder would: nothing.
@@ -202,7 +217,15 @@ bool LibraryListingModel::belongs(const YdlFileListing &file) const {
         return file.status == static_cast<qint64>(DownloadStatus::successful) &&
                audioFormats().contains(file.format);
     case FileListingQuery::Kind::folderFiles:
-        return m_store->isFileInFolder(m_folderId, file.id);
+        return m_store->isFileInFolder(m_query.folderId, file.id);
+    case FileListingQuery::Kind::folderVideos:
+        return file.status == static_cast<qint64>(DownloadStatus::successful) &&
+               videoFormats().contains(file.format) &&
+               m_store->isFileInFolder(m_query.folderId, file.id);
+    case FileListingQuery::Kind::folderAudios:
+        return file.status == static_cast<qint64>(DownloadStatus::successful) &&
+               audioFormats().contains(file.format) &&
+               m_store->isFileInFolder(m_query.folderId, file.id);
     }
     return false;
 }
@@ -421,7 +444,9 @@ void LibraryListingModel::handleFoldersChanged() {
         m_store->getFolderById(m_folderId, LibraryStore::FolderFiles::skip);
     const bool sameKind = current.has_value() == m_folder.has_value() &&
                           (!current || current->type == m_folder->type);
-    if (sameKind && (m_mode == Mode::everyFile || m_mode == Mode::successful)) {
+    const bool independent = m_mode == Mode::everyFile || m_mode == Mode::successful ||
+                             (m_mode == Mode::fixedQuery && !m_query.bindsFolder());
+    if (sameKind && independent) {
         // These listings do not depend on any folder; only the banner may need the new name.
         if (current != m_folder) {
             m_folder = current;

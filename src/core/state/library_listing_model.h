@@ -63,6 +63,10 @@ public:
 
     // Shows another folder (it may not exist: then nothing is listed). Keeps the search text.
     void setFolderId(qint64 folderId);
+    // Lists exactly the files of `query` (no sub-folders), with folderId as the folder whose
+    // record folder() reads: a player's list. setFolderId() goes back to a page's listing.
+    void setFileQuery(const FileListingQuery &query, qint64 folderId);
+    const FileListingQuery &fileQuery() const { return m_query; }
     qint64 folderId() const { return m_folderId; }
     // The current folder as read at the last reload or folder change; none when missing.
     const std::optional<YdlFolder> &folder() const { return m_folder; }
@@ -113,10 +117,11 @@ Q_SIGNALS:
 private:
     // What the current folder's type lists.
     enum class Mode {
-        everyFile,     // download: every record, newest first
-        successful,    // all / video / audio: finished records (of some formats), newest first
-        folderFiles,   // user folders (and a missing folder): its files, then its sub-folders
-        subFoldersOnly // playlists / collections: sub-folders only, newest first
+        everyFile,      // download: every record, newest first
+        successful,     // all / video / audio: finished records (of some formats), newest first
+        folderFiles,    // user folders (and a missing folder): its files, then its sub-folders
+        subFoldersOnly, // playlists / collections: sub-folders only, newest first
+        fixedQuery      // a player's list: the files of the query given, nothing else
     };
 
     struct FolderRow {
@@ -165,6 +170,7 @@ private:
     std::optional<YdlFolder> m_folder;
     Mode m_mode = Mode::folderFiles;
     FileListingQuery m_query;
+    std::optional<FileListingQuery> m_fixedQuery;
     QString m_searchText; // lower-cased
 
     int m_fileCount = 0;

@@ -325,7 +325,8 @@ void FileActions::resume(const YdlFile &record) {
 void FileActions::showFolderMenu(qint64 folderId, const QPoint &globalPos) {
     std::optional<YdlFolder> folder;
     try {
-        folder = m_store->getFolderById(folderId);
+        // The menu needs the folder's own fields; its items are read when it deletes them.
+        folder = m_store->getFolderById(folderId, LibraryStore::FolderFiles::skip);
     } catch (const LibraryStoreError &e) {
         qCWarning(lcUi).noquote() << "reading folder" << folderId << "failed:" << e.what();
     }

@@ -62,7 +62,11 @@ ListTrack::ListTrack(MusicPlayerProvider *music, bool dark, ThumbnailCache *thum
     headerRow->addWidget(m_collapse);
     column->addLayout(headerRow);
 
-    m_model = new TrackListModel(this);
+    m_model = new TrackListModel(
+        [music](int from, int count) {
+            return music ? music->trackListings(from, count) : QList<YdlFileListing>();
+        },
+        this);
     m_list = new LibraryListView(m_panel);
     if (thumbnails)
         m_list->setThumbnailCache(thumbnails);

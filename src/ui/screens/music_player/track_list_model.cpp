@@ -5,28 +5,60 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 using Roles = LibraryListingModel;
 
-TrackListModel::TrackListModel(QObject *parent)
-    : QAbstractListModel(parent) {}
+TrackListModel::TrackListModel(RowReader reader, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_reader(std::move(reader)) {}
 
-void TrackListModel::setTracks(const QList<YdlFileListing> &tracks) {
-    if (tracks == m_tracks)
+void TrackListModel::setTracks(const QList<qint64> &ids) {
+    if (ids == m_ids)
         return;
     beginResetModel();
-    m_tracks = tracks;
+    m_ids = ids;
+    m_windows.clear();
     m_exists.clear();
     endResetModel();
 }
 
 int TrackListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_tracks.size());
+    return parent.isValid() ? 0 : int(m_ids.size());
+}
+
+const YdlFileListing *TrackListModel::rowAt(int row) const {
+    if (row < 0 || row >= m_ids.size() || !m_reader)
+        return nullptr;
+    const int start = row - row % kWindowRows;
+    auto it = m_windows.find(start);
+    if (it == m_windows.end()) {
+        const int count = std::min<int>(kWindowRows, int(m_ids.size()) - start);
+        QList<YdlFileListing> rows = m_reader(start, count);
+        if (rows.size() != count)
+            return nullptr;
+        while (int(m_windows.size()) >= kMaxWindows) {
+            auto oldest = m_windows.begin();
+            for (auto w = m_windows.begin(); w != m_windows.end(); ++w)
+                if (w->second.lastUse < oldest->second.lastUse)
+                    oldest = w;
+            for (const YdlFileListing &file : std::as_const(oldest->second.rows))
+                m_exists.remove(file.id);
+            m_windows.erase(oldest);
+        }
+        it = m_windows.emplace(start, Window{std::move(rows), 0}).first;
+    }
+    it->second.lastUse = ++m_useClock;
+    return &it->second.rows[row - start];
 }
 
 QVariant TrackListModel::data(const QModelIndex &index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const YdlFileListing &file = m_tracks[index.row()];
+    const YdlFileListing *shown = rowAt(index.row());
+    if (!shown)
+        return {};
+    const YdlFileListing &file = *shown;
     const auto exists = [&] {
         auto it = m_exists.constFind(file.id);
         if (it == m_exists.cend())

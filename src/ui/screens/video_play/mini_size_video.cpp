@@ -2,12 +2,12 @@
 
 #include "core/l10n/localization_service.h"
 #include "core/library/library_store.h"
+#include "core/state/library_listing_model.h"
 #include "player/mpv_player.h"
 #include "player/video_player_provider.h"
 #include "ui/widgets/colored_icon.h"
 #include "ui/widgets/eliding_label.h"
 #include "ui/widgets/file_item/library_list_view.h"
-#include "ui/widgets/video/player_list_model.h"
 #include "ui/widgets/video/video_surface.h"
 #include "ui/widgets/video/video_texts.h"
 
@@ -131,7 +131,9 @@ MiniSizeVideo::MiniSizeVideo(std::shared_ptr<VideoPlayerProvider> provider,
     m_list->setObjectName(QStringLiteral("miniPlayerList"));
     m_list->fileDelegate()->setInPlayerList(true);
     m_list->fileDelegate()->setScale(0.8);
-    m_model = new PlayerListModel(m_provider.get(), m_store, this);
+    // The provider's one play list, which the player page shows too.
+    m_model = m_provider->listModel();
+    m_model->setAccessibleTextProvider(&FileItemDelegate::accessibleText);
     m_list->setModel(m_model);
     connect(m_list->fileDelegate(), &FileItemDelegate::actionTriggered, this,
             [this](FileItemDelegate::Action action, const QModelIndex &index, const QPoint &) {
@@ -173,16 +175,22 @@ VideoSurface *MiniSizeVideo::surface() {
 
 void MiniSizeVideo::reclaimSurface() {
     surface()->attachTo(m_videoHost);
+    // One unit for the keyboard, wherever the surface was made or has been: the video and its
+    // bar, the two buttons over it, then the list.
+    QList<QWidget *> order = m_surface->tabStops();
+    order << m_enlarge << m_close << m_listButton << m_list;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     m_close->raise();
     m_enlarge->raise();
 }
 
 void MiniSizeVideo::onRowAction(int row) {
     // A finished video of the list plays here, reopened at that file.
-    const qint64 fileId = m_model->fileIdAt(row);
+    const auto file = m_model->fileAt(row);
     const auto &folder = m_provider->folder();
-    if (fileId != 0 && folder)
-        m_provider->playingVideo(fileId, folder->id);
+    if (file && folder)
+        m_provider->playingVideo(file->id, folder->id);
 }
 
 void MiniSizeVideo::onProviderChanged() {
@@ -197,13 +205,7 @@ void MiniSizeVideo::onProviderChanged() {
         hide();
     }
     const auto &current = m_provider->currentFile();
-    QString title;
-    if (current) {
-        for (const auto &entry : m_provider->playList())
-            if (entry.track == current->id)
-                title = entry.title;
-    }
-    m_title->setFullText(title);
+    m_title->setFullText(current ? current->metaTitle : QString());
     m_list->fileDelegate()->setPlayingFileId(current ? current->id : 0);
     m_list->fileDelegate()->setPlayerPlaying(m_provider->isPlaying());
     m_list->viewport()->update();

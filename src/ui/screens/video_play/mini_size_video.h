@@ -14,7 +14,7 @@
 class ElidingLabel;
 class LibraryListView;
 class LibraryStore;
-class PlayerListModel;
+class LibraryListingModel;
 class QLabel;
 class QPropertyAnimation;
 class QToolButton;
@@ -82,14 +82,16 @@ private:
     QPointer<Router> m_router;
     QWidget *m_panel;
     QWidget *m_videoHost;
-    VideoSurface *m_surface = nullptr;
+    // The surface moves into other windows (the page, full screen), which may be deleted while
+    // it is there: held by a guarded pointer, and made again should it ever be gone.
+    QPointer<VideoSurface> m_surface;
     QToolButton *m_close;
     QToolButton *m_enlarge;
     ElidingLabel *m_title;
     QLabel *m_playingList;
     QToolButton *m_listButton;
     LibraryListView *m_list;
-    PlayerListModel *m_model;
+    LibraryListingModel *m_model;
     QPropertyAnimation *m_animation;
     int m_panelHeight = kCollapsedHeight;
     bool m_hovered = false;

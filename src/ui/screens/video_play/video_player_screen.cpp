@@ -1,6 +1,7 @@
 #include "ui/screens/video_play/video_player_screen.h"
 
 #include "core/library/library_store.h"
+#include "core/state/library_listing_model.h"
 #include "player/mpv_player.h"
 #include "player/video_player_provider.h"
 #include "ui/router.h"
@@ -10,7 +11,6 @@
 #include "ui/widgets/eliding_label.h"
 #include "ui/widgets/file_item/library_list_view.h"
 #include "ui/widgets/tab_group.h"
-#include "ui/widgets/video/player_list_model.h"
 #include "ui/widgets/video/video_surface.h"
 #include "ui/widgets/video/video_texts.h"
 
@@ -29,6 +29,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <stdexcept>
 
 using reelvault::player::VideoPlayerProvider;
 
@@ -143,7 +144,8 @@ VideoPlayerScreen::VideoPlayerScreen(std::shared_ptr<VideoPlayerProvider> provid
     m_list->fileDelegate()->setInPlayerList(true);
     m_list->fileDelegate()->setScale(1);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_model = new PlayerListModel(m_provider.get(), m_store, this);
+    // The provider's one play list: what the rows show is what a tap plays.
+    m_model = m_provider->listModel();
     m_list->setModel(m_model);
     contentColumn->addWidget(m_list);
     contentColumn->addStretch(1);
@@ -177,12 +179,8 @@ VideoPlayerScreen::VideoPlayerScreen(std::shared_ptr<VideoPlayerProvider> provid
     hooks.onRemove = [self](qint64 id) {
         if (!self)
             return;
-        const auto &files = self->m_provider->listFile();
-        for (int i = 0; i < files.size(); ++i)
-            if (files[i].id == id) {
-                self->handleRemove(i);
-                return;
-            }
+        if (const int row = self->m_model->rowOfFile(id); row >= 0)
+            self->handleRemove(row);
     };
     // Its rows are finished videos: no job to pause or stop, and a tap plays here.
     m_actions = new FileActions(m_store, {}, this, hooks);
@@ -193,10 +191,12 @@ VideoPlayerScreen::VideoPlayerScreen(std::shared_ptr<VideoPlayerProvider> provid
                     return;
                 }
                 const auto &folder = m_provider->folder();
-                m_actions->trigger(action, m_model->fileIdAt(index.row()), folder ? folder->id : 0,
-                                   at);
+                m_actions->trigger(action, index.data(LibraryListingModel::IdRole).toLongLong(),
+                                   folder ? folder->id : 0, at);
             });
     connect(m_model, &QAbstractItemModel::modelReset, this, &VideoPlayerScreen::fitList);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &VideoPlayerScreen::fitList);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &VideoPlayerScreen::fitList);
 
     connect(m_back, &QToolButton::clicked, this, [this] {
         m_provider->setIsMiniSizePlayingVideo(true);
@@ -247,7 +247,9 @@ VideoPlayerScreen::~VideoPlayerScreen() {
 
 void VideoPlayerScreen::onTapItem(int index) {
     qCDebug(lcPlayer) << "onTapItem " << index;
-    m_provider->jumpIndex(index);
+    // The row's own record plays, whatever the library did since the list was opened.
+    if (const auto file = m_model->fileAt(index))
+        m_provider->playFile(file->id);
 }
 
 void VideoPlayerScreen::handleRemove(int index) {
@@ -259,7 +261,10 @@ void VideoPlayerScreen::handleRemove(int index) {
 }
 
 void VideoPlayerScreen::onRemoveFile(int index) {
-    m_provider->removeFileAt(index);
+    const auto file = m_model->fileAt(index);
+    if (!file)
+        throw std::runtime_error("no such row in the play list");
+    m_provider->removeFile(file->id);
     onProviderChanged();
 }
 
@@ -281,11 +286,12 @@ void VideoPlayerScreen::onProviderChanged() {
 }
 
 void VideoPlayerScreen::fitList() {
-    // The page scrolls as a whole; the list is as tall as its rows.
-    int height = 0;
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        height += m_list->sizeHintForRow(row);
-    m_list->setFixedHeight(height + 2 * m_list->frameWidth());
+    // The page scrolls as a whole; the list is as tall as its rows (all of one height, so no
+    // row is read for it).
+    const int rows = m_model->rowCount();
+    const int rowHeight = rows > 0 ? m_list->sizeHintForRow(0) : 0;
+    const qint64 height = qint64(rows) * rowHeight + 2 * m_list->frameWidth();
+    m_list->setFixedHeight(int(qMin<qint64>(height, QWIDGETSIZE_MAX)));
 }
 
 void VideoPlayerScreen::resizeEvent(QResizeEvent *event) {

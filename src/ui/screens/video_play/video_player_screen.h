@@ -15,7 +15,7 @@ class FileActions;
 class LibraryListView;
 class LibraryStore;
 class MiniSizeVideo;
-class PlayerListModel;
+class LibraryListingModel;
 class QScrollArea;
 class QTimer;
 class QToolButton;
@@ -45,7 +45,7 @@ public:
     qint64 fileId() const { return m_fileId; }
     qint64 folderId() const { return m_folderId; }
 
-    // Row taps and deletes of the list.
+    // Row taps and deletes of the list (rows as the list shows them).
     void onTapItem(int index);
     void handleRemove(int index);
     void onRemoveFile(int index);
@@ -92,7 +92,7 @@ private:
     int m_stretch = 0;
     ElidingLabel *m_caption;
     LibraryListView *m_list;
-    PlayerListModel *m_model;
+    LibraryListingModel *m_model;
     FileActions *m_actions = nullptr;
     static inline int s_livePages = 0;
 };

@@ -82,14 +82,21 @@ ContentDialog *FolderMenuDialog::handleDeleteFolder() {
 bool FolderMenuDialog::deleteAllFilesInFolder(QString *error) {
     QStringList problems;
     try {
+        // The folder's rows as the lists show them (never the records' info JSON), their
+        // records removed in one go, so the library's lists follow once, not once per item.
         const QList<YdlFileListing> files = m_store->listFilesInFolder(m_folder.id);
+        QList<qint64> ids;
+        ids.reserve(files.size());
         for (const YdlFileListing &file : files) {
             // A download still running would go on writing into the job directory.
             if (const auto job = m_jobs ? m_jobs->job(file.id) : nullptr)
                 job->close();
-            m_store->deleteFile(file.id);
-            // A path another record still points at stays on disk; a record of this folder that
-            // shares it removes it when its own turn comes.
+            ids.append(file.id);
+        }
+        m_store->deleteFiles(ids);
+        for (const YdlFileListing &file : files) {
+            // A path a record outside the folder still points at stays on disk; records of
+            // the folder sharing one remove it once.
             const auto pathInUse = [this, id = file.id](const QString &path) {
                 return m_store->isPathUsedByOtherFile(path, id);
             };

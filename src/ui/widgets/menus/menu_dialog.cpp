@@ -104,7 +104,9 @@ void MenuDialog::showMenu() {
 }
 
 QList<YdlFolder> MenuDialog::getFolderChildren(qint64 folderId) const {
-    return m_store->getFoldersByParent(folderId);
+    // Labels and ids only: a folder's list of files (a playlist may hold thousands) is not read.
+    return m_store->getFoldersByParent(folderId, Qt::AscendingOrder,
+                                       LibraryStore::FolderFiles::skip);
 }
 
 QString MenuDialog::folderLabel(const QString &name) const {

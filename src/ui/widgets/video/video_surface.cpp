@@ -8,6 +8,7 @@
 #include "ui/widgets/video/video_texts.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -97,6 +98,31 @@ QToolButton *controlButton(QWidget *parent) {
                        " background: rgba(255,255,255,40); border-radius: 4px; }"));
     return button;
 }
+
+// The full-screen window. It only borrows the surface: however it closes (Esc, the button, or
+// the window manager's close and Alt+F4), the surface goes back to its host before the window
+// goes, so the window never takes the surface down with it.
+class FullScreenWindow final : public QWidget {
+public:
+    explicit FullScreenWindow(VideoSurface *surface)
+        : QWidget(nullptr, Qt::Window)
+        , m_surface(surface) {}
+    ~FullScreenWindow() override {
+        // Deleted while still holding it (nothing should do that): hand it back first.
+        if (m_surface && m_surface->parentWidget() == this)
+            m_surface->setFullScreen(false);
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override {
+        event->accept();
+        if (m_surface)
+            m_surface->setFullScreen(false);
+    }
+
+private:
+    QPointer<VideoSurface> m_surface;
+};
 
 } // namespace
 
@@ -414,9 +440,8 @@ void VideoSurface::setFullScreen(bool fullScreen) {
     if (fullScreen) {
         QScreen *screen = this->screen();
         m_hostBeforeFullScreen = m_host;
-        auto *window = new QWidget(nullptr, Qt::Window);
+        auto *window = new FullScreenWindow(this);
         window->setObjectName(QStringLiteral("videoFullScreenWindow"));
-        window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowTitle(video_texts::videoPlayer());
         window->setStyleSheet(QStringLiteral("background: black;"));
         auto *layout = new QVBoxLayout(window);
@@ -432,11 +457,6 @@ void VideoSurface::setFullScreen(bool fullScreen) {
         window->showFullScreen();
         window->raise();
         window->activateWindow();
-        // Closing the window any other way (the window manager) also leaves full screen.
-        connect(window, &QObject::destroyed, this, [this] {
-            if (!m_fullScreenWindow && parentWidget() == nullptr && m_hostBeforeFullScreen)
-                attachTo(m_hostBeforeFullScreen);
-        });
         setFocus();
     } else {
         QPointer<QWidget> window = m_fullScreenWindow;
