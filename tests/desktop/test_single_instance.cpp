@@ -1,19 +1,35 @@
 // One Reelvault per user and session: a second start with a link hands it to the running one
 // (which logs it and takes it into the download form) and exits with status 0; a start after
 // the first was killed with SIGKILL (its lock file and socket left behind) becomes the running
-// instance. Real processes of the built program on Xvfb; plus the link rules of a start.
+// instance. Real processes of the built program on Xvfb; plus the link rules of a start, and a
+// link handed over while the settings page's folder picker is open.
 #include "support/environment.h"
+#include "ui/ui_test_app.h"
 
+#include "core/files/file_service.h"
 #include "core/instance/single_instance.h"
+#include "ui/app_window.h"
+#include "ui/reelvault_app.h"
+#include "ui/router.h"
+#include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/screens/home_page/desktop_integration.h"
+#include "ui/screens/home_page/my_home_page.h"
+#include "ui/screens/setting_page/settings_page.h"
 #include "ui/tray_app/desktop_notification.h"
+#include "ui/widgets/content_area.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QtConcurrent>
 
 #include <memory>
 
@@ -119,6 +135,71 @@ private Q_SLOTS:
         QCOMPARE(shown.count(), 0);
         QCOMPARE(notification.serverId(), 0u);
         notification.close();
+    }
+
+    // The folder picker is open on the settings page when a second start hands over a link.
+    // The link is taken at once, but the page (and the picker with it) stays until the picker
+    // closes; then the chosen folder is the download folder and the Download folder's page
+    // shows the link in its form. The picker is driven from a timer, so the test reads the
+    // same whether or not opening it returns at once.
+    void aLinkWhileTheFolderPickerIsOpen() {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        UiTestApp t;
+        t.withLibrary();
+        FileService::resetInstance();
+        QTemporaryDir runtime;
+        SingleInstance primary(runtime.path(), QStringLiteral("reelvault-picker"));
+        QVERIFY(primary.tryBecomePrimary());
+        auto *window = new AppWindow;
+        std::unique_ptr<AppWindow> owner(window);
+        auto *app = new ReelvaultApp(window, {}, window);
+        app->setSingleInstance(&primary);
+        app->run();
+        window->resize(1000, 600);
+        window->show();
+        app->router()->go(kSettingsLocation);
+        auto *settings = qobject_cast<SettingsPage *>(app->homePage()->contentArea()->page());
+        QVERIFY(settings);
+
+        QTemporaryDir chosenParent;
+        const QString chosen = chosenParent.filePath(QStringLiteral("picked"));
+        QVERIFY(QDir().mkpath(chosen));
+        const QString link = QStringLiteral("https://www.youtube.com/watch?v=duringpicker");
+        bool pickerSurvived = false;
+        bool done = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<QFileDialog> picker =
+                qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (picker) {
+                QFuture<bool> handed = QtConcurrent::run([&runtime, link] {
+                    SingleInstance second(runtime.path(), QStringLiteral("reelvault-picker"));
+                    return second.handOver(link, 10000);
+                });
+                const bool answered =
+                    QTest::qWaitFor([&handed] { return handed.isFinished(); }, 15000);
+                QTest::qWait(200);
+                pickerSurvived = picker && answered && handed.result();
+                if (picker) {
+                    picker->setDirectory(chosen);
+                    QMetaObject::invokeMethod(picker, "accept");
+                }
+            }
+            done = true;
+        });
+        settings->view()->browseButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+        QVERIFY2(pickerSurvived, "the picker was closed by the link");
+
+        QTRY_COMPARE(t.storage->downloadPath(), chosen);
+        QCOMPARE(FileService::instance().baseDir(), chosen);
+        const QString downloads = sidebarLocation(t.home->downloadFolder().id);
+        QCOMPARE(app->router()->location(), downloads);
+        ExplorerPage *page = nullptr;
+        QTRY_VERIFY((page = qobject_cast<ExplorerPage *>(app->homePage()->contentArea()->page())));
+        auto *field = page->findChild<QLineEdit *>(QStringLiteral("linkEdit"));
+        QVERIFY(field);
+        QCOMPARE(field->text(), link);
+        FileService::resetInstance();
     }
 
     void aSecondStartHandsOverItsLinkAndEnds() {

@@ -1,5 +1,6 @@
 // The home page: pane items and navigation, the Download files button, re-rendering on a new
-// language, and the splash screen taking over only while no download job runs.
+// language, the splash screen taking over only while no download job runs, and page changes
+// waiting while the shown page has a dialog open.
 #include "ui/ui_test_app.h"
 
 #include "ui/app_window.h"
@@ -9,12 +10,14 @@
 #include "ui/screens/splash/ydl_splash_screen.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/content_area.h"
+#include "ui/widgets/dialogs/page_dialog.h"
 #include "ui/widgets/download_button.h"
 #include "ui/widgets/theme_switch.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -254,6 +257,49 @@ private Q_SLOTS:
         r.app->theme()->setLocale(StoredLocale::parse(QStringLiteral("en")));
         QCOMPARE(r.paneTitles(), english);
         QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // Whatever changes the location (go, push, pop, a new theme), the page under a window-modal
+    // dialog of its own stays until the dialog closes; then the location in force at that
+    // moment is shown. A dialog that does not belong to the page holds nothing.
+    void pageChangesWaitForThePagesDialog() {
+        UiTestApp t;
+        RunningApp r(t);
+        Router *router = r.app->router();
+        router->go(kSettingsLocation);
+        QPointer<QWidget> settings = r.home()->contentArea()->page();
+        QCOMPARE(settings->objectName(), QStringLiteral("settingsPage"));
+
+        int answered = 0;
+        auto *box = new QMessageBox(QMessageBox::Question, QStringLiteral("Reelvault"),
+                                    QStringLiteral("Sure?"), QMessageBox::Ok, settings);
+        openPageDialog(box, settings, [&answered](QDialog *, int) { ++answered; });
+        QTRY_VERIFY(box->isVisible());
+        QSignalSpy changed(r.home(), &MyHomePage::pageChanged);
+        router->go(kAboutLocation);
+        router->push(sidebarLocation(1));
+        r.home()->reloadPage();
+        QCOMPARE(router->location(), sidebarLocation(1));
+        QVERIFY(r.home()->isPageChangeHeld());
+        QCOMPARE(r.home()->contentArea()->page(), settings.data());
+        QCOMPARE(changed.count(), 0);
+
+        box->button(QMessageBox::Ok)->click();
+        QCOMPARE(answered, 1);
+        QTRY_COMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toString(), sidebarLocation(1));
+        QVERIFY(!r.home()->isPageChangeHeld());
+        QTRY_VERIFY(!settings);
+
+        // Back with pop: a dialog of the window, not of the page, does not hold it.
+        auto *windowBox = new QMessageBox(QMessageBox::Information, QStringLiteral("Reelvault"),
+                                          QStringLiteral("Note"), QMessageBox::Ok, r.window);
+        openPageDialog(windowBox, r.window);
+        QTRY_VERIFY(windowBox->isVisible());
+        router->pop();
+        QVERIFY(!r.home()->isPageChangeHeld());
+        QTRY_COMPARE(changed.count(), 2);
+        windowBox->close();
     }
 
     void splashWaitsForRunningJobsToDrain() {

@@ -208,9 +208,9 @@ private Q_SLOTS:
         SettingsView *view = r.view();
         const QString before = FileService::instance().baseDir();
         int asked = 0;
-        view->setFolderPicker([&asked](QWidget *, const QString &) {
+        view->setFolderPicker([&asked](QWidget *, const QString &, FolderChosen chosen) {
             ++asked;
-            return QString();
+            chosen(QString());
         });
         view->browseButton()->click();
         QCOMPARE(asked, 1);
@@ -221,9 +221,9 @@ private Q_SLOTS:
         QTemporaryDir other;
         const QString chosen = other.filePath(QStringLiteral("new downloads"));
         QString offered;
-        view->setFolderPicker([&](QWidget *, const QString &current) {
+        view->setFolderPicker([&](QWidget *, const QString &current, FolderChosen done) {
             offered = current;
-            return chosen;
+            done(chosen);
         });
         view->browseButton()->click();
         QCOMPARE(offered, before);

@@ -8,7 +8,11 @@
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QThread>
+#include <QTimer>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcInstance, "reelvault.instance")
 
@@ -17,6 +21,9 @@ namespace {
 const QByteArray kAcknowledgement = QByteArrayLiteral("ok\n");
 // How long a second start keeps trying to connect while the first is still starting up.
 constexpr int kConnectRetryMs = 100;
+// A message's length field, and its value for a null byte array.
+constexpr int kLengthBytes = 4;
+constexpr quint32 kNoBytes = 0xFFFFFFFFu;
 
 QString userName() {
     QString name = qEnvironmentVariable("USER");
@@ -130,35 +137,72 @@ bool SingleInstance::handOver(const QString &link, int timeoutMs) {
 
 void SingleInstance::onNewConnection() {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        // Nothing more than one message is ever read into memory.
+        socket->setReadBufferSize(kLengthBytes + kMaxMessageBytes + 1);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
+        // A later start sends its message at once; one that stays silent, or stops halfway,
+        // must not keep its connection (and this process's resources) for ever.
+        auto *deadline = new QTimer(socket);
+        deadline->setSingleShot(true);
+        deadline->setObjectName(QStringLiteral("messageDeadline"));
+        connect(deadline, &QTimer::timeout, this,
+                [this, socket] { dropConnection(socket, "no complete message in time"); });
+        deadline->start(m_clientTimeoutMs);
         if (socket->bytesAvailable() > 0)
             readMessage(socket);
     }
 }
 
+void SingleInstance::dropConnection(QLocalSocket *socket, const char *reason) {
+    qCWarning(lcInstance) << "a connection from a later start was closed:" << reason;
+    socket->setProperty("handled", true);
+    socket->abort();
+    socket->deleteLater();
+}
+
 void SingleInstance::readMessage(QLocalSocket *socket) {
-    // One message: the link's UTF-8 bytes with their length in front (QDataStream).
+    // One message: the link's UTF-8 bytes with their length in front (QDataStream's QByteArray:
+    // a 32-bit big-endian length, 0xFFFFFFFF for none).
     if (socket->property("handled").toBool())
         return;
     const QByteArray buffered = socket->peek(socket->bytesAvailable());
-    if (buffered.size() < 4)
+    if (buffered.size() < kLengthBytes)
         return;
     QDataStream lengthStream(buffered);
     quint32 length = 0;
     lengthStream >> length;
-    if (length != 0xFFFFFFFFu && length > quint32(kMaxMessageBytes)) {
-        qCWarning(lcInstance) << "a message of" << length << "bytes from a later start: dropped";
-        socket->abort();
+    if (length == kNoBytes)
+        length = 0;
+    if (length > quint32(kMaxMessageBytes)) {
+        dropConnection(socket, "the message is too long");
         return;
     }
-    if (length != 0xFFFFFFFFu && buffered.size() < qsizetype(4 + length))
+    if (buffered.size() < qsizetype(kLengthBytes + length))
         return;
-    QDataStream in(socket);
-    QByteArray bytes;
-    in >> bytes;
+    if (buffered.size() > qsizetype(kLengthBytes + length)) {
+        // A start sends one message and waits for the answer: anything more is not ours.
+        dropConnection(socket, "more than one message");
+        return;
+    }
+    const QByteArray bytes = buffered.mid(kLengthBytes);
+    socket->read(buffered.size());
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString link = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        dropConnection(socket, "the message is not UTF-8");
+        return;
+    }
+    const bool control = std::any_of(link.cbegin(), link.cend(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (control) {
+        dropConnection(socket, "the message holds control characters");
+        return;
+    }
     socket->setProperty("handled", true);
-    deliver(QString::fromUtf8(bytes));
+    if (auto *deadline = socket->findChild<QTimer *>(QStringLiteral("messageDeadline")))
+        deadline->stop();
+    deliver(link);
     socket->write(kAcknowledgement);
     socket->flush();
     socket->disconnectFromServer();

@@ -3,7 +3,9 @@
 // a local socket; a later start hands its command-line link (or nothing) to it over that socket,
 // waits for the acknowledgement and exits. A lock or socket left behind by a killed instance
 // never blocks the next start. main() creates it before start-up; the home page's desktop
-// integration receives the links.
+// integration receives the links. The running instance trusts nothing it receives: a
+// connection must bring one well-formed message (a length, then at most kMaxMessageBytes of
+// UTF-8 without control characters) within kClientTimeoutMs, or it is closed unanswered.
 
 #include <QLockFile>
 #include <QObject>
@@ -22,6 +24,9 @@ public:
     // A link longer than this is not a link; the connection is dropped.
     static constexpr int kMaxMessageBytes = 64 * 1024;
     static constexpr int kDefaultTimeoutMs = 5000;
+    // How long a later start may take to send its whole message once connected; a connection
+    // still incomplete by then is closed.
+    static constexpr int kClientTimeoutMs = 3000;
 
     // `directory` holds the lock file and the socket; empty means the per-user runtime
     // directory. `key` names the application.
@@ -46,6 +51,9 @@ public:
     // A link of this very start (its own command line), handled like a handed-over one.
     void deliver(const QString &link);
 
+    // For tests: a shorter wait for a silent or slow later start.
+    void setClientTimeout(int milliseconds) { m_clientTimeoutMs = milliseconds; }
+
     QString lockFilePath() const;
     QString serverName() const;
 
@@ -56,6 +64,7 @@ public:
 private:
     void onNewConnection();
     void readMessage(QLocalSocket *socket);
+    void dropConnection(QLocalSocket *socket, const char *reason);
 
     QString m_directory;
     QString m_key;
@@ -63,4 +72,5 @@ private:
     QLocalServer *m_server = nullptr;
     LinkHandler m_handler;
     QStringList m_pending;
+    int m_clientTimeoutMs = kClientTimeoutMs;
 };

@@ -9,6 +9,7 @@
 #include "ui/screens/splash/ydl_splash_screen.h"
 #include "ui/theme/app_theme.h"
 #include "ui/widgets/content_area.h"
+#include "ui/widgets/dialogs/page_dialog.h"
 #include "ui/widgets/download_button.h"
 #include "ui/widgets/tab_group.h"
 #include "ui/widgets/theme_switch.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHash>
@@ -244,7 +246,43 @@ void MyHomePage::reloadPage() {
         showPage(m_router->location(), false);
 }
 
+bool MyHomePage::holdForDialogs(bool animate) {
+    const QList<QDialog *> dialogs = openDialogsOf(m_content->page());
+    if (dialogs.isEmpty())
+        return false;
+    // Replacing the page now would delete the dialog under the user (and under whatever waits
+    // for its answer). Of several changes meanwhile, the router's location at the end counts.
+    m_held = m_held.value_or(true) && animate;
+    for (QDialog *dialog : dialogs) {
+        if (dialog->property("holdsPageChange").toBool())
+            continue;
+        dialog->setProperty("holdsPageChange", true);
+        dialog->installEventFilter(this);
+        connect(dialog, &QObject::destroyed, this, &MyHomePage::showHeldPage, Qt::QueuedConnection);
+    }
+    qCDebug(lcUi) << "page change held until the page's dialog closes";
+    return true;
+}
+
+void MyHomePage::showHeldPage() {
+    if (!m_held || !openDialogsOf(m_content->page()).isEmpty())
+        return;
+    const bool animate = *m_held;
+    m_held.reset();
+    showPage(m_router ? m_router->location() : QString(), animate);
+}
+
+bool MyHomePage::eventFilter(QObject *watched, QEvent *event) {
+    // A dialog closes by hiding (deleting itself, when it does, later): the held change goes on
+    // once the event has been handled.
+    if (event->type() == QEvent::Hide && qobject_cast<QDialog *>(watched))
+        QMetaObject::invokeMethod(this, &MyHomePage::showHeldPage, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
 void MyHomePage::showPage(const QString &location, bool animate) {
+    if (holdForDialogs(animate))
+        return;
     const std::optional<RouteMatch> route = matchRoute(location);
     QWidget *page = nullptr;
     if (route && m_pages)

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AppTheme;
 class ContentArea;
@@ -64,6 +65,11 @@ public:
     // Builds the routed page again (a new theme or language), without the cross-fade.
     void reloadPage();
 
+    // Whether a page change waits for a window-modal dialog of the shown page to close. The
+    // page is never replaced under its own dialog: the router's location changes at once, and
+    // the page of the location then in force follows once the page's last dialog has closed.
+    bool isPageChangeHeld() const { return m_held.has_value(); }
+
     // The update check of the home page (the periodic timer and the first frame run it).
     QCoro::Task<> _checkAppVersion();
     void showDialogNeedDownNewApp();
@@ -90,8 +96,12 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Holds the change while the shown page has a window-modal dialog open; true when held.
+    bool holdForDialogs(bool animate);
+    void showHeldPage();
     void onLocationChanged(const QString &location);
     void showPage(const QString &location, bool animate);
     void onPaneItemTapped(int index, const QString &key);
@@ -116,4 +126,6 @@ private:
     QTimer *m_drainTimer;
     bool m_firstFrameDone = false;
     QPointer<QWidget> m_updateDialog;
+    // A page change waiting for the shown page's dialogs (whether to animate it).
+    std::optional<bool> m_held;
 };

@@ -8,6 +8,7 @@
 #include "ui/tray_app/tray_manager_service.h"
 #include "ui/widgets/banner_image.h"
 #include "ui/widgets/colored_icon.h"
+#include "ui/widgets/dialogs/page_dialog.h"
 #include "ui/widgets/download_form/custom_drop_down_button.h"
 #include "ui/widgets/eliding_label.h"
 
@@ -34,9 +35,15 @@ constexpr int kWideGap = 120;
 constexpr QRgb kDarkPane = 0xFF1D1F24;
 constexpr QRgb kTitleRule = 0x19000000;
 
-QString defaultPickFolder(QWidget *parent, const QString &current) {
-    return QFileDialog::getExistingDirectory(parent, SettingsView::tr("Choose the download folder"),
-                                             current, QFileDialog::ShowDirsOnly);
+void defaultPickFolder(QWidget *parent, const QString &current, FolderChosen chosen) {
+    auto *dialog = new QFileDialog(parent, SettingsView::tr("Choose the download folder"), current);
+    dialog->setObjectName(QStringLiteral("downloadFolderPicker"));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    openPageDialog(dialog, parent, [chosen = std::move(chosen)](QDialog *picker, int result) {
+        const QStringList folders = static_cast<QFileDialog *>(picker)->selectedFiles();
+        chosen(result == QDialog::Accepted && !folders.isEmpty() ? folders.first() : QString());
+    });
 }
 } // namespace
 
@@ -362,7 +369,15 @@ void SettingsView::onChangedLanguage(const AppLocale &language) {
 
 void SettingsView::onBrowse() {
     const QString current = m_services.files ? m_services.files->baseDir() : QString();
-    const QString chosen = m_services.pickFolder(this, current);
+    // The answer comes later, to this page: the picker runs no event loop of its own.
+    QPointer<SettingsView> self(this);
+    m_services.pickFolder(this, current, [self](const QString &folder) {
+        if (self)
+            self->onFolderChosen(folder);
+    });
+}
+
+void SettingsView::onFolderChosen(const QString &chosen) {
     if (!chosen.isEmpty()) {
         const QString path = QDir::cleanPath(chosen);
         if (m_services.storage)

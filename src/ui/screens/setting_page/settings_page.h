@@ -23,8 +23,12 @@ class FileService;
 class StorageService;
 class TrayManagerService;
 
-// Asks the user for a folder, starting at `current`; "" when the user cancelled.
-using FolderPicker = std::function<QString(QWidget *parent, const QString &current)>;
+// Asks the user for a folder, starting at `current`, without waiting for the answer: `chosen`
+// runs later with the folder, or "" when the user cancelled. It must not run once `parent` is
+// gone (ui/widgets/dialogs/page_dialog.h says how pages open dialogs).
+using FolderChosen = std::function<void(const QString &folder)>;
+using FolderPicker =
+    std::function<void(QWidget *parent, const QString &current, FolderChosen chosen)>;
 
 struct SettingsServices {
     AppTheme *theme = nullptr;
@@ -33,7 +37,7 @@ struct SettingsServices {
     FileService *files = nullptr;
     // Null when start-up could not create it: the switch is then stored but shows nothing.
     std::shared_ptr<TrayManagerService> tray;
-    // Empty: the system's folder picker.
+    // Empty: the system's folder picker, a window-modal dialog over the page.
     FolderPicker pickFolder;
 };
 
@@ -50,8 +54,10 @@ public:
     void onChangedUseExternalPlayer(bool value);
     void onChangedMinimizeToTray(bool value);
     void onChangedLanguage(const AppLocale &language);
-    // Opens the folder picker and, when a folder was chosen, makes it the download folder.
+    // Opens the folder picker; once a folder is chosen, onFolderChosen makes it the download
+    // folder.
     void onBrowse();
+    void onFolderChosen(const QString &folder);
     void setFolderPicker(FolderPicker picker) { m_services.pickFolder = std::move(picker); }
 
     bool isShowPopup() const { return m_isShowPopup; }
