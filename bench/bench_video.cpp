@@ -537,12 +537,19 @@ int main(int argc, char *argv[]) {
         return child.readAllStandardOutput();
     };
 
-    // 2. The first video after a start.
+    // 2. The first video after a start, on a library of that one clip as in (1), so that only
+    // the one-time cost differs.
     {
+        QTemporaryDir small;
+        QProcess smallFiller;
+        smallFiller.start(self,
+                          {QStringLiteral("--fill"), small.path(), QStringLiteral("0"), clip});
+        smallFiller.waitForFinished(60000);
+        const qint64 smallClipId = qint64(valueOf(smallFiller.readAllStandardOutput(), "clip-id"));
         QList<double> first;
         for (int i = 0; i < kSamples; ++i) {
             const QByteArray out =
-                run({QStringLiteral("--first"), dir.path(), QString::number(clipId)});
+                run({QStringLiteral("--first"), small.path(), QString::number(smallClipId)});
             if (valueOf(out, "libmpv-before") != 0)
                 std::printf("libmpv was open before the first video\n");
             first.append(valueOf(out, "first-video-ms"));

@@ -46,7 +46,8 @@ Loaded load() {
         tried.append(library->errorString());
     }
     if (!library->isLoaded()) {
-        result.error = QStringLiteral("libmpv could not be loaded: ") + tried.join(QStringLiteral("; "));
+        result.error =
+            QStringLiteral("libmpv could not be loaded: ") + tried.join(QStringLiteral("; "));
         delete library;
         return result;
     }

@@ -13,6 +13,8 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
+#include <cstdio>
+
 using reelvault::player::MpvPlayer;
 
 // QtGui's global share context; Qt declares it only in its private headers.
@@ -28,6 +30,26 @@ const reelvault::player::MpvLibrary &mpv() {
 void *getProcAddress(void *, const char *name) {
     QOpenGLContext *context = QOpenGLContext::currentContext();
     return context ? reinterpret_cast<void *>(context->getProcAddress(QByteArray(name))) : nullptr;
+}
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// Qt warns that the attribute belongs before the application exists. Set then, it would also
+// make Qt create the context at start, which is what waiting avoids; set now, it still does
+// what the views need (a view that changes windows keeps its context), so the warning goes.
+void setShareOpenGLContexts() {
+    g_previousHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (type == QtWarningMsg && message.startsWith(QLatin1String("Attribute ")) &&
+                message.contains(QLatin1String("must be set before QCoreApplication")))
+                return;
+            if (g_previousHandler)
+                g_previousHandler(type, context, message);
+            else
+                std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        });
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(g_previousHandler);
 }
 
 } // namespace
@@ -75,7 +97,7 @@ bool VideoRenderWidget::isOpenGLAvailable() {
         }
         shared->doneCurrent();
         qt_gl_set_global_share_context(shared);
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        setShareOpenGLContexts();
         return true;
     }();
     return available;
