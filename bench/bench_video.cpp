@@ -537,15 +537,16 @@ int main(int argc, char *argv[]) {
         return child.readAllStandardOutput();
     };
 
-    // 2. The first video after a start, on a library of that one clip as in (1), so that only
-    // the one-time cost differs.
+    // A library of just the clip, as in (1).
+    QTemporaryDir small;
+    QProcess smallFiller;
+    smallFiller.start(self, {QStringLiteral("--fill"), small.path(), QStringLiteral("0"), clip});
+    smallFiller.waitForFinished(60000);
+    const qint64 smallClipId = qint64(valueOf(smallFiller.readAllStandardOutput(), "clip-id"));
+
+    // 2. The first video after a start, on the one-clip library, so that only the one-time cost
+    // differs from (1).
     {
-        QTemporaryDir small;
-        QProcess smallFiller;
-        smallFiller.start(self,
-                          {QStringLiteral("--fill"), small.path(), QStringLiteral("0"), clip});
-        smallFiller.waitForFinished(60000);
-        const qint64 smallClipId = qint64(valueOf(smallFiller.readAllStandardOutput(), "clip-id"));
         QList<double> first;
         for (int i = 0; i < kSamples; ++i) {
             const QByteArray out =
@@ -562,9 +563,12 @@ int main(int argc, char *argv[]) {
 
     // 3. Resident memory, the application and bare libmpv in turns.
     {
-        QList<double> idle, playing, bareIdle, barePlaying, ratios;
-        QByteArray lastApp, lastBare;
+        QList<double> idle, playing, bareIdle, barePlaying, ratios, smallPlaying, smallRatios;
+        QByteArray lastApp, lastBare, lastSmall;
         for (int i = 0; i < kSamples; ++i) {
+            // The same with a library of one clip: what the 10,000 items add.
+            lastSmall =
+                run({QStringLiteral("--memory"), small.path(), QString::number(smallClipId)});
             lastApp = run({QStringLiteral("--memory"), dir.path(), QString::number(clipId)});
             QSize view(984, 374);
             for (const QByteArray &line : lastApp.split('\n'))
@@ -579,6 +583,8 @@ int main(int argc, char *argv[]) {
             bareIdle.append(valueOf(lastBare, "rss-idle-mib"));
             barePlaying.append(valueOf(lastBare, "rss-playing-mib"));
             ratios.append(playing.last() / barePlaying.last());
+            smallPlaying.append(valueOf(lastSmall, "rss-playing-mib"));
+            smallRatios.append(smallPlaying.last() / barePlaying.last());
         }
         const Spread i = spread(idle), p = spread(playing), bi = spread(bareIdle),
                      bp = spread(barePlaying), r = spread(ratios);
@@ -593,6 +599,10 @@ int main(int argc, char *argv[]) {
         std::printf("rss while playing, application / bare libmpv: median %.2f min %.2f max "
                     "%.2f (goal <= 1.1)\n",
                     r.median, r.min, r.max);
+        const Spread sp = spread(smallPlaying), sr = spread(smallRatios);
+        std::printf("the same with a library of one clip: after 5 s of video MiB: median %.1f min "
+                    "%.1f max %.1f; / bare libmpv: median %.2f min %.2f max %.2f\n",
+                    sp.median, sp.min, sp.max, sr.median, sr.min, sr.max);
         // Where the difference lies (last sample of each), largest first.
         std::map<QString, long> diff;
         for (const QByteArray &line : lastApp.split('\n'))
@@ -608,9 +618,22 @@ int main(int argc, char *argv[]) {
         std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) {
             return std::abs(a.first) > std::abs(b.first);
         });
-        std::printf("application minus bare libmpv while playing, by mapping (KB):\n");
+        std::printf("application (10,000 items) minus bare libmpv while playing, by mapping "
+                    "(KB):\n");
         for (const auto &[kb, name] : sorted)
             std::printf("  %+8ld %s\n", kb, qPrintable(name));
+        std::map<QString, long> smallDiff;
+        for (const QByteArray &line : lastSmall.split('\n'))
+            if (line.startsWith("map "))
+                smallDiff[QString::fromUtf8(line.split(' ').value(2))] +=
+                    line.split(' ')[1].toLong();
+        for (const QByteArray &line : lastBare.split('\n'))
+            if (line.startsWith("map "))
+                smallDiff[QString::fromUtf8(line.split(' ').value(2))] -=
+                    line.split(' ')[1].toLong();
+        std::printf("application (one clip) minus bare libmpv, heap and anonymous (KB): %+ld "
+                    "[heap] %+ld [anon]\n",
+                    smallDiff[QStringLiteral("[heap]")], smallDiff[QStringLiteral("[anon]")]);
     }
     return 0;
 }

@@ -46,9 +46,12 @@ constexpr qint64 kAll = 1, kVideo = 3;
 // Libraries that only a player or an OpenGL context brings in: libmpv itself, Qt's GL
 // integration of the X11 platform, and Mesa's driver with its compiler.
 const QStringList kDeferredLibraries{
-    QStringLiteral("libmpv.so"),        QStringLiteral("xcb-glx-integration"),
-    QStringLiteral("xcb-egl-integration"), QStringLiteral("libGLX_mesa"),
-    QStringLiteral("libEGL_mesa"),      QStringLiteral("_dri.so"),
+    QStringLiteral("libmpv.so"),
+    QStringLiteral("xcb-glx-integration"),
+    QStringLiteral("xcb-egl-integration"),
+    QStringLiteral("libGLX_mesa"),
+    QStringLiteral("libEGL_mesa"),
+    QStringLiteral("_dri.so"),
     QStringLiteral("libLLVM"),
 };
 
