@@ -15,9 +15,6 @@ int main(int argc, char *argv[]) {
         return 0;
     }
 
-    // The video view moves between the player page, the mini player and a full-screen window;
-    // without shared contexts a moved OpenGL view shows black.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Reelvault"));
     QApplication::setOrganizationName(QStringLiteral("Reelvault"));

@@ -404,7 +404,6 @@ bool videoScreens(const QString &out) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Reelvault"));
     const QString out =

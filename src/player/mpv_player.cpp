@@ -1,5 +1,7 @@
 #include "player/mpv_player.h"
 
+#include "player/mpv_library.h"
+
 #include <mpv/client.h>
 
 #include <QByteArray>
@@ -13,6 +15,11 @@ Q_LOGGING_CATEGORY(lcPlayer, "reelvault.player")
 namespace reelvault::player {
 
 namespace {
+
+// The libmpv table; only called once a handle exists, so the library is open.
+const MpvLibrary &mpv() {
+    return *MpvLibrary::get();
+}
 
 // Reply ids of observed properties, so a change is dispatched without comparing names.
 enum PropertyId : uint64_t {
@@ -137,8 +144,8 @@ MpvPlayer::~MpvPlayer() {
     if (!m_handle)
         return;
     Q_EMIT aboutToDestroyHandle();
-    mpv_set_wakeup_callback(m_handle, nullptr, nullptr);
-    mpv_terminate_destroy(m_handle);
+    mpv().set_wakeup_callback(m_handle, nullptr, nullptr);
+    mpv().terminate_destroy(m_handle);
     m_handle = nullptr;
 }
 
@@ -146,9 +153,15 @@ mpv_handle *MpvPlayer::handle() {
     if (m_handle || m_createFailed)
         return m_handle;
 
+    // libmpv is opened here, at the first player's first use, not at start.
+    if (!MpvLibrary::get()) {
+        m_createFailed = true;
+        m_lastError = MpvLibrary::loadError();
+        return nullptr;
+    }
     // QApplication resets the locale; libmpv returns no handle under one with a decimal comma.
     std::setlocale(LC_NUMERIC, "C");
-    mpv_handle *handle = mpv_create();
+    mpv_handle *handle = mpv().create();
     if (!handle) {
         m_createFailed = true;
         m_lastError = QStringLiteral("mpv_create failed");
@@ -157,10 +170,10 @@ mpv_handle *MpvPlayer::handle() {
     }
 
     auto set = [handle](const QByteArray &name, const QByteArray &value) {
-        const int rc = mpv_set_option_string(handle, name.constData(), value.constData());
+        const int rc = mpv().set_option_string(handle, name.constData(), value.constData());
         if (rc < 0)
             qCWarning(lcPlayer) << "option" << name << "=" << value
-                                << "refused:" << mpv_error_string(rc);
+                                << "refused:" << mpv().error_string(rc);
     };
     for (const auto &[name, value] : kCommonOptions)
         set(name, value);
@@ -176,19 +189,19 @@ mpv_handle *MpvPlayer::handle() {
     if (m_videoDisabled)
         set("vid", "no");
 
-    const int rc = mpv_initialize(handle);
+    const int rc = mpv().initialize(handle);
     if (rc < 0) {
         m_createFailed = true;
-        m_lastError = QString::fromUtf8(mpv_error_string(rc));
+        m_lastError = QString::fromUtf8(mpv().error_string(rc));
         qCWarning(lcPlayer) << "libmpv could not be initialised:" << m_lastError;
-        mpv_terminate_destroy(handle);
+        mpv().terminate_destroy(handle);
         return nullptr;
     }
-    mpv_request_log_messages(handle, "error");
+    mpv().request_log_messages(handle, "error");
     for (const ObservedProperty &p : kObserved)
-        mpv_observe_property(handle, p.id, p.name, p.format);
+        mpv().observe_property(handle, p.id, p.name, p.format);
     m_handle = handle;
-    mpv_set_wakeup_callback(m_handle, &MpvPlayer::onWakeup, this);
+    mpv().set_wakeup_callback(m_handle, &MpvPlayer::onWakeup, this);
     qCDebug(lcPlayer) << "libmpv handle created" << (m_mode == Mode::Video ? "video" : "audio");
     return m_handle;
 }
@@ -204,7 +217,7 @@ void MpvPlayer::onWakeup(void *context) {
 void MpvPlayer::processEvents() {
     m_wakeupPending = false;
     while (m_handle) {
-        mpv_event *event = mpv_wait_event(m_handle, 0);
+        mpv_event *event = mpv().wait_event(m_handle, 0);
         if (!event || event->event_id == MPV_EVENT_NONE)
             break;
         handleEvent(*event);
@@ -229,11 +242,11 @@ void MpvPlayer::handleEvent(const mpv_event &event) {
         // The observed "path" may arrive after this event, so it is read, but never with a
         // blocking call: while a file opens, libmpv's core waits for the render thread (ours)
         // to draw, and a synchronous read from here stalls both until libmpv gives up (~200 ms).
-        mpv_get_property_async(m_handle, replyId(kLoadedPathReply), "path", MPV_FORMAT_STRING);
+        mpv().get_property_async(m_handle, replyId(kLoadedPathReply), "path", MPV_FORMAT_STRING);
         break;
     case MPV_EVENT_VIDEO_RECONFIG:
-        mpv_get_property_async(m_handle, replyId(kVideoWidthReply), "dwidth", MPV_FORMAT_INT64);
-        mpv_get_property_async(m_handle, replyId(kVideoHeightReply), "dheight", MPV_FORMAT_INT64);
+        mpv().get_property_async(m_handle, replyId(kVideoWidthReply), "dwidth", MPV_FORMAT_INT64);
+        mpv().get_property_async(m_handle, replyId(kVideoHeightReply), "dheight", MPV_FORMAT_INT64);
         break;
     case MPV_EVENT_GET_PROPERTY_REPLY:
         handleReadReply(event);
@@ -246,7 +259,7 @@ void MpvPlayer::handleEvent(const mpv_event &event) {
         const EndReason reason = endReasonOf(info->reason);
         QString error;
         if (reason == EndReason::Error) {
-            error = m_pendingError.isEmpty() ? QString::fromUtf8(mpv_error_string(info->error))
+            error = m_pendingError.isEmpty() ? QString::fromUtf8(mpv().error_string(info->error))
                                              : m_pendingError;
             qCWarning(lcPlayer) << "file ended with an error:" << error;
         }
@@ -268,7 +281,7 @@ void MpvPlayer::handleEvent(const mpv_event &event) {
     case MPV_EVENT_COMMAND_REPLY:
     case MPV_EVENT_SET_PROPERTY_REPLY:
         if (event.error < 0) {
-            const QString message = QString::fromUtf8(mpv_error_string(event.error));
+            const QString message = QString::fromUtf8(mpv().error_string(event.error));
             qCWarning(lcPlayer) << "libmpv request failed:" << message;
             Q_EMIT errorOccurred(message);
         }
@@ -401,9 +414,9 @@ void MpvPlayer::commandAsync(const QStringList &args) {
     for (const QByteArray &arg : utf8)
         argv.append(arg.constData());
     argv.append(nullptr);
-    const int rc = mpv_command_async(m_handle, 0, argv.data());
+    const int rc = mpv().command_async(m_handle, 0, argv.data());
     if (rc < 0) {
-        const QString message = QString::fromUtf8(mpv_error_string(rc));
+        const QString message = QString::fromUtf8(mpv().error_string(rc));
         qCWarning(lcPlayer) << "command" << args.value(0) << "refused:" << message;
         Q_EMIT errorOccurred(message);
     }
@@ -486,29 +499,29 @@ void MpvPlayer::setProperty(const QString &name, const QString &value) {
     const QByteArray n = name.toUtf8();
     QByteArray v = value.toUtf8();
     char *data = v.data();
-    const int rc = mpv_set_property_async(m_handle, 0, n.constData(), MPV_FORMAT_STRING, &data);
+    const int rc = mpv().set_property_async(m_handle, 0, n.constData(), MPV_FORMAT_STRING, &data);
     if (rc < 0)
-        Q_EMIT errorOccurred(QString::fromUtf8(mpv_error_string(rc)));
+        Q_EMIT errorOccurred(QString::fromUtf8(mpv().error_string(rc)));
 }
 
 bool MpvPlayer::setPropertyNow(const QString &name, const QString &value) {
     if (!handle())
         return false;
     const int rc =
-        mpv_set_property_string(m_handle, name.toUtf8().constData(), value.toUtf8().constData());
+        mpv().set_property_string(m_handle, name.toUtf8().constData(), value.toUtf8().constData());
     if (rc < 0)
-        qCWarning(lcPlayer) << "property" << name << "refused:" << mpv_error_string(rc);
+        qCWarning(lcPlayer) << "property" << name << "refused:" << mpv().error_string(rc);
     return rc >= 0;
 }
 
 QString MpvPlayer::propertyText(const QString &name) {
     if (!handle())
         return {};
-    char *text = mpv_get_property_string(m_handle, name.toUtf8().constData());
+    char *text = mpv().get_property_string(m_handle, name.toUtf8().constData());
     if (!text)
         return {};
     const QString result = QString::fromUtf8(text);
-    mpv_free(text);
+    mpv().free(text);
     return result;
 }
 

@@ -186,7 +186,8 @@ void ReelvaultApp::run() {
     desktop.video.stopPlayingVideo = services.stopPlayingVideo;
     desktop.quitApplication = context.destroyWindow;
     m_desktop = new DesktopIntegration(desktop, m_homePage);
-    connect(m_homePage, &MyHomePage::firstFrameShown, m_desktop, &DesktopIntegration::initNotify);
+    connect(m_homePage, &MyHomePage::firstFrameShown, m_desktop,
+            &DesktopIntegration::startDesktopServices);
     if (!m_notice.isEmpty()) {
         QPointer<AppWindow> owner = m_window;
         const QString notice = m_notice;

@@ -18,6 +18,7 @@
 #include "player/video_player_provider.h"
 #include "ui/app_window.h"
 #include "ui/reelvault_app.h"
+#include "ui/screens/home_page/my_home_page.h"
 #include "ui/tray_app/tray_manager_service.h"
 
 #include <QCoreApplication>
@@ -104,20 +105,6 @@ void ApplicationStartup::run() {
             if (const auto m = weak.lock())
                 m->stopAndHideMusic();
         };
-        // Media keys and the desktop's player widgets; without a session bus the music simply
-        // plays without them.
-        SystemMediaHooks hooks;
-        QPointer<AppWindow> window = m_window;
-        hooks.raise = [window] {
-            if (!window)
-                return;
-            window->show();
-            window->raise();
-            window->activateWindow();
-        };
-        std::shared_ptr<SystemMediaControls> controls =
-            createSystemMediaControls(*music, std::move(hooks));
-        ServiceRegistry::instance().registerInstance(controls);
     }
     if (auto video = ServiceRegistry::instance().find<reelvault::player::VideoPlayerProvider>()) {
         std::weak_ptr<reelvault::player::VideoPlayerProvider> weak = video;
@@ -138,6 +125,31 @@ void ApplicationStartup::run() {
     m_app->setNotice(m_notice);
     m_app->setSingleInstance(m_links);
     m_app->run();
+    // Nothing of the first frame needs the desktop's media controls; they join the session bus
+    // once it is on the screen.
+    if (MyHomePage *home = m_app->homePage())
+        connect(home, &MyHomePage::firstFrameShown, this, &ApplicationStartup::startMediaControls);
+}
+
+void ApplicationStartup::startMediaControls() {
+    auto &registry = ServiceRegistry::instance();
+    auto music = registry.find<MusicPlayerProvider>();
+    if (!music || registry.isRegistered<SystemMediaControls>())
+        return;
+    // Media keys and the desktop's player widgets; without a session bus the music simply
+    // plays without them.
+    SystemMediaHooks hooks;
+    QPointer<AppWindow> window = m_window;
+    hooks.raise = [window] {
+        if (!window)
+            return;
+        window->show();
+        window->raise();
+        window->activateWindow();
+    };
+    std::shared_ptr<SystemMediaControls> controls =
+        createSystemMediaControls(*music, std::move(hooks));
+    registry.registerInstance(controls);
 }
 
 void ApplicationStartup::setUpNotifier() {

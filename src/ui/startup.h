@@ -48,6 +48,8 @@ public:
 
 private:
     void setUpNotifier();
+    // The desktop's media controls of the music player, made after the first frame.
+    void startMediaControls();
     void firstBlock();
     void secondBlock();
     void guarded(const char *block, const std::function<void()> &steps);

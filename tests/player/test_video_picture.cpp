@@ -19,6 +19,7 @@
 #include "ui/widgets/video/video_surface.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -111,14 +112,26 @@ private:
         QVERIFY2(isRed(centre), qPrintable(QStringLiteral("%1: centre is %2")
                                                .arg(QLatin1String(where))
                                                .arg(QColor(centre).name())));
+        // And the window shows it: a view moved into another window may draw into its own
+        // framebuffer while the window composes black.
+        const QPoint onScreen = render->mapToGlobal(render->rect().center());
+        const auto screenPixel = [render, onScreen] {
+            return render->screen()
+                ->grabWindow(0, onScreen.x(), onScreen.y(), 1, 1)
+                .toImage()
+                .pixel(0, 0);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(isRed(screenPixel()),
+                                  qPrintable(QStringLiteral("%1: the screen shows %2")
+                                                 .arg(QLatin1String(where))
+                                                 .arg(QColor(screenPixel()).name())),
+                                  5000);
     }
 
     QTemporaryDir m_media;
 };
 
 int main(int argc, char *argv[]) {
-    // As the application does: the view moves between windows without losing its picture.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestVideoPicture test;
     return QTest::qExec(&test, argc, argv);

@@ -46,6 +46,8 @@ struct RunningApp {
         window->resize(1000, 600);
         window->show();
         app->router()->go(kSettingsLocation);
+        // The tray icon comes after the window's first frame.
+        QTest::qWaitFor([this] { return app->desktopIntegration()->desktopServicesStarted(); });
     }
     ~RunningApp() {
         delete window;

@@ -46,7 +46,7 @@ DesktopIntegration::DesktopIntegration(DesktopIntegrationServices services, MyHo
     if (m_services.window)
         connect(m_services.window, &AppWindow::closeRequested, this,
                 &DesktopIntegration::onWindowClose);
-    // 3. The tray.
+    // 3. The tray's requests (its icon appears after the first frame).
     if (m_services.tray) {
         TrayManagerService *tray = m_services.tray.get();
         connect(tray, &TrayManagerService::showWindowRequested, this,
@@ -57,13 +57,21 @@ DesktopIntegration::DesktopIntegration(DesktopIntegrationServices services, MyHo
             if (m_services.quitApplication)
                 m_services.quitApplication();
         });
-        if (m_services.storage && m_services.storage->isMinimizeToTray())
-            tray->initTray();
     }
-    // 4. The clipboard watcher.
     connect(m_clipboardWatcher, &ClipboardWatcher::textCopied, this,
             &DesktopIntegration::onClipboardChanged);
+}
+
+void DesktopIntegration::startDesktopServices() {
+    if (m_desktopServicesStarted)
+        return;
+    m_desktopServicesStarted = true;
+    // 3. The tray icon.
+    if (m_services.tray && m_services.storage && m_services.storage->isMinimizeToTray())
+        m_services.tray->initTray();
+    // 4. The clipboard watcher.
     m_clipboardWatcher->start();
+    initNotify();
 }
 
 DesktopIntegration::~DesktopIntegration() {

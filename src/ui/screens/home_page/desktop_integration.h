@@ -53,9 +53,9 @@ struct DesktopIntegrationServices {
 class DesktopIntegration final : public QObject {
     Q_OBJECT
 public:
-    // Starts, in order: the link stream, the window listener, the tray (when minimize-to-tray
-    // is on), the clipboard watcher. The notification comes with initNotify() after the
-    // page's first frame.
+    // Starts the link stream and the window listener. The tray, the clipboard watcher and the
+    // notification wait for startDesktopServices(), after the page's first frame: none of them
+    // is needed to draw it, and each costs the start a round trip to the desktop.
     DesktopIntegration(DesktopIntegrationServices services, MyHomePage *page);
     // Stops the window listener, the tray (when the setting is on) and the clipboard watcher.
     ~DesktopIntegration() override;
@@ -69,6 +69,10 @@ public:
     // A later start handed over `link` ("" when it had none).
     void onLinkReceived(const QString &link);
 
+    // Starts, in order: the tray (when minimize-to-tray is on), the clipboard watcher, the
+    // notification. Once; later calls do nothing.
+    void startDesktopServices();
+    bool desktopServicesStarted() const { return m_desktopServicesStarted; }
     // Creates the notification, with the body text of the language in force.
     void initNotify();
 
@@ -97,4 +101,5 @@ private:
     QPointer<DesktopNotification> m_notification;
     QPointer<ContentDialog> m_confirmDialog;
     QString m_lastClipboardLink;
+    bool m_desktopServicesStarted = false;
 };

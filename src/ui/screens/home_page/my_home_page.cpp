@@ -334,11 +334,37 @@ void MyHomePage::resizeEvent(QResizeEvent *event) {
 
 void MyHomePage::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    if (m_firstFrameDone || m_awaitedWindow)
+        return;
+    // Shown is not yet on the screen: a window is painted when the display exposes it, which
+    // on X11 comes a round trip after the show.
+    QWindow *handle = window()->windowHandle();
+    if (handle && !handle->isExposed()) {
+        m_awaitedWindow = handle;
+        handle->installEventFilter(this);
+        return;
+    }
+    onFirstFrame();
+}
+
+bool MyHomePage::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_awaitedWindow && event->type() == QEvent::Expose &&
+        m_awaitedWindow->isExposed()) {
+        m_awaitedWindow->removeEventFilter(this);
+        m_awaitedWindow = nullptr;
+        // The window paints while it handles this event, after the filter.
+        onFirstFrame();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MyHomePage::onFirstFrame() {
     if (m_firstFrameDone)
         return;
     m_firstFrameDone = true;
-    // After the first frame: the desktop notification, then the first update check.
+    // After the first frame: the desktop services, then the first update check.
     QTimer::singleShot(0, this, [this] {
+        qCDebug(lcUi) << "first frame shown";
         Q_EMIT firstFrameShown();
         _checkAppVersion();
     });

@@ -9,6 +9,7 @@
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -89,11 +90,13 @@ public:
 Q_SIGNALS:
     // The routed page changed (after the new page is in place).
     void pageChanged(const QString &location);
-    // The page was shown for the first time (the desktop notification is made then).
+    // The window's first frame is on the screen (the page is shown and its window was exposed,
+    // so it has been painted). The desktop services and the first update check start then.
     void firstFrameShown();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -108,6 +111,7 @@ private:
     void onDownloadPressed();
     void showSplash();
     void hideSplash();
+    void onFirstFrame();
 
     AppTheme *m_theme;
     QPointer<Router> m_router;
@@ -125,6 +129,8 @@ private:
     QTimer *m_updateTimer;
     QTimer *m_drainTimer;
     bool m_firstFrameDone = false;
+    // The window that has not been exposed yet when the page was first shown.
+    QPointer<QWindow> m_awaitedWindow;
     QPointer<QWidget> m_updateDialog;
     // A page change waiting for the shown page's dialogs (whether to animate it).
     std::optional<bool> m_held;

@@ -1,23 +1,55 @@
 #include "ui/widgets/video/video_render_widget.h"
 
+#include "player/mpv_library.h"
 #include "player/mpv_player.h"
 
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
+#include <cstdio>
+
 using reelvault::player::MpvPlayer;
 
+// QtGui's global share context; Qt declares it only in its private headers.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+
 namespace {
+
+// The libmpv table; the player's handle exists before any render context, so it is open.
+const reelvault::player::MpvLibrary &mpv() {
+    return *reelvault::player::MpvLibrary::get();
+}
 
 void *getProcAddress(void *, const char *name) {
     QOpenGLContext *context = QOpenGLContext::currentContext();
     return context ? reinterpret_cast<void *>(context->getProcAddress(QByteArray(name))) : nullptr;
+}
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// Qt warns that the attribute belongs before the application exists. Set then, it would also
+// make Qt create the context at start, which is what waiting avoids; set now, it still does
+// what the views need (a view that changes windows keeps its context), so the warning goes.
+void setShareOpenGLContexts() {
+    g_previousHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (type == QtWarningMsg && message.startsWith(QLatin1String("Attribute ")) &&
+                message.contains(QLatin1String("must be set before QCoreApplication")))
+                return;
+            if (g_previousHandler)
+                g_previousHandler(type, context, message);
+            else
+                std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        });
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(g_previousHandler);
 }
 
 } // namespace
@@ -41,15 +73,31 @@ bool VideoRenderWidget::isOpenGLAvailable() {
         if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
             QGuiApplication::platformName() == QLatin1String("minimal"))
             return false;
-        QOpenGLContext probe;
-        if (!probe.create())
-            return false;
+        // The view moves between the main window and the full-screen window. Every window's
+        // context must share with one global context, or a view moved into another window
+        // has its context replaced while libmpv starts its video output on it (the file then
+        // fails) and shows black until the next frame. Qt makes that context at start only when
+        // told before the application exists, which would load the OpenGL driver at every
+        // start; it is made here instead, when the first video view needs it, and probes
+        // whether OpenGL works at all.
+        if (QOpenGLContext::globalShareContext())
+            return true;
+        // Never deleted: every window context made from now on shares with it.
+        auto *shared = new QOpenGLContext;
         QOffscreenSurface surface;
-        surface.setFormat(probe.format());
-        surface.create();
-        if (!surface.isValid() || !probe.makeCurrent(&surface))
+        if (!shared->create()) {
+            delete shared;
             return false;
-        probe.doneCurrent();
+        }
+        surface.setFormat(shared->format());
+        surface.create();
+        if (!surface.isValid() || !shared->makeCurrent(&surface)) {
+            delete shared;
+            return false;
+        }
+        shared->doneCurrent();
+        qt_gl_set_global_share_context(shared);
+        setShareOpenGLContexts();
         return true;
     }();
     return available;
@@ -73,16 +121,16 @@ void VideoRenderWidget::initializeGL() {
         {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glInit},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    const int rc = mpv_render_context_create(&m_context, handle, params);
+    const int rc = mpv().render_context_create(&m_context, handle, params);
     if (rc < 0) {
         qCWarning(lcPlayer) << "the video render context could not be made:"
-                            << mpv_error_string(rc);
+                            << mpv().error_string(rc);
         m_context = nullptr;
         m_player->setVideoEnabled(false);
         Q_EMIT renderContextReady();
         return;
     }
-    mpv_render_context_set_update_callback(m_context, &VideoRenderWidget::onUpdate, this);
+    mpv().render_context_set_update_callback(m_context, &VideoRenderWidget::onUpdate, this);
     if (m_hadContext) {
         // A new GL context (the widget changed windows): the video output starts again on it.
         m_player->command({QStringLiteral("video-reload")});
@@ -100,7 +148,7 @@ void VideoRenderWidget::onUpdate(void *context) {
 void VideoRenderWidget::onMpvUpdate() {
     if (!m_context)
         return;
-    if (mpv_render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME) {
+    if (mpv().render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME) {
         m_framePending = true;
         update();
     }
@@ -121,7 +169,7 @@ void VideoRenderWidget::paintGL() {
         {MPV_RENDER_PARAM_FLIP_Y, &flipY},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    mpv_render_context_render(m_context, params);
+    mpv().render_context_render(m_context, params);
     if (m_framePending) {
         m_framePending = false;
         ++m_frames;
@@ -145,8 +193,8 @@ void VideoRenderWidget::freeRenderContext() {
     const bool current = context() && context()->isValid();
     if (current)
         makeCurrent();
-    mpv_render_context_set_update_callback(m_context, nullptr, nullptr);
-    mpv_render_context_free(m_context);
+    mpv().render_context_set_update_callback(m_context, nullptr, nullptr);
+    mpv().render_context_free(m_context);
     m_context = nullptr;
     if (current)
         doneCurrent();

@@ -20,6 +20,9 @@ public:
 
     // Whether this process can draw with OpenGL at all: a context can be created and the
     // platform is not the offscreen one (Qt 6.4 crashes there when a QOpenGLWidget shows).
+    // The first call makes the global context that every window's context shares with, so it
+    // must come before the first video view exists (and, to keep the start light, not before
+    // the first video).
     static bool isOpenGLAvailable();
 
     // Subtitles sit this many pixels above the bottom edge, whatever the view's height.
