@@ -165,7 +165,7 @@ private:
     std::optional<YdlFolder> m_folder;
     Mode m_mode = Mode::folderFiles;
     FileListingQuery m_query;
-    QString m_searchText; // lower-cased
+    QString m_searchText; // folded (foldForSearch)
 
     int m_fileCount = 0;
     // While searching: the ids of the files shown, in display order (8 bytes a row).
