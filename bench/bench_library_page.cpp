@@ -185,7 +185,7 @@ QStringList measure(QApplication &app, LibraryStore &box, int records, Thumbnail
     for (int n = 1; n <= typed.size(); ++n) {
         QElapsedTimer t;
         t.start();
-        box.searchListedFiles(FileListingQuery{}, typed.left(n).toLower());
+        box.searchListedFiles(FileListingQuery{}, typed.left(n));
         searchStore.add(t);
     }
 

@@ -6,6 +6,7 @@
 #include "core/library/store_schema.h"
 #include "core/library/store_sql.h"
 #include "core/util/log_categories.h"
+#include "core/util/search_text.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -24,6 +25,7 @@
 
 #include <cstring>
 #include <set>
+#include <string_view>
 
 using store_sql::exec;
 using store_sql::prepare;
@@ -39,7 +41,10 @@ QVariant optionalText(const std::optional<QString> &v) {
              : QVariant(QMetaType(QMetaType::QString));
 }
 
-// Opens a connection with the pragmas every connection of the store uses. Throws LibraryStoreError.
+void registerFunctions(const QSqlDatabase &db, const QString &path);
+
+// Opens a connection with the pragmas and SQL functions every connection of the store uses (the
+// title table's triggers call reelvault_fold). Throws LibraryStoreError.
 QSqlDatabase openConnection(const QString &connectionName, const QString &path) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), connectionName);
     db.setDatabaseName(path);
@@ -71,76 +76,46 @@ QSqlDatabase openConnection(const QString &connectionName, const QString &path) 
     store_sql::execDirect(db, path, QStringLiteral("PRAGMA recursive_triggers = ON"));
     // Keeps the log from staying as large as the biggest transaction (an import).
     store_sql::execDirect(db, path, QStringLiteral("PRAGMA journal_size_limit = 67108864"));
+    registerFunctions(db, path);
     return db;
 }
 
-// reelvault_contains(title, metaTitle, text): 1 when either title, lower-cased, contains text
-// (already lower-cased). The rule of the lists' search box, answered inside the query that scans
-// the light title table for texts too short for the trigram index.
-char asciiLower(unsigned char c) {
-    return char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-}
-
-bool asciiOnly(const unsigned char *p, int n) {
-    // Eight bytes at a time: a search over a large library asks this of every title.
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 word;
-        std::memcpy(&word, p + i, sizeof word);
-        if (word & 0x8080808080808080ull)
-            return false;
-    }
-    for (; i < n; ++i)
-        if (p[i] >= 0x80)
-            return false;
-    return true;
-}
-
-// Whether text (UTF-8) lower-cased contains needle (UTF-8, lower-cased already). Called for
-// every row a search scans, so the common case (ASCII text) neither allocates nor decodes.
-bool containsLowered(sqlite3_value *value, const unsigned char *needle, int needleSize) {
-    const auto *p = sqlite3_value_text(value);
-    const int n = sqlite3_value_bytes(value);
-    if (!p || n < needleSize)
+// reelvault_contains(title, metaTitle, text): 1 when either title contains text. The search
+// copy of the titles is folded already (foldForSearch, done by reelvault_fold when the row is
+// written) and so is text, so this is a plain substring test on their UTF-8 bytes: answered
+// inside the query that scans the light title table for texts too common or too short for the
+// trigram index.
+bool containsBytes(sqlite3_value *value, std::string_view needle) {
+    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    if (!p)
         return false;
-    if (needleSize == 0)
-        return true;
-    if (asciiOnly(p, n)) {
-        // Lower-casing ASCII text gives ASCII text; a needle with other characters never
-        // matches it, and an ASCII needle is compared byte by byte.
-        const unsigned char first = needle[0];
-        const unsigned char firstUpper =
-            first >= 'a' && first <= 'z' ? (unsigned char)(first - ('a' - 'A')) : first;
-        const int last = n - needleSize;
-        for (int at = 0; at <= last; ++at) {
-            if (p[at] != first && p[at] != firstUpper)
-                continue;
-            int i = 1;
-            while (i < needleSize && asciiLower(p[at + i]) == char(needle[i]))
-                ++i;
-            if (i == needleSize)
-                return true;
-        }
-        return false;
-    }
-    return QString::fromUtf8(reinterpret_cast<const char *>(p), n)
-        .toLower()
-        .contains(QString::fromUtf8(reinterpret_cast<const char *>(needle), needleSize));
+    const std::string_view text(p, size_t(sqlite3_value_bytes(value)));
+    return text.find(needle) != std::string_view::npos;
 }
 
 void titleContains(sqlite3_context *context, int argc, sqlite3_value **argv) {
-    if (argc != 3) {
-        sqlite3_result_int(context, 0);
-        return;
-    }
-    const auto *needle = sqlite3_value_text(argv[2]);
-    const int needleSize = sqlite3_value_bytes(argv[2]);
+    const auto *needle = argc == 3 ? sqlite3_value_text(argv[2]) : nullptr;
     if (!needle) {
         sqlite3_result_int(context, 0);
         return;
     }
-    sqlite3_result_int(context, containsLowered(argv[0], needle, needleSize) ||
-                                    containsLowered(argv[1], needle, needleSize));
+    const std::string_view text(reinterpret_cast<const char *>(needle),
+                                size_t(sqlite3_value_bytes(argv[2])));
+    sqlite3_result_int(context, containsBytes(argv[0], text) || containsBytes(argv[1], text));
+}
+
+// reelvault_fold(text): the text as the search compares it (foldForSearch); what the title
+// table's triggers store in the search copy. NULL stays NULL.
+void foldText(sqlite3_context *context, int argc, sqlite3_value **argv) {
+    const auto *p = argc == 1 ? sqlite3_value_text(argv[0]) : nullptr;
+    if (!p) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const int n = sqlite3_value_bytes(argv[0]);
+    const QByteArray folded =
+        foldForSearch(QString::fromUtf8(reinterpret_cast<const char *>(p), n)).toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
 void registerFunctions(const QSqlDatabase &db, const QString &path) {
@@ -150,7 +125,10 @@ void registerFunctions(const QSqlDatabase &db, const QString &path) {
         raw = *static_cast<sqlite3 *const *>(handle.constData());
     if (!raw ||
         sqlite3_create_function_v2(raw, "reelvault_contains", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                   nullptr, &titleContains, nullptr, nullptr, nullptr) != SQLITE_OK)
+                                   nullptr, &titleContains, nullptr, nullptr,
+                                   nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(raw, "reelvault_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   nullptr, &foldText, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw LibraryStoreError(QStringLiteral("The library database %1 cannot be searched "
                                                "(registering the search function failed).")
                                     .arg(path)
@@ -442,7 +420,6 @@ LibraryStore::LibraryStore(const QString &directory)
     try {
         d->db = openConnection(d->connectionName, d->path);
         store_schema::migrate(d->db, d->path);
-        registerFunctions(d->db, d->path);
     } catch (...) {
         d->db = QSqlDatabase();
         QSqlDatabase::removeDatabase(d->connectionName);
@@ -1005,7 +982,9 @@ QList<YdlFileListing> LibraryStore::listFilesBefore(const FileListingQuery &quer
 }
 
 QList<qint64> LibraryStore::searchListedFiles(const FileListingQuery &query,
-                                              const QString &text) const {
+                                              const QString &typed) const {
+    // The search copy of the titles and its index hold them folded: so is the text.
+    const QString text = foldForSearch(typed);
     if (!d->searchCacheSized) {
         store_sql::execDirect(d->db, d->path,
                               QStringLiteral("PRAGMA cache_size = -%1").arg(kSearchCacheKb));

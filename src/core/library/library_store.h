@@ -106,7 +106,7 @@ public:
     static constexpr const char *kDirectoryName = "objectbox1";
     static constexpr const char *kFileName = "library.sqlite3";
     // The schema version this build writes; older databases are migrated step by step.
-    static constexpr int kSchemaVersion = 5;
+    static constexpr int kSchemaVersion = 6;
 
     // Opens (creating when missing) <resource directory>/objectbox1. Throws LibraryStoreError.
     static std::unique_ptr<LibraryStore> create();
@@ -197,9 +197,9 @@ public:
                                          int limit) const;
     QList<YdlFileListing> listFilesBefore(const FileListingQuery &query, qint64 fileId,
                                           int limit) const;
-    // The ids of the files the listing shows whose title or info-JSON title contains text when
-    // both are lower-cased (text is taken as given; the caller lower-cases it), in display order.
-    // Answered from the title index.
+    // The ids of the files the listing shows whose title or info-JSON title contains text, both
+    // folded by the search rule (foldForSearch; a text folded already stays as it is), in
+    // display order. Answered from the title index.
     QList<qint64> searchListedFiles(const FileListingQuery &query, const QString &text) const;
     // The listings of the given files in the given order; ids not stored are left out.
     QList<YdlFileListing> getFileListings(const QList<qint64> &ids) const;

@@ -352,9 +352,53 @@ void migrateTo5(const QSqlDatabase &db, const QString &path) {
         store_sql::execDirect(db, path, QString::fromLatin1(sql));
 }
 
+// Migration 6: the search copy holds each title as the search compares it (reelvault_fold, the
+// store's SQL name for foldForSearch), and the trigram index is built over that, so the index
+// and the scan answer exactly the lists' rule in every script. Before, the index folded case by
+// its own older tables: a dotted capital I, a Georgian capital and whatever the lower-casing
+// turned into other characters made it miss titles the rule matches. The triggers fold what
+// they copy; the index entries of a row are removed with the values stored beside them, which
+// are the ones that were indexed.
+const char *const kMigration6[] = {
+    "DROP TRIGGER IF EXISTS ydl_file_title_insert",
+    "DROP TRIGGER IF EXISTS ydl_file_title_delete",
+    "DROP TRIGGER IF EXISTS ydl_file_title_update",
+    "UPDATE ydl_file_title SET title = reelvault_fold(title), "
+    "meta_title = reelvault_fold(meta_title)",
+    "INSERT INTO ydl_file_search(ydl_file_search) VALUES ('rebuild')",
+    R"(CREATE TRIGGER ydl_file_title_insert AFTER INSERT ON ydl_file BEGIN
+        INSERT INTO ydl_file_title(id, title, meta_title, status, format)
+            VALUES (new.id, reelvault_fold(new.title), reelvault_fold(new.meta_title),
+                    new.status, new.format);
+        INSERT INTO ydl_file_search(rowid, title, meta_title)
+            SELECT id, title, meta_title FROM ydl_file_title WHERE id = new.id;
+    END)",
+    R"(CREATE TRIGGER ydl_file_title_delete AFTER DELETE ON ydl_file BEGIN
+        INSERT INTO ydl_file_search(ydl_file_search, rowid, title, meta_title)
+            SELECT 'delete', id, title, meta_title FROM ydl_file_title WHERE id = old.id;
+        DELETE FROM ydl_file_title WHERE id = old.id;
+    END)",
+    R"(CREATE TRIGGER ydl_file_title_update
+        AFTER UPDATE OF title, meta_title ON ydl_file
+        WHEN old.title IS NOT new.title OR old.meta_title IS NOT new.meta_title BEGIN
+        INSERT INTO ydl_file_search(ydl_file_search, rowid, title, meta_title)
+            SELECT 'delete', id, title, meta_title FROM ydl_file_title WHERE id = old.id;
+        UPDATE ydl_file_title SET title = reelvault_fold(new.title),
+            meta_title = reelvault_fold(new.meta_title) WHERE id = old.id;
+        INSERT INTO ydl_file_search(rowid, title, meta_title)
+            SELECT id, title, meta_title FROM ydl_file_title WHERE id = old.id;
+    END)",
+};
+
+void migrateTo6(const QSqlDatabase &db, const QString &path) {
+    for (const char *sql : kMigration6)
+        store_sql::execDirect(db, path, QString::fromLatin1(sql));
+}
+
 using Migration = void (*)(const QSqlDatabase &, const QString &);
 // Index i holds the migration from version i to version i + 1.
-constexpr Migration kMigrations[] = {migrateTo1, migrateTo2, migrateTo3, migrateTo4, migrateTo5};
+constexpr Migration kMigrations[] = {migrateTo1, migrateTo2, migrateTo3,
+                                     migrateTo4, migrateTo5, migrateTo6};
 static_assert(std::size(kMigrations) == LibraryStore::kSchemaVersion);
 
 constexpr const char *kTitleInsertTrigger = "ydl_file_title_insert";
@@ -389,14 +433,15 @@ void FileBulkLoad::finish() {
     store_sql::execDirect(
         m_db, m_path,
         QStringLiteral("INSERT INTO ydl_file_search(rowid, title, meta_title) "
-                       "SELECT f.id, f.title, f.meta_title FROM ydl_file f WHERE NOT EXISTS "
-                       "(SELECT 1 FROM ydl_file_title t WHERE t.id = f.id) ORDER BY f.id"));
+                       "SELECT f.id, reelvault_fold(f.title), reelvault_fold(f.meta_title) FROM "
+                       "ydl_file f WHERE NOT EXISTS (SELECT 1 FROM ydl_file_title t WHERE t.id = "
+                       "f.id) ORDER BY f.id"));
     store_sql::execDirect(
         m_db, m_path,
         QStringLiteral("INSERT INTO ydl_file_title(id, title, meta_title, status, format) "
-                       "SELECT f.id, f.title, f.meta_title, f.status, f.format FROM ydl_file f "
-                       "WHERE NOT EXISTS (SELECT 1 FROM ydl_file_title t WHERE t.id = f.id) "
-                       "ORDER BY f.id"));
+                       "SELECT f.id, reelvault_fold(f.title), reelvault_fold(f.meta_title), "
+                       "f.status, f.format FROM ydl_file f WHERE NOT EXISTS (SELECT 1 FROM "
+                       "ydl_file_title t WHERE t.id = f.id) ORDER BY f.id"));
     for (const QString &definition : std::as_const(m_suspended))
         store_sql::execDirect(m_db, m_path, definition);
     m_suspended.clear();

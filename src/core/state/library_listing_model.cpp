@@ -2,6 +2,7 @@
 
 #include "core/download/failure_reason.h"
 #include "core/download/job_activity.h"
+#include "core/util/search_text.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -57,10 +58,10 @@ void LibraryListingModel::setFileQuery(const FileListingQuery &query, qint64 fol
 }
 
 void LibraryListingModel::setSearchText(const QString &text) {
-    const QString lowered = text.toLower();
-    if (lowered == m_searchText)
+    const QString folded = foldForSearch(text);
+    if (folded == m_searchText)
         return;
-    m_searchText = lowered;
+    m_searchText = folded;
     const int before = rowCount();
     // Typing a word most titles share often keeps every row as it is: then the view keeps its
     // rows, windows and layout, where a reset would make it lay out every row afresh.
@@ -236,12 +237,12 @@ bool LibraryListingModel::matches(const YdlFileListing &file) const {
     // The record's title stays empty until the download succeeded; the title from the info JSON
     // is what the row shows meanwhile, so a search finds the row by what the user sees too.
     // The store's title index answers the same rule for the whole listing.
-    return file.title.toLower().contains(m_searchText) ||
-           file.metaTitle.toLower().contains(m_searchText);
+    return foldForSearch(file.title).contains(m_searchText) ||
+           foldForSearch(file.metaTitle).contains(m_searchText);
 }
 
 bool LibraryListingModel::matches(const YdlFolder &folder) const {
-    return m_searchText.isEmpty() || folder.name.toLower().contains(m_searchText);
+    return m_searchText.isEmpty() || foldForSearch(folder.name).contains(m_searchText);
 }
 
 // --- Windows ---------------------------------------------------------------------------------

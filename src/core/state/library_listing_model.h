@@ -171,7 +171,7 @@ private:
     Mode m_mode = Mode::folderFiles;
     FileListingQuery m_query;
     std::optional<FileListingQuery> m_fixedQuery;
-    QString m_searchText; // lower-cased
+    QString m_searchText; // folded (foldForSearch)
 
     int m_fileCount = 0;
     // While searching: the ids of the files shown, in display order (8 bytes a row).

@@ -363,6 +363,62 @@ private Q_SLOTS:
         QCOMPARE(spies.reset.size(), 0);
     }
 
+    // Whatever lower-casing does to a script, every prefix of a title, typed as shown, keeps
+    // its row (from the store's index or its scan, and in the model's check of a changed row),
+    // as do the other ways of writing it in the last column; folder names follow the same rule.
+    void searchKeepsEveryPrefix_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("otherSpellings");
+        QTest::newRow("dotted capital I")
+            << QStringLiteral("İstanbul'da bir gün")
+            << QStringList{QStringLiteral("istanbul"), QStringLiteral("ISTANBUL'DA")};
+        QTest::newRow("capital sharp s")
+            << QStringLiteral("GROẞE STRAẞE")
+            << QStringList{QStringLiteral("große straße"), QStringLiteral("Straße")};
+        QTest::newRow("sigma at a word end")
+            << QStringLiteral("ΟΔΟΣ ΚΑΙ ΚΑΛΟΣ")
+            << QStringList{QStringLiteral("οδος και"), QStringLiteral("καλος")};
+        QTest::newRow("final sigma in the title")
+            << QStringLiteral("Ο δρόμος της ζωής")
+            << QStringList{QStringLiteral("ΔΡΌΜΟΣ ΤΗΣ"), QStringLiteral("ζωήσ")};
+        QTest::newRow("Georgian capitals")
+            << QStringLiteral("ᲡᲐᲥᲐᲠᲗᲕᲔᲚᲝ ᲓᲐ ᲛᲣᲡᲘᲙᲐ")
+            << QStringList{QStringLiteral("საქართველო"), QStringLiteral("მუსიკა")};
+        QTest::newRow("outside the basic plane")
+            << QStringLiteral("𐐔𐐯𐑅𐐨𐑉𐐯𐐻 song") << QStringList{QStringLiteral("𐐼𐐯𐑅𐐨𐑉𐐯𐐻 SONG")};
+    }
+    void searchKeepsEveryPrefix() {
+        QFETCH(QString, title);
+        QFETCH(QStringList, otherSpellings);
+        YdlFile titled = makeFile(DownloadStatus::successful, QStringLiteral("mp4"), title, title);
+        m_box->addFile(titled, {*m_box->getFolderById(kDownload)});
+        YdlFolder named(QStringLiteral("assets/svg/ic_folder.svg"), title,
+                        YdlFolderType::defaultFolder);
+        named.parentFolderId = kTravel;
+        const qint64 folderId = m_box->addFolder(named);
+
+        std::unique_ptr<QAbstractItemModelTester> fileTester, folderTester;
+        auto files = open(kDownload, fileTester);
+        auto folders = open(kTravel, folderTester);
+        QStringList typed = otherSpellings;
+        const QList<uint> points = title.toUcs4();
+        for (qsizetype n = 1; n <= points.size(); ++n)
+            typed.append(QString::fromUcs4(reinterpret_cast<const char32_t *>(points.data()), n));
+        for (const QString &text : std::as_const(typed)) {
+            files->setSearchText(text);
+            QVERIFY2(rows(*files).contains(std::pair(Kind::file, titled.id)), qPrintable(text));
+            QVERIFY2(m_box->searchListedFiles(FileListingQuery{}, text).contains(titled.id),
+                     qPrintable(text));
+            folders->setSearchText(text);
+            QVERIFY2(rows(*folders).contains(std::pair(Kind::folder, folderId)), qPrintable(text));
+        }
+        // A record that comes while searching for the whole title is checked by the model.
+        files->setSearchText(title);
+        YdlFile later = makeFile(DownloadStatus::fetching, QStringLiteral("mp4"), title);
+        m_box->addFile(later, {*m_box->getFolderById(kDownload)});
+        QCOMPARE(rows(*files), expected({later.id, titled.id}, {}));
+    }
+
     void searchNarrowsLiveUpdates() {
         std::unique_ptr<QAbstractItemModelTester> tester;
         auto model = open(kDownload, tester);
