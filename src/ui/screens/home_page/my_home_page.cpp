@@ -272,13 +272,6 @@ void MyHomePage::showHeldPage() {
     showPage(m_router ? m_router->location() : QString(), animate);
 }
 
-bool MyHomePage::eventFilter(QObject *watched, QEvent *event) {
-    // A dialog closes by hiding (deleting itself, when it does, later): the held change goes on
-    // once the event has been handled.
-    if (event->type() == QEvent::Hide && qobject_cast<QDialog *>(watched))
-        QMetaObject::invokeMethod(this, &MyHomePage::showHeldPage, Qt::QueuedConnection);
-    return QWidget::eventFilter(watched, event);
-}
 
 void MyHomePage::showPage(const QString &location, bool animate) {
     if (holdForDialogs(animate))
@@ -348,6 +341,10 @@ void MyHomePage::showEvent(QShowEvent *event) {
 }
 
 bool MyHomePage::eventFilter(QObject *watched, QEvent *event) {
+    // A dialog closes by hiding (deleting itself, when it does, later): the held change goes on
+    // once the event has been handled.
+    if (event->type() == QEvent::Hide && qobject_cast<QDialog *>(watched))
+        QMetaObject::invokeMethod(this, &MyHomePage::showHeldPage, Qt::QueuedConnection);
     if (watched == m_awaitedWindow && event->type() == QEvent::Expose &&
         m_awaitedWindow->isExposed()) {
         m_awaitedWindow->removeEventFilter(this);
