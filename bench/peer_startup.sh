@@ -39,7 +39,9 @@ if [[ "${PEER_STARTUP_INSIDE:-}" != 1 ]]; then
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
     xvfb=$!
     trap 'kill "$xvfb" 2>/dev/null; rm -f "$displayfile"' EXIT
-    for _ in $(seq 1 100); do [[ -s "$displayfile" ]] && break; sleep 0.05; done
+    # A busy machine may take seconds to start it.
+    for _ in $(seq 1 600); do [[ -s "$displayfile" ]] && break; sleep 0.05; done
+    [[ -s "$displayfile" ]] || { echo "Xvfb did not start" >&2; exit 1; }
     export DISPLAY=":$(head -n 1 "$displayfile")"
     export PEER_STARTUP_INSIDE=1
     dbus-run-session -- "$0" "$program" "$runs"
