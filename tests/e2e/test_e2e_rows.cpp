@@ -158,7 +158,8 @@ private Q_SLOTS:
         QCOMPARE(full.record().status, qint64(DownloadStatus::failed));
         QCOMPARE(full.detail().reason, FailureReason::diskFull);
         QCOMPARE(asked, full.library.base());
-        QVERIFY(full.record().commandDownload.isEmpty()); // the download step never ran
+        // The download command is built first: the check reads what it takes.
+        QVERIFY(!full.record().commandDownload.isEmpty());
         QVERIFY(!QFileInfo::exists(full.library.base() + QStringLiteral("/Sized.mp4")));
 
         Run roomy;

@@ -149,10 +149,18 @@ qint64 FreeSpaceProbe::estimatedSize(const QJsonObject &info, const FormatChoice
                 chosen.append(*single);
         }
     }
+    // The info's own size describes the format it names (or its only one): a page that lists
+    // one file often gives the size there alone.
+    const QString infoFormat = info.value(QStringLiteral("format_id")).toString();
     qint64 sum = 0;
-    for (const QJsonObject &format : chosen)
-        if (const qint64 size = formatSize(format, duration); size > 0)
+    for (const QJsonObject &format : chosen) {
+        qint64 size = formatSize(format, duration);
+        const QString id = format.value(QStringLiteral("format_id")).toString();
+        if (size <= 0 && (formats.size() == 1 || (!id.isEmpty() && id == infoFormat)))
+            size = sizeOf(info);
+        if (size > 0)
             sum += size;
+    }
     return sum > 0 ? sum : -1;
 }
 

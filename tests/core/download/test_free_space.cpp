@@ -64,8 +64,12 @@ private Q_SLOTS:
         QTest::newRow("audio from a list without audio-only formats")
             << R"([{"ext":"mp4","vcodec":"avc1","acodec":"mp4a","height":720,"filesize":70}])"
             << true << 0 << qint64(70);
-        QTest::newRow("sizes unknown")
-            << R"([{"ext":"m4a","vcodec":"none","acodec":"mp4a"}])" << true << 0 << qint64(-1);
+        QTest::newRow("one file, sized on the info only")
+            << R"([{"format_id":"0","ext":"mp4","url":"http://127.0.0.1/v.mp4"}])" << false << 720
+            << qint64(99999999999);
+        QTest::newRow("sizes unknown") << R"([{"ext":"m4a","vcodec":"none","acodec":"mp4a"},
+                   {"ext":"webm","vcodec":"none","acodec":"opus"}])"
+                                       << true << 0 << qint64(-1);
     }
     void estimatedSizeFollowsTheChoice() {
         QFETCH(QString, formats);
