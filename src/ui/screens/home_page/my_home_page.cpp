@@ -272,7 +272,6 @@ void MyHomePage::showHeldPage() {
     showPage(m_router ? m_router->location() : QString(), animate);
 }
 
-
 void MyHomePage::showPage(const QString &location, bool animate) {
     if (holdForDialogs(animate))
         return;
