@@ -159,6 +159,23 @@ void ApplicationStartup::setUpNotifier() {
     QGuiApplication::setDesktopFileName(QStringLiteral("app.reelvault.Reelvault"));
 }
 
+namespace {
+std::unique_ptr<QProgressDialog> makeImportProgress() {
+    auto dialog = std::make_unique<QProgressDialog>(
+        QCoreApplication::translate("LegacyImport",
+                                    "Bringing over your library from the previous version..."),
+        QString(), 0, 100);
+    dialog->setWindowTitle(ApplicationStartup::applicationName());
+    dialog->setAccessibleName(dialog->labelText());
+    dialog->setCancelButton(nullptr);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setMinimumDuration(500);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    return dialog;
+}
+} // namespace
+
 void ApplicationStartup::guarded(const char *block, const std::function<void()> &steps) {
     try {
         steps();
@@ -178,24 +195,18 @@ void ApplicationStartup::firstBlock() {
         // The previous version's library comes across once, before anything reads the library.
         // A large old library takes seconds to come across: show how far it is, so the first
         // start after the upgrade does not look hung. The dialog appears only when the import
-        // lasts longer than half a second.
-        QProgressDialog importProgress(
-            QCoreApplication::translate("LegacyImport",
-                                        "Bringing over your library from the previous version..."),
-            QString(), 0, 100);
-        importProgress.setWindowTitle(applicationName());
-        importProgress.setAccessibleName(importProgress.labelText());
-        importProgress.setCancelButton(nullptr);
-        importProgress.setWindowModality(Qt::ApplicationModal);
-        importProgress.setMinimumDuration(500);
-        importProgress.setAutoClose(false);
-        importProgress.setAutoReset(false);
+        // lasts longer than half a second, and is made only when there is something to import:
+        // a start without an old library does not pay for a dialog it never shows.
+        std::unique_ptr<QProgressDialog> importProgress;
         const LegacyImportResult imported = QCoro::waitFor(importLegacyLibraryInBackground(
             *store, store->directory(), [&importProgress](int done, int total) {
-                importProgress.setMaximum(qMax(total, 1));
-                importProgress.setValue(qMin(done, qMax(total, 1)));
+                if (!importProgress)
+                    importProgress = makeImportProgress();
+                importProgress->setMaximum(qMax(total, 1));
+                importProgress->setValue(qMin(done, qMax(total, 1)));
             }));
-        importProgress.close();
+        if (importProgress)
+            importProgress->close();
         if (!imported.debugReason.isEmpty())
             qCDebug(lcApp).noquote() << imported.debugReason;
         if (imported.outcome == LegacyImportResult::Outcome::Refused)
