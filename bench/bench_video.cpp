@@ -16,7 +16,8 @@
 //
 //   bench_video                      all of it
 //   bench_video --memory D ID        (internal) one application process on resource directory D
-//   bench_video --bare CLIP          (internal) one bare libmpv process playing CLIP
+//   bench_video --bare CLIP W H WW WH (internal) one bare libmpv process playing CLIP, its view
+//                                    W x H in a window WW x WH
 //   bench_video --first D ID         (internal) the first video of a fresh application
 //   bench_video --fill D N CLIP      (internal) puts N records into the library in D
 #include "core/files/platform.h"
@@ -360,6 +361,7 @@ int memoryChild(int argc, char *argv[], const QString &dir, qint64 clipId) {
     std::printf("rss-playing-mib %.1f\n", residentMiB());
     auto *render = startup.window()->findChild<VideoRenderWidget *>();
     std::printf("view %d %d\n", render ? render->width() : 0, render ? render->height() : 0);
+    std::printf("window %d %d\n", startup.window()->width(), startup.window()->height());
     printMappings("map");
     std::fflush(stdout);
     ServiceRegistry::instance().get<reelvault::player::VideoPlayerProvider>()->stopPlayingVideo();
@@ -369,14 +371,18 @@ int memoryChild(int argc, char *argv[], const QString &dir, qint64 clipId) {
 }
 
 // Bare libmpv in a window of the application's size, its view as large as the application's.
-int bareChild(int argc, char *argv[], const QString &clip, QSize view) {
+// Both count: the window's size sets what its OpenGL surfaces hold, the view's what libmpv draws.
+int bareChild(int argc, char *argv[], const QString &clip, QSize view, QSize window) {
     QApplication app(argc, argv);
-    BarePlayerWidget player(clip);
-    player.resize(view.isValid() ? view : QSize(984, 374));
-    player.show();
+    QWidget frame;
+    frame.resize(window.isValid() ? window : QSize(1280, 800));
+    auto *player = new BarePlayerWidget(clip);
+    player->setParent(&frame);
+    player->setGeometry(QRect(QPoint(0, 0), view.isValid() ? view : QSize(984, 374)));
+    frame.show();
     waitMs(1500);
     std::printf("rss-idle-mib %.1f\n", residentMiB());
-    player.play();
+    player->play();
     waitMs(5000);
     std::printf("rss-playing-mib %.1f\n", residentMiB());
     printMappings("map");
@@ -440,7 +446,9 @@ int main(int argc, char *argv[]) {
                            QByteArray(argv[3]).toLongLong());
     if (argc >= 5 && QByteArray(argv[1]) == "--bare")
         return bareChild(argc, argv, QString::fromLocal8Bit(argv[2]),
-                         QSize(QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt()));
+                         QSize(QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt()),
+                         argc >= 7 ? QSize(QByteArray(argv[5]).toInt(), QByteArray(argv[6]).toInt())
+                                   : QSize());
     if (argc >= 4 && QByteArray(argv[1]) == "--first")
         return firstVideoChild(argc, argv, QString::fromLocal8Bit(argv[2]),
                                QByteArray(argv[3]).toLongLong());
@@ -570,14 +578,17 @@ int main(int argc, char *argv[]) {
             lastSmall =
                 run({QStringLiteral("--memory"), small.path(), QString::number(smallClipId)});
             lastApp = run({QStringLiteral("--memory"), dir.path(), QString::number(clipId)});
-            QSize view(984, 374);
-            for (const QByteArray &line : lastApp.split('\n'))
-                if (line.startsWith("view ")) {
-                    const QList<QByteArray> wh = line.split(' ');
+            QSize view(984, 374), window(1280, 800);
+            for (const QByteArray &line : lastApp.split('\n')) {
+                const QList<QByteArray> wh = line.split(' ');
+                if (line.startsWith("view "))
                     view = QSize(wh.value(1).toInt(), wh.value(2).toInt());
-                }
+                else if (line.startsWith("window "))
+                    window = QSize(wh.value(1).toInt(), wh.value(2).toInt());
+            }
             lastBare = run({QStringLiteral("--bare"), clip, QString::number(view.width()),
-                            QString::number(view.height())});
+                            QString::number(view.height()), QString::number(window.width()),
+                            QString::number(window.height())});
             idle.append(valueOf(lastApp, "rss-idle-mib"));
             playing.append(valueOf(lastApp, "rss-playing-mib"));
             bareIdle.append(valueOf(lastBare, "rss-idle-mib"));
