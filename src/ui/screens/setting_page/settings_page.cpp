@@ -1,5 +1,7 @@
 #include "ui/screens/setting_page/settings_page.h"
 
+#include "ui/screens/setting_page/tools_section.h"
+
 #include "core/files/file_service.h"
 #include "core/l10n/localization_service.h"
 #include "core/settings/storage_services.h"
@@ -110,6 +112,11 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     content->addSpacing(20);
     content->addWidget(buildSettingContent(body));
     content->addSpacing(20);
+    if (m_services.tools) {
+        m_toolsSection = new ToolsSection(m_services.tools, m_dark, body);
+        content->addWidget(m_toolsSection);
+        content->addSpacing(20);
+    }
     content->addStretch(1);
     column->addLayout(content, 1);
 
