@@ -46,9 +46,6 @@ QUrl source(const StorageService &settings, ManagedTool tool, ToolChannel channe
 } // namespace tool_settings
 
 namespace {
-QString tr(const char *text) {
-    return QCoreApplication::translate("ToolUpdates", text);
-}
 constexpr int kVersionProbeTimeoutMs = 15000;
 } // namespace
 
