@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QToolButton>
@@ -125,6 +126,15 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     setTabOrder(m_showPopup, m_useExternalPlayer);
     setTabOrder(m_useExternalPlayer, m_minimizeToTray);
     setTabOrder(m_minimizeToTray, m_languageButton->button());
+    if (m_toolsSection) {
+        QWidget *previous = m_languageButton->button();
+        for (QWidget *stop : m_toolsSection->tabStops()) {
+            setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
+    // The page scrolls once the tools card is in; its bar is named after the page.
+    scroll->verticalScrollBar()->setAccessibleName(l10nOrEnglish().setting());
 
     updatePath();
     updateLayout();

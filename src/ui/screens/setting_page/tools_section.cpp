@@ -147,6 +147,7 @@ ToolsSection::ToolsSection(std::shared_ptr<ToolUpdates> tools, bool dark, QWidge
     actions->addWidget(m_cancel);
     actions->addWidget(m_progress, 1);
     actions->addWidget(m_progressText);
+    actions->addStretch();
     layout->addLayout(actions);
 
     connect(m_tools.get(), &ToolUpdates::changed, this, &ToolsSection::refresh);
@@ -154,6 +155,14 @@ ToolsSection::ToolsSection(std::shared_ptr<ToolUpdates> tools, bool dark, QWidge
     refresh();
     // The system's own versions take a moment to read; they show when known.
     m_tools->probeVersions();
+}
+
+QList<QWidget *> ToolsSection::tabStops() const {
+    QList<QWidget *> stops;
+    for (ManagedTool tool : tool_sources::all())
+        stops.append(m_previous.value(tool));
+    stops << m_channel << m_autoUpdate << m_useSystem << m_check << m_cancel;
+    return stops;
 }
 
 void ToolsSection::refresh() {

@@ -34,6 +34,9 @@ public:
     QProgressBar *progressBar() const { return m_progress; }
     QLabel *progressLabel() const { return m_progressText; }
 
+    // The card's controls in reading order, for the page's Tab chain.
+    QList<QWidget *> tabStops() const;
+
     // "12.5 MB of 30.1 MB, 2.3 MB/s": what the progress line says.
     static QString progressText(qint64 received, qint64 total, double bytesPerSecond);
 
