@@ -833,4 +833,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>جارٍ التحقق…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>هناك تحديث للأدوات قيد التشغيل؛ راجع الإعدادات.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>لم تُجب خدمة التحديث؛ حاول لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>التحقق من تحديثات التطبيق نفسه متوقف: لم تُحدَّد خدمة تحديث في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>تعذّر الوصول إلى خدمة التحديث؛ حاول لاحقًا.</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>الأدوات: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>تحديث yt-dlp وإعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>تتغيّر المواقع كثيرًا؛ غالبًا ما يعود التنزيل للعمل مع إصدار أحدث من yt-dlp.</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>جارٍ تحديث yt-dlp: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>جارٍ تحديث yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1، %2/ث</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>الأدوات</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>استخدام الإصدار السابق</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>استخدام الإصدار السابق من %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>قناة yt-dlp:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>مستقر</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>ليلي</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>قناة yt-dlp</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>التحقق من تحديثات الأدوات تلقائيًا (مرة يوميًا)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>استخدام أدوات النظام</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>تشغيل النسخ المثبَّتة من حزم النظام بدلًا من النسخ التي تُحدَّث هنا.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>التحقق من التحديثات</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>التحقق من تحديثات الأدوات الآن</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>إلغاء تحديث الأداة</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>تقدّم تنزيل الأداة</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>إصدار غير معروف</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1، من الإصدارات الرسمية</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1، من خدمة التحديث</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1، نسخة النظام (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>غير مثبَّت</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>العودة إلى الإصدار %1</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>لا يوجد إصدار سابق محفوظ</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>آخر تحقق: %1. %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>آخر تحقق: لم يحدث بعد.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>هناك تحديث قيد التشغيل بالفعل.</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>تم تثبيت %1 %2.</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>لم يُفحص: أدوات النظام قيد الاستخدام.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>تم التثبيت: %1.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>كل شيء محدَّث.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>تعذّر الوصول إلى خادم الإصدارات. تحقّق من الاتصال وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>واجه خادم الإصدارات مشكلة (الحالة %1). حاول لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>لم يُعثر على الإصدار أو ملفه على الخادم. تحقّق من المصدر في الإعدادات.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>لا يقبل خادم الإصدارات مزيدًا من الطلبات حاليًا. حاول مجددًا بعد %1.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>لا يقبل خادم الإصدارات مزيدًا من الطلبات حاليًا. حاول لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>تعذّرت قراءة قائمة الإصدارات. تحقّق من المصدر في الإعدادات.</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>لا يوفّر هذا الإصدار نسخة لهذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>لا ينشر الإصدار مجموع تحقق لهذا الملف؛ لم يُثبَّت.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>الملف المنزَّل لا يطابق مجموع التحقق المنشور؛ لم يُثبَّت.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>مجاميع التحقق للإصدار ليست موقَّعة بالمفتاح المتوقَّع؛ لم يُثبَّت شيء.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>لا يمكن التحقق من توقيع الإصدار على هذا الحاسوب (gpgv غير موجود)؛ لم يُثبَّت شيء.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>لا توجد مساحة كافية على القرص لتثبيت الأداة.</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>لا يمكن الكتابة في مجلد الأدوات؛ لم يُستبدَل شيء.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>الأرشيف المنزَّل لا يحتوي على البرنامج المتوقَّع؛ لم يُستبدَل شيء.</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>أُلغي التحديث؛ لم يُستبدَل شيء.</translation>
+    </message>
+</context>
 </TS>

@@ -825,4 +825,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>যাচাই করা হচ্ছে…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>একটি টুল আপডেট ইতিমধ্যে চলছে; সেটিংস দেখুন।</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>আপডেট সার্ভিস সাড়া দেয়নি; পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>অ্যাপ্লিকেশনের নিজস্ব আপডেট যাচাই বন্ধ: সেটিংস ফাইলে কোনো আপডেট সার্ভিস নির্ধারিত নেই।</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>আপডেট সার্ভিসে পৌঁছানো যাচ্ছে না; পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>টুল: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>yt-dlp আপডেট করে আবার চেষ্টা করুন</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>সাইটগুলো প্রায়ই বদলায়; নতুন yt-dlp সাধারণত আবার ডাউনলোড করতে পারে।</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>yt-dlp আপডেট হচ্ছে: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>yt-dlp আপডেট হচ্ছে…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2-এর মধ্যে %1</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/সে</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>টুল</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>আগের সংস্করণ ব্যবহার করুন</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>%1-এর আগের সংস্করণ ব্যবহার করুন</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>yt-dlp চ্যানেল:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>স্থিতিশীল</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>নাইটলি</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>yt-dlp চ্যানেল</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>স্বয়ংক্রিয়ভাবে টুল আপডেট খুঁজুন (দিনে একবার)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>সিস্টেমের টুল ব্যবহার করুন</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>এখানে হালনাগাদ রাখা কপির বদলে সিস্টেমের প্যাকেজ দিয়ে ইনস্টল করা কপি চালান।</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>আপডেট খুঁজুন</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>এখনই টুল আপডেট খুঁজুন</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>বাতিল</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>টুল আপডেট বাতিল করুন</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>টুল ডাউনলোডের অগ্রগতি</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>সংস্করণ অজানা</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1, অফিশিয়াল রিলিজ থেকে</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1, আপডেট সার্ভিস থেকে</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1, সিস্টেমের কপি (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>ইনস্টল করা নেই</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>সংস্করণ %1-এ ফিরে যান</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>আগের কোনো সংস্করণ রাখা নেই</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>শেষ যাচাই: %1। %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>শেষ যাচাই: কখনও হয়নি।</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>একটি আপডেট ইতিমধ্যে চলছে।</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>%1 %2 ইনস্টল হয়েছে।</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>পরীক্ষা করা হয়নি: সিস্টেমের টুল ব্যবহার হচ্ছে।</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>ইনস্টল হয়েছে: %1।</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>সবকিছু হালনাগাদ আছে।</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>রিলিজ সার্ভারে পৌঁছানো যাচ্ছে না। সংযোগ পরীক্ষা করে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>রিলিজ সার্ভারে সমস্যা হয়েছে (স্ট্যাটাস %1)। পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>সার্ভারে রিলিজ বা তার ফাইল পাওয়া যায়নি। সেটিংসে উৎসটি পরীক্ষা করুন।</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>রিলিজ সার্ভার এখন আর কোনো অনুরোধ নিচ্ছে না। %1-এর পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>রিলিজ সার্ভার এখন আর কোনো অনুরোধ নিচ্ছে না। পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>রিলিজ তালিকা পড়া যাচ্ছে না। সেটিংসে উৎসটি পরীক্ষা করুন।</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>এই রিলিজে এই কম্পিউটারের জন্য কোনো বিল্ড নেই।</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>রিলিজে এই ফাইলের কোনো চেকসাম প্রকাশিত নেই; এটি ইনস্টল করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>ডাউনলোড করা ফাইলটি প্রকাশিত চেকসামের সাথে মেলে না; এটি ইনস্টল করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>রিলিজের চেকসামগুলো প্রত্যাশিত কী দিয়ে স্বাক্ষরিত নয়; কিছুই ইনস্টল করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>এই কম্পিউটারে রিলিজের স্বাক্ষর যাচাই করা যাচ্ছে না (gpgv নেই); কিছুই ইনস্টল করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>টুলটি ইনস্টল করার মতো যথেষ্ট ফাঁকা ডিস্ক স্পেস নেই।</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>টুল ফোল্ডারে লেখা যাচ্ছে না; কিছুই প্রতিস্থাপন করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>ডাউনলোড করা আর্কাইভে প্রত্যাশিত প্রোগ্রামটি নেই; কিছুই প্রতিস্থাপন করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>আপডেট বাতিল করা হয়েছে; কিছুই প্রতিস্থাপন করা হয়নি।</translation>
+    </message>
+</context>
 </TS>

@@ -825,4 +825,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>Eine Werkzeug-Aktualisierung läuft bereits; siehe Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>Der Aktualisierungsdienst hat nicht geantwortet; versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>Die Update-Prüfung der Anwendung selbst ist aus: In der Einstellungsdatei ist kein Aktualisierungsdienst eingetragen.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>Der Aktualisierungsdienst ist nicht erreichbar; versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>Werkzeuge: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>yt-dlp aktualisieren und erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>Websites ändern sich oft; ein neueres yt-dlp lädt meist wieder herunter.</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>yt-dlp wird aktualisiert: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>yt-dlp wird aktualisiert …</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/s</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>Vorherige Version verwenden</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>Vorherige Version von %1 verwenden</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>yt-dlp-Kanal:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stabil</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>Nightly</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>yt-dlp-Kanal</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>Automatisch nach Werkzeug-Updates suchen (einmal am Tag)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>Werkzeuge des Systems verwenden</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>Die von den Paketen des Systems installierten Kopien statt der hier aktuell gehaltenen ausführen.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>Jetzt nach Werkzeug-Updates suchen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>Werkzeug-Update abbrechen</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>Fortschritt des Werkzeug-Downloads</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>Version unbekannt</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1, aus den offiziellen Releases</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1, vom Aktualisierungsdienst</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1, Kopie des Systems (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Nicht installiert</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>Zurück zu Version %1</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>Keine vorherige Version vorhanden</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>Letzte Prüfung: %1. %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>Letzte Prüfung: noch nie.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>Eine Aktualisierung läuft bereits.</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>%1 %2 installiert.</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>Nicht geprüft: Die Werkzeuge des Systems werden verwendet.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Installiert: %1.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Alles ist aktuell.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>Der Release-Server ist nicht erreichbar. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>Der Release-Server hatte ein Problem (Status %1). Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>Das Release oder seine Datei wurde auf dem Server nicht gefunden. Prüfen Sie die Quelle in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>Der Release-Server nimmt vorerst keine Anfragen mehr an. Versuchen Sie es nach %1 erneut.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>Der Release-Server nimmt vorerst keine Anfragen mehr an. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>Die Release-Liste kann nicht gelesen werden. Prüfen Sie die Quelle in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>Dieses Release bietet keinen Build für diesen Computer.</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>Das Release veröffentlicht keine Prüfsumme für diese Datei; sie wurde nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>Die heruntergeladene Datei entspricht nicht ihrer veröffentlichten Prüfsumme; sie wurde nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>Die Prüfsummen des Releases sind nicht mit dem erwarteten Schlüssel signiert; nichts wurde installiert.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>Die Signatur des Releases kann auf diesem Computer nicht geprüft werden (gpgv fehlt); nichts wurde installiert.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>Es ist nicht genug freier Speicherplatz vorhanden, um das Werkzeug zu installieren.</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>In den Werkzeugordner kann nicht geschrieben werden; nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>Das heruntergeladene Archiv enthält das erwartete Programm nicht; nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>Die Aktualisierung wurde abgebrochen; nichts wurde ersetzt.</translation>
+    </message>
+</context>
 </TS>

@@ -825,4 +825,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>Ya hay una actualización de herramientas en curso; consulta los ajustes.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>El servicio de actualizaciones no respondió; inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>La comprobación de actualizaciones de la propia aplicación está desactivada: no hay ningún servicio de actualizaciones en el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>No se puede contactar con el servicio de actualizaciones; inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>Herramientas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>Actualizar yt-dlp y reintentar</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>Los sitios cambian a menudo; un yt-dlp más reciente suele volver a descargar.</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>Actualizando yt-dlp: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>Actualizando yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/s</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>Usar la versión anterior</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>Usar la versión anterior de %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>Canal de yt-dlp:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Estable</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>Nocturno</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>Canal de yt-dlp</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>Buscar actualizaciones de herramientas automáticamente (una vez al día)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>Usar las herramientas del sistema</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>Ejecutar las copias instaladas por los paquetes del sistema en lugar de las que se mantienen actualizadas aquí.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>Buscar ahora actualizaciones de herramientas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>Cancelar la actualización de la herramienta</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>Progreso de la descarga de la herramienta</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>versión desconocida</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1, de las versiones oficiales</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1, del servicio de actualizaciones</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1, copia del sistema (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>No instalado</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>Volver a la versión %1</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>No se conserva ninguna versión anterior</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>Última comprobación: %1. %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>Última comprobación: nunca.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>Ya hay una actualización en curso.</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>%1 %2 instalado.</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>No comprobado: se usan las herramientas del sistema.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Instalado: %1.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Todo está actualizado.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>No se puede contactar con el servidor de versiones. Comprueba la conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>El servidor de versiones tuvo un problema (estado %1). Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>No se encontró la versión o su archivo en el servidor. Revisa el origen en los ajustes.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>El servidor de versiones no admite más solicitudes por ahora. Inténtalo de nuevo después de las %1.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>El servidor de versiones no admite más solicitudes por ahora. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>No se puede leer la lista de versiones. Revisa el origen en los ajustes.</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>Esta versión no ofrece una compilación para este equipo.</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>La versión no publica ninguna suma de comprobación para este archivo; no se instaló.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>El archivo descargado no coincide con su suma de comprobación publicada; no se instaló.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>Las sumas de comprobación de la versión no están firmadas con la clave esperada; no se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>No se puede comprobar la firma de la versión en este equipo (falta gpgv); no se instaló nada.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>No hay suficiente espacio libre en disco para instalar la herramienta.</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>No se puede escribir en la carpeta de herramientas; no se reemplazó nada.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>El archivo comprimido descargado no contiene el programa esperado; no se reemplazó nada.</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>Se canceló la actualización; no se reemplazó nada.</translation>
+    </message>
+</context>
 </TS>

@@ -825,4 +825,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>Une mise à jour des outils est déjà en cours ; voir les paramètres.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>Le service de mise à jour n&apos;a pas répondu ; réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>La vérification des mises à jour de l&apos;application elle-même est désactivée : aucun service de mise à jour n&apos;est défini dans le fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>Le service de mise à jour est injoignable ; réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>Outils : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>Mettre à jour yt-dlp et réessayer</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>Les sites changent souvent ; un yt-dlp plus récent télécharge généralement de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>Mise à jour de yt-dlp : %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>Mise à jour de yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/s</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>Utiliser la version précédente</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>Utiliser la version précédente de %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>Canal de yt-dlp :</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stable</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>Nightly</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>Canal de yt-dlp</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>Rechercher automatiquement les mises à jour des outils (une fois par jour)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>Utiliser les outils du système</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>Exécuter les copies installées par les paquets du système plutôt que celles tenues à jour ici.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>Rechercher maintenant les mises à jour des outils</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>Annuler la mise à jour de l&apos;outil</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>Progression du téléchargement de l&apos;outil</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>version inconnue</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1, depuis les versions officielles</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1, depuis le service de mise à jour</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1, copie du système (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Non installé</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>Revenir à la version %1</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>Aucune version précédente n&apos;est conservée</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>Dernière vérification : %1. %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>Dernière vérification : jamais.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>Une mise à jour est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>%1 %2 installé.</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>Non vérifié : les outils du système sont utilisés.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Installé : %1.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Tout est à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>Le serveur des versions est injoignable. Vérifiez la connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>Le serveur des versions a rencontré un problème (statut %1). Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>La version ou son fichier est introuvable sur le serveur. Vérifiez la source dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>Le serveur des versions n&apos;accepte plus de requêtes pour le moment. Réessayez après %1.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>Le serveur des versions n&apos;accepte plus de requêtes pour le moment. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>La liste des versions est illisible. Vérifiez la source dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>Cette version ne propose pas de build pour cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>La version ne publie aucune somme de contrôle pour ce fichier ; il n&apos;a pas été installé.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>Le fichier téléchargé ne correspond pas à sa somme de contrôle publiée ; il n&apos;a pas été installé.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>Les sommes de contrôle de la version ne sont pas signées par la clé attendue ; rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>La signature de la version ne peut pas être vérifiée sur cet ordinateur (gpgv manque) ; rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>L&apos;espace disque libre est insuffisant pour installer l&apos;outil.</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>Impossible d&apos;écrire dans le dossier des outils ; rien n&apos;a été remplacé.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>L&apos;archive téléchargée ne contient pas le programme attendu ; rien n&apos;a été remplacé.</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>La mise à jour a été annulée ; rien n&apos;a été remplacé.</translation>
+    </message>
+</context>
 </TS>

@@ -825,4 +825,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>जाँच हो रही है…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>एक टूल अपडेट पहले से चल रहा है; सेटिंग्स देखें।</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>अपडेट सेवा ने उत्तर नहीं दिया; बाद में फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>ऐप्लिकेशन की अपनी अपडेट जाँच बंद है: सेटिंग्स फ़ाइल में कोई अपडेट सेवा सेट नहीं है।</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>अपडेट सेवा तक नहीं पहुँचा जा सका; बाद में फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>टूल: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>yt-dlp अपडेट करें और फिर कोशिश करें</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>साइटें अक्सर बदलती हैं; नया yt-dlp आम तौर पर फिर से डाउनलोड कर लेता है।</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>yt-dlp अपडेट हो रहा है: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>yt-dlp अपडेट हो रहा है…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 में से %1</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/से</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>टूल</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>पिछला संस्करण उपयोग करें</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>%1 का पिछला संस्करण उपयोग करें</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>yt-dlp चैनल:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>स्थिर</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>नाइटली</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>yt-dlp चैनल</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>टूल अपडेट अपने आप जाँचें (दिन में एक बार)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>सिस्टम के टूल उपयोग करें</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>यहाँ अद्यतन रखी गई प्रतियों के बजाय सिस्टम पैकेज से इंस्टॉल की गई प्रतियाँ चलाएँ।</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>अपडेट जाँचें</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>अभी टूल अपडेट जाँचें</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>टूल अपडेट रद्द करें</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>टूल डाउनलोड की प्रगति</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>संस्करण अज्ञात</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1, आधिकारिक रिलीज़ से</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1, अपडेट सेवा से</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1, सिस्टम की प्रति (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>इंस्टॉल नहीं है</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>संस्करण %1 पर लौटें</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>कोई पिछला संस्करण नहीं रखा गया</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>पिछली जाँच: %1। %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>पिछली जाँच: कभी नहीं।</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>एक अपडेट पहले से चल रहा है।</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>%1 %2 इंस्टॉल हो गया।</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>जाँच नहीं हुई: सिस्टम के टूल उपयोग में हैं।</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>इंस्टॉल हुआ: %1।</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>सब कुछ अद्यतन है।</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>रिलीज़ सर्वर तक नहीं पहुँचा जा सका। कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>रिलीज़ सर्वर में समस्या हुई (स्थिति %1)। बाद में फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>सर्वर पर रिलीज़ या उसकी फ़ाइल नहीं मिली। सेटिंग्स में स्रोत जाँचें।</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>रिलीज़ सर्वर अभी और अनुरोध स्वीकार नहीं कर रहा। %1 के बाद फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>रिलीज़ सर्वर अभी और अनुरोध स्वीकार नहीं कर रहा। बाद में फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>रिलीज़ सूची पढ़ी नहीं जा सकी। सेटिंग्स में स्रोत जाँचें।</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>इस रिलीज़ में इस कंप्यूटर के लिए कोई बिल्ड नहीं है।</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>रिलीज़ इस फ़ाइल का कोई चेकसम प्रकाशित नहीं करती; इसे इंस्टॉल नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>डाउनलोड की गई फ़ाइल अपने प्रकाशित चेकसम से मेल नहीं खाती; इसे इंस्टॉल नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>रिलीज़ के चेकसम अपेक्षित कुंजी से हस्ताक्षरित नहीं हैं; कुछ भी इंस्टॉल नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>इस कंप्यूटर पर रिलीज़ का हस्ताक्षर जाँचा नहीं जा सकता (gpgv मौजूद नहीं); कुछ भी इंस्टॉल नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>टूल इंस्टॉल करने के लिए डिस्क में पर्याप्त खाली जगह नहीं है।</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>टूल फ़ोल्डर में लिखा नहीं जा सकता; कुछ भी बदला नहीं गया।</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>डाउनलोड किए गए आर्काइव में अपेक्षित प्रोग्राम नहीं है; कुछ भी बदला नहीं गया।</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>अपडेट रद्द कर दिया गया; कुछ भी बदला नहीं गया।</translation>
+    </message>
+</context>
 </TS>

@@ -823,4 +823,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Memeriksa…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>Pembaruan alat sedang berjalan; lihat pengaturan.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>Layanan pembaruan tidak menjawab; coba lagi nanti.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>Pemeriksaan pembaruan aplikasi itu sendiri nonaktif: tidak ada layanan pembaruan di berkas pengaturan.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>Layanan pembaruan tidak dapat dijangkau; coba lagi nanti.</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>Alat: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>Perbarui yt-dlp dan coba lagi</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>Situs sering berubah; yt-dlp yang lebih baru biasanya bisa mengunduh lagi.</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>Memperbarui yt-dlp: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>Memperbarui yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 dari %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/dtk</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Alat</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>Gunakan versi sebelumnya</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>Gunakan versi %1 sebelumnya</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>Kanal yt-dlp:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stabil</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>Nightly</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>Kanal yt-dlp</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>Periksa pembaruan alat secara otomatis (sekali sehari)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>Gunakan alat bawaan sistem</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>Jalankan salinan yang dipasang paket sistem, bukan yang diperbarui di sini.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Periksa pembaruan</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>Periksa pembaruan alat sekarang</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>Batalkan pembaruan alat</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>Kemajuan unduhan alat</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>versi tidak diketahui</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1, dari rilis resmi</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1, dari layanan pembaruan</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1, salinan sistem (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Tidak terpasang</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>Kembali ke versi %1</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>Tidak ada versi sebelumnya yang disimpan</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>Pemeriksaan terakhir: %1. %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>Pemeriksaan terakhir: belum pernah.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>Pembaruan sedang berjalan.</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>%1 %2 terpasang.</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>Tidak diperiksa: alat bawaan sistem sedang dipakai.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Terpasang: %1.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Semuanya sudah terbaru.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>Server rilis tidak dapat dijangkau. Periksa koneksi lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>Server rilis mengalami masalah (status %1). Coba lagi nanti.</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>Rilis atau berkasnya tidak ditemukan di server. Periksa sumber di pengaturan.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>Server rilis tidak menerima permintaan lagi untuk sementara. Coba lagi setelah %1.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>Server rilis tidak menerima permintaan lagi untuk sementara. Coba lagi nanti.</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>Daftar rilis tidak dapat dibaca. Periksa sumber di pengaturan.</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>Rilis ini tidak menyediakan build untuk komputer ini.</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>Rilis tidak menerbitkan checksum untuk berkas ini; berkas tidak dipasang.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>Berkas yang diunduh tidak cocok dengan checksum yang diterbitkan; berkas tidak dipasang.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>Checksum rilis tidak ditandatangani dengan kunci yang diharapkan; tidak ada yang dipasang.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>Tanda tangan rilis tidak dapat diperiksa di komputer ini (gpgv tidak ada); tidak ada yang dipasang.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>Ruang disk kosong tidak cukup untuk memasang alat ini.</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>Folder alat tidak dapat ditulisi; tidak ada yang diganti.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>Arsip yang diunduh tidak berisi program yang diharapkan; tidak ada yang diganti.</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>Pembaruan dibatalkan; tidak ada yang diganti.</translation>
+    </message>
+</context>
 </TS>

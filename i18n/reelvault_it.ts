@@ -825,4 +825,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Controllo in corso…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>Un aggiornamento degli strumenti è già in corso; vedi le impostazioni.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>Il servizio di aggiornamento non ha risposto; riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>Il controllo degli aggiornamenti dell&apos;applicazione è disattivato: nel file delle impostazioni non è indicato alcun servizio di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>Il servizio di aggiornamento non è raggiungibile; riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>Strumenti: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>Aggiorna yt-dlp e riprova</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>I siti cambiano spesso; un yt-dlp più recente di solito torna a scaricare.</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>Aggiornamento di yt-dlp: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>Aggiornamento di yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/s</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>Usa la versione precedente</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>Usa la versione precedente di %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>Canale di yt-dlp:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stabile</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>Nightly</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>Canale di yt-dlp</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>Cerca automaticamente aggiornamenti degli strumenti (una volta al giorno)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>Usa gli strumenti del sistema</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>Esegui le copie installate dai pacchetti del sistema invece di quelle tenute aggiornate qui.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>Cerca ora aggiornamenti degli strumenti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>Annulla l&apos;aggiornamento dello strumento</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>Avanzamento del download dello strumento</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>versione sconosciuta</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1, dalle versioni ufficiali</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1, dal servizio di aggiornamento</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1, copia del sistema (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Non installato</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>Torna alla versione %1</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>Nessuna versione precedente conservata</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>Ultimo controllo: %1. %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>Ultimo controllo: mai.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>Un aggiornamento è già in corso.</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>%1 %2 installato.</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>Non controllato: sono in uso gli strumenti del sistema.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Installato: %1.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>È tutto aggiornato.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>Il server delle versioni non è raggiungibile. Controlla la connessione e riprova.</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>Il server delle versioni ha avuto un problema (stato %1). Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>La versione o il suo file non è stato trovato sul server. Controlla l&apos;origine nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>Il server delle versioni non accetta altre richieste per ora. Riprova dopo le %1.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>Il server delle versioni non accetta altre richieste per ora. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>L&apos;elenco delle versioni non è leggibile. Controlla l&apos;origine nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>Questa versione non offre una build per questo computer.</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>La versione non pubblica alcun checksum per questo file; non è stato installato.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>Il file scaricato non corrisponde al checksum pubblicato; non è stato installato.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>I checksum della versione non sono firmati con la chiave prevista; non è stato installato nulla.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>La firma della versione non può essere verificata su questo computer (manca gpgv); non è stato installato nulla.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>Non c&apos;è abbastanza spazio libero su disco per installare lo strumento.</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>Impossibile scrivere nella cartella degli strumenti; non è stato sostituito nulla.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>L&apos;archivio scaricato non contiene il programma previsto; non è stato sostituito nulla.</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>L&apos;aggiornamento è stato annullato; non è stato sostituito nulla.</translation>
+    </message>
+</context>
 </TS>

@@ -823,4 +823,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>ツールの更新をすでに実行中です。設定をご覧ください。</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>更新サービスから応答がありませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>アプリ自体の更新確認はオフです: 設定ファイルに更新サービスが指定されていません。</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>更新サービスに接続できません。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>ツール: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>yt-dlp を更新して再試行</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>サイトは頻繁に変わります。新しい yt-dlp なら多くの場合また保存できます。</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>yt-dlp を更新中: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>yt-dlp を更新中…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1、%2/秒</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>以前のバージョンを使う</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>%1 の以前のバージョンを使う</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>yt-dlp のチャンネル:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>安定版</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>ナイトリー</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>yt-dlp のチャンネル</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>ツールの更新を自動で確認する (1 日 1 回)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>システムのツールを使う</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>ここで最新に保っているものの代わりに、システムのパッケージでインストールされたものを実行します。</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>今すぐツールの更新を確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>ツールの更新をキャンセル</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>ツールのダウンロードの進行状況</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>バージョン不明</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1 (公式リリースから)</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1 (更新サービスから)</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1 (システムのもの: %2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>バージョン %1 に戻す</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>以前のバージョンは保持されていません</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>前回の確認: %1。%2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>前回の確認: まだありません。</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>すでに更新を実行中です。</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>%1 %2 をインストールしました。</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>確認していません: システムのツールを使用中です。</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>インストール済み: %1。</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>すべて最新です。</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>リリースサーバーに接続できません。接続を確認してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>リリースサーバーで問題が発生しました (ステータス %1)。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>サーバー上にリリースまたはそのファイルが見つかりません。設定でソースを確認してください。</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>リリースサーバーは現在これ以上のリクエストを受け付けていません。%1 以降にもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>リリースサーバーは現在これ以上のリクエストを受け付けていません。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>リリース一覧を読み取れません。設定でソースを確認してください。</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>このリリースにはこのコンピューター向けのビルドがありません。</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>このリリースはこのファイルのチェックサムを公開していないため、インストールしませんでした。</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>ダウンロードしたファイルが公開されたチェックサムと一致しないため、インストールしませんでした。</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>リリースのチェックサムが想定された鍵で署名されていないため、何もインストールしませんでした。</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>このコンピューターではリリースの署名を確認できません (gpgv がありません)。何もインストールしませんでした。</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>ツールをインストールするための空きディスク容量が足りません。</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>ツールフォルダーに書き込めません。何も置き換えていません。</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>ダウンロードしたアーカイブに想定したプログラムが含まれていません。何も置き換えていません。</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>更新はキャンセルされました。何も置き換えていません。</translation>
+    </message>
+</context>
 </TS>

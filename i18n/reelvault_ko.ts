@@ -823,4 +823,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>도구 업데이트가 이미 진행 중입니다. 설정을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>업데이트 서비스가 응답하지 않았습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>애플리케이션 자체의 업데이트 확인이 꺼져 있습니다. 설정 파일에 업데이트 서비스가 지정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>업데이트 서비스에 연결할 수 없습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>도구: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>yt-dlp 업데이트 후 다시 시도</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>사이트는 자주 바뀝니다. 최신 yt-dlp는 대개 다시 내려받을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>yt-dlp 업데이트 중: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>yt-dlp 업데이트 중…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/초</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>이전 버전 사용</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>%1의 이전 버전 사용</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>yt-dlp 채널:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>안정</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>나이틀리</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>yt-dlp 채널</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>도구 업데이트 자동 확인(하루 한 번)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>시스템 도구 사용</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>여기에서 최신으로 유지하는 사본 대신 시스템 패키지로 설치된 사본을 실행합니다.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>지금 도구 업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>도구 업데이트 취소</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>도구 다운로드 진행률</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>버전 알 수 없음</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1, 공식 릴리스에서</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1, 업데이트 서비스에서</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1, 시스템 사본 (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>설치되지 않음</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>버전 %1(으)로 되돌리기</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>보관된 이전 버전이 없습니다</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>마지막 확인: %1. %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>마지막 확인: 없음.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>이미 업데이트가 진행 중입니다.</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>%1 %2 설치됨.</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>확인하지 않음: 시스템 도구를 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>설치됨: %1.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>모두 최신 상태입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>릴리스 서버에 연결할 수 없습니다. 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>릴리스 서버에 문제가 발생했습니다(상태 %1). 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>서버에서 릴리스 또는 해당 파일을 찾을 수 없습니다. 설정에서 소스를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>릴리스 서버가 지금은 더 이상 요청을 받지 않습니다. %1 이후에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>릴리스 서버가 지금은 더 이상 요청을 받지 않습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>릴리스 목록을 읽을 수 없습니다. 설정에서 소스를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>이 릴리스에는 이 컴퓨터용 빌드가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>릴리스에 이 파일의 체크섬이 게시되어 있지 않아 설치하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>다운로드한 파일이 게시된 체크섬과 일치하지 않아 설치하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>릴리스의 체크섬이 예상한 키로 서명되지 않아 아무것도 설치하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>이 컴퓨터에서는 릴리스 서명을 확인할 수 없습니다(gpgv 없음). 아무것도 설치하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>도구를 설치할 디스크 여유 공간이 부족합니다.</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>도구 폴더에 쓸 수 없습니다. 아무것도 바꾸지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>다운로드한 압축 파일에 예상한 프로그램이 없습니다. 아무것도 바꾸지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>업데이트가 취소되었습니다. 아무것도 바꾸지 않았습니다.</translation>
+    </message>
+</context>
 </TS>

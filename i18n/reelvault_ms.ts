@@ -823,4 +823,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Menyemak…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>Kemas kini alat sedang berjalan; lihat tetapan.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>Perkhidmatan kemas kini tidak menjawab; cuba lagi nanti.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>Semakan kemas kini aplikasi itu sendiri dimatikan: tiada perkhidmatan kemas kini ditetapkan dalam fail tetapan.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>Perkhidmatan kemas kini tidak dapat dicapai; cuba lagi nanti.</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>Alat: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>Kemas kini yt-dlp dan cuba lagi</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>Laman kerap berubah; yt-dlp yang lebih baharu biasanya boleh memuat turun semula.</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>Mengemas kini yt-dlp: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>Mengemas kini yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 daripada %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/s</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Alat</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>Guna versi sebelumnya</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>Guna versi %1 sebelumnya</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>Saluran yt-dlp:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stabil</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>Malam</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>Saluran yt-dlp</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>Semak kemas kini alat secara automatik (sekali sehari)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>Guna alat sistem</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>Jalankan salinan yang dipasang oleh pakej sistem, bukan yang dikemas kini di sini.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Semak kemas kini</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>Semak kemas kini alat sekarang</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>Batalkan kemas kini alat</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>Kemajuan muat turun alat</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>versi tidak diketahui</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1, daripada keluaran rasmi</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1, daripada perkhidmatan kemas kini</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1, salinan sistem (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Tidak dipasang</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>Kembali ke versi %1</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>Tiada versi sebelumnya disimpan</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>Semakan terakhir: %1. %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>Semakan terakhir: belum pernah.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>Kemas kini sedang berjalan.</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>%1 %2 dipasang.</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>Tidak disemak: alat sistem sedang digunakan.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Dipasang: %1.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Semuanya terkini.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>Pelayan keluaran tidak dapat dicapai. Semak sambungan dan cuba lagi.</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>Pelayan keluaran menghadapi masalah (status %1). Cuba lagi nanti.</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>Keluaran atau failnya tidak ditemui pada pelayan. Semak sumber dalam tetapan.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>Pelayan keluaran tidak menerima permintaan lagi buat masa ini. Cuba lagi selepas %1.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>Pelayan keluaran tidak menerima permintaan lagi buat masa ini. Cuba lagi nanti.</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>Senarai keluaran tidak dapat dibaca. Semak sumber dalam tetapan.</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>Keluaran ini tidak menyediakan binaan untuk komputer ini.</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>Keluaran tidak menerbitkan checksum untuk fail ini; ia tidak dipasang.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>Fail yang dimuat turun tidak sepadan dengan checksum yang diterbitkan; ia tidak dipasang.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>Checksum keluaran tidak ditandatangani dengan kunci yang dijangka; tiada apa-apa dipasang.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>Tandatangan keluaran tidak dapat disemak pada komputer ini (gpgv tiada); tiada apa-apa dipasang.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>Ruang cakera kosong tidak mencukupi untuk memasang alat ini.</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>Folder alat tidak dapat ditulis; tiada apa-apa diganti.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>Arkib yang dimuat turun tidak mengandungi program yang dijangka; tiada apa-apa diganti.</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>Kemas kini dibatalkan; tiada apa-apa diganti.</translation>
+    </message>
+</context>
 </TS>

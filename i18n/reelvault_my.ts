@@ -823,4 +823,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>စစ်ဆေးနေသည်…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>ကိရိယာအပ်ဒိတ် လုပ်ဆောင်နေပြီဖြစ်သည်။ ဆက်တင်များကို ကြည့်ပါ။</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>အပ်ဒိတ်ဝန်ဆောင်မှုက မတုံ့ပြန်ပါ။ နောက်မှ ထပ်စမ်းကြည့်ပါ။</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>အက်ပ်ကိုယ်တိုင်၏ အပ်ဒိတ်စစ်ဆေးမှု ပိတ်ထားသည် - ဆက်တင်ဖိုင်တွင် အပ်ဒိတ်ဝန်ဆောင်မှု သတ်မှတ်မထားပါ။</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>အပ်ဒိတ်ဝန်ဆောင်မှုသို့ ချိတ်ဆက်၍မရပါ။ နောက်မှ ထပ်စမ်းကြည့်ပါ။</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>ကိရိယာများ - %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>yt-dlp ကို အပ်ဒိတ်လုပ်ပြီး ထပ်စမ်းရန်</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>ဝက်ဘ်ဆိုက်များ မကြာခဏ ပြောင်းလဲတတ်သည်။ yt-dlp အသစ်က ပုံမှန်အားဖြင့် ပြန်ဒေါင်းလုဒ်လုပ်နိုင်သည်။</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>yt-dlp ကို အပ်ဒိတ်လုပ်နေသည် - %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>yt-dlp ကို အပ်ဒိတ်လုပ်နေသည်…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 အနက် %1</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1၊ %2/စက္ကန့်</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ကိရိယာများ</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>ယခင်ဗားရှင်းကို သုံးရန်</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>%1 ၏ ယခင်ဗားရှင်းကို သုံးရန်</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>yt-dlp ချန်နယ် -</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>တည်ငြိမ်</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>နေ့စဉ်ထုတ်</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>yt-dlp ချန်နယ်</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>ကိရိယာအပ်ဒိတ်များကို အလိုအလျောက် စစ်ဆေးရန် (တစ်ရက်တစ်ကြိမ်)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>စနစ်၏ ကိရိယာများကို သုံးရန်</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>ဤနေရာတွင် နောက်ဆုံးထားရှိသည့်မိတ္တူများအစား စနစ်ပက်ကေ့ဂျ်များမှ ထည့်သွင်းထားသော မိတ္တူများကို အသုံးပြုရန်။</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>အပ်ဒိတ်များ စစ်ဆေးရန်</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>ကိရိယာအပ်ဒိတ်များကို ယခု စစ်ဆေးရန်</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ပယ်ဖျက်ရန်</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>ကိရိယာအပ်ဒိတ်ကို ပယ်ဖျက်ရန်</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>ကိရိယာ ဒေါင်းလုဒ် တိုးတက်မှု</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>ဗားရှင်း မသိပါ</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1၊ တရားဝင်ထုတ်ဝေမှုများမှ</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1၊ အပ်ဒိတ်ဝန်ဆောင်မှုမှ</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1၊ စနစ်၏မိတ္တူ (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>ထည့်သွင်းမထားပါ</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>ဗားရှင်း %1 သို့ ပြန်သွားရန်</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>ယခင်ဗားရှင်း သိမ်းမထားပါ</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>နောက်ဆုံးစစ်ဆေးချိန် - %1။ %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>နောက်ဆုံးစစ်ဆေးချိန် - မရှိသေးပါ။</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>အပ်ဒိတ်တစ်ခု လုပ်ဆောင်နေပြီဖြစ်သည်။</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>%1 %2 ထည့်သွင်းပြီးပါပြီ။</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>မစစ်ဆေးပါ - စနစ်၏ ကိရိယာများကို အသုံးပြုနေသည်။</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>ထည့်သွင်းပြီး - %1။</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>အားလုံး နောက်ဆုံးဗားရှင်း ဖြစ်နေပါသည်။</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>ထုတ်ဝေမှုဆာဗာသို့ ချိတ်ဆက်၍မရပါ။ ချိတ်ဆက်မှုကို စစ်ဆေးပြီး ထပ်စမ်းကြည့်ပါ။</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>ထုတ်ဝေမှုဆာဗာတွင် ပြဿနာရှိနေသည် (အခြေအနေ %1)။ နောက်မှ ထပ်စမ်းကြည့်ပါ။</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>ဆာဗာပေါ်တွင် ထုတ်ဝေမှု သို့မဟုတ် ၎င်း၏ဖိုင်ကို မတွေ့ပါ။ ဆက်တင်များတွင် ရင်းမြစ်ကို စစ်ဆေးပါ။</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>ထုတ်ဝေမှုဆာဗာသည် ယခုအချိန်တွင် တောင်းဆိုမှုများ ထပ်မလက်ခံပါ။ %1 နောက်ပိုင်းတွင် ထပ်စမ်းကြည့်ပါ။</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>ထုတ်ဝေမှုဆာဗာသည် ယခုအချိန်တွင် တောင်းဆိုမှုများ ထပ်မလက်ခံပါ။ နောက်မှ ထပ်စမ်းကြည့်ပါ။</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>ထုတ်ဝေမှုစာရင်းကို ဖတ်၍မရပါ။ ဆက်တင်များတွင် ရင်းမြစ်ကို စစ်ဆေးပါ။</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>ဤထုတ်ဝေမှုတွင် ဤကွန်ပျူတာအတွက် ဗားရှင်းမပါပါ။</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>ထုတ်ဝေမှုတွင် ဤဖိုင်အတွက် checksum မပါသဖြင့် ထည့်သွင်းမထားပါ။</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>ဒေါင်းလုဒ်ဖိုင်သည် ထုတ်ပြန်ထားသော checksum နှင့် မကိုက်ညီသဖြင့် ထည့်သွင်းမထားပါ။</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>ထုတ်ဝေမှု၏ checksum များကို မျှော်မှန်းထားသော key ဖြင့် လက်မှတ်မထိုးထားသဖြင့် ဘာမှ ထည့်သွင်းမထားပါ။</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>ဤကွန်ပျူတာတွင် ထုတ်ဝေမှုလက်မှတ်ကို စစ်ဆေး၍မရပါ (gpgv မရှိပါ)။ ဘာမှ ထည့်သွင်းမထားပါ။</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>ကိရိယာကို ထည့်သွင်းရန် ဒစ်နေရာ လုံလောက်စွာ မလွတ်ပါ။</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>ကိရိယာဖိုင်တွဲသို့ ရေး၍မရပါ။ ဘာမှ အစားထိုးမထားပါ။</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>ဒေါင်းလုဒ်လုပ်ထားသော archive တွင် မျှော်မှန်းထားသော ပရိုဂရမ် မပါပါ။ ဘာမှ အစားထိုးမထားပါ။</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>အပ်ဒိတ်ကို ပယ်ဖျက်ခဲ့သည်။ ဘာမှ အစားထိုးမထားပါ။</translation>
+    </message>
+</context>
 </TS>

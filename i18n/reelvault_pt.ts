@@ -825,4 +825,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>A verificar…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>Já está em curso uma atualização das ferramentas; veja as definições.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>O serviço de atualizações não respondeu; tente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>A verificação de atualizações da própria aplicação está desligada: não há serviço de atualizações definido no ficheiro de definições.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>Não é possível contactar o serviço de atualizações; tente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>Ferramentas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>Atualizar o yt-dlp e tentar novamente</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>Os sites mudam com frequência; um yt-dlp mais recente costuma voltar a transferir.</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>A atualizar o yt-dlp: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>A atualizar o yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/s</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>Usar a versão anterior</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>Usar a versão anterior de %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>Canal do yt-dlp:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Estável</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>Noturno</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>Canal do yt-dlp</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>Procurar atualizações das ferramentas automaticamente (uma vez por dia)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>Usar as ferramentas do sistema</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>Executar as cópias instaladas pelos pacotes do sistema em vez das mantidas atualizadas aqui.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>Procurar agora atualizações das ferramentas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>Cancelar a atualização da ferramenta</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>Progresso da transferência da ferramenta</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>versão desconhecida</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1, das versões oficiais</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1, do serviço de atualizações</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1, cópia do sistema (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Não instalado</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>Voltar à versão %1</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>Nenhuma versão anterior guardada</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>Última verificação: %1. %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>Última verificação: nunca.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>Já está em curso uma atualização.</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>%1 %2 instalado.</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>Não verificado: estão a ser usadas as ferramentas do sistema.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Instalado: %1.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Está tudo atualizado.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>Não é possível contactar o servidor de versões. Verifique a ligação e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>O servidor de versões teve um problema (estado %1). Tente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>A versão ou o seu ficheiro não foi encontrado no servidor. Verifique a origem nas definições.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>O servidor de versões não aceita mais pedidos por agora. Tente novamente depois das %1.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>O servidor de versões não aceita mais pedidos por agora. Tente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>Não é possível ler a lista de versões. Verifique a origem nas definições.</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>Esta versão não oferece uma compilação para este computador.</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>A versão não publica nenhuma soma de verificação para este ficheiro; não foi instalado.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>O ficheiro transferido não corresponde à soma de verificação publicada; não foi instalado.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>As somas de verificação da versão não estão assinadas com a chave esperada; nada foi instalado.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>Não é possível verificar a assinatura da versão neste computador (falta o gpgv); nada foi instalado.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>Não há espaço livre em disco suficiente para instalar a ferramenta.</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>Não é possível escrever na pasta das ferramentas; nada foi substituído.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>O arquivo transferido não contém o programa esperado; nada foi substituído.</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>A atualização foi cancelada; nada foi substituído.</translation>
+    </message>
+</context>
 </TS>

@@ -827,4 +827,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Проверка…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>Обновление инструментов уже выполняется; см. настройки.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>Служба обновлений не ответила; повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>Проверка обновлений самого приложения отключена: в файле настроек не указана служба обновлений.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>Служба обновлений недоступна; повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>Инструменты: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>Обновить yt-dlp и повторить</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>Сайты часто меняются; более новый yt-dlp обычно снова скачивает.</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>Обновление yt-dlp: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>Обновление yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/с</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>Вернуть предыдущую версию</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>Вернуть предыдущую версию %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>Канал yt-dlp:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Стабильный</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>Ночной</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>Канал yt-dlp</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>Проверять обновления инструментов автоматически (раз в день)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>Использовать системные инструменты</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>Запускать копии из системных пакетов вместо тех, что обновляются здесь.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>Проверить обновления инструментов сейчас</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>Отменить обновление инструмента</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>Ход загрузки инструмента</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>версия неизвестна</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1, из официальных выпусков</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1, из службы обновлений</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1, системная копия (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Не установлен</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>Вернуться к версии %1</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>Предыдущая версия не сохранена</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>Последняя проверка: %1. %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>Последняя проверка: ещё не было.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>Обновление уже выполняется.</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>Установлен %1 %2.</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>Не проверялось: используются системные инструменты.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Установлено: %1.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Всё обновлено.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>Сервер выпусков недоступен. Проверьте подключение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>На сервере выпусков произошла ошибка (код %1). Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>Выпуск или его файл не найден на сервере. Проверьте источник в настройках.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>Сервер выпусков временно не принимает запросы. Повторите попытку после %1.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>Сервер выпусков временно не принимает запросы. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>Не удаётся прочитать список выпусков. Проверьте источник в настройках.</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>В этом выпуске нет сборки для этого компьютера.</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>Для этого файла в выпуске нет контрольной суммы; он не установлен.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>Загруженный файл не совпадает с опубликованной контрольной суммой; он не установлен.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>Контрольные суммы выпуска не подписаны ожидаемым ключом; ничего не установлено.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>Подпись выпуска нельзя проверить на этом компьютере (нет gpgv); ничего не установлено.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>Недостаточно свободного места на диске для установки инструмента.</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>Нет доступа на запись в папку инструментов; ничего не заменено.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>Загруженный архив не содержит нужной программы; ничего не заменено.</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>Обновление отменено; ничего не заменено.</translation>
+    </message>
+</context>
 </TS>

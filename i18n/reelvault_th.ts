@@ -823,4 +823,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>กำลังตรวจสอบ…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>มีการอัปเดตเครื่องมือกำลังทำงานอยู่ ดูที่การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>บริการอัปเดตไม่ตอบสนอง ลองอีกครั้งในภายหลัง</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>การตรวจหาอัปเดตของแอปเองปิดอยู่: ไม่ได้กำหนดบริการอัปเดตไว้ในไฟล์การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>ไม่สามารถเชื่อมต่อบริการอัปเดตได้ ลองอีกครั้งในภายหลัง</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>เครื่องมือ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>อัปเดต yt-dlp แล้วลองใหม่</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>เว็บไซต์เปลี่ยนบ่อย yt-dlp รุ่นใหม่มักดาวน์โหลดได้อีกครั้ง</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>กำลังอัปเดต yt-dlp: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>กำลังอัปเดต yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 จาก %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/วินาที</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>เครื่องมือ</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>ใช้รุ่นก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>ใช้ %1 รุ่นก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>ช่องทาง yt-dlp:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>เสถียร</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>รายคืน</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>ช่องทาง yt-dlp</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>ตรวจหาอัปเดตเครื่องมือโดยอัตโนมัติ (วันละครั้ง)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>ใช้เครื่องมือของระบบ</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>เรียกใช้สำเนาที่ติดตั้งจากแพ็กเกจของระบบแทนสำเนาที่อัปเดตไว้ที่นี่</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>ตรวจหาอัปเดต</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>ตรวจหาอัปเดตเครื่องมือตอนนี้</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>ยกเลิกการอัปเดตเครื่องมือ</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>ความคืบหน้าการดาวน์โหลดเครื่องมือ</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>ไม่ทราบรุ่น</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1 จากรุ่นเผยแพร่อย่างเป็นทางการ</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1 จากบริการอัปเดต</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1 สำเนาของระบบ (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>ยังไม่ได้ติดตั้ง</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>กลับไปใช้รุ่น %1</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>ไม่มีรุ่นก่อนหน้าที่เก็บไว้</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>ตรวจสอบล่าสุด: %1 %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>ตรวจสอบล่าสุด: ยังไม่เคย</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>มีการอัปเดตกำลังทำงานอยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>ติดตั้ง %1 %2 แล้ว</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>ไม่ได้ตรวจสอบ: กำลังใช้เครื่องมือของระบบ</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>ติดตั้งแล้ว: %1</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>ทุกอย่างเป็นรุ่นล่าสุดแล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>ไม่สามารถเชื่อมต่อเซิร์ฟเวอร์รุ่นเผยแพร่ได้ ตรวจสอบการเชื่อมต่อแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>เซิร์ฟเวอร์รุ่นเผยแพร่มีปัญหา (สถานะ %1) ลองอีกครั้งในภายหลัง</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>ไม่พบรุ่นเผยแพร่หรือไฟล์บนเซิร์ฟเวอร์ ตรวจสอบแหล่งที่มาในการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>ขณะนี้เซิร์ฟเวอร์รุ่นเผยแพร่ไม่รับคำขอเพิ่ม ลองอีกครั้งหลัง %1</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>ขณะนี้เซิร์ฟเวอร์รุ่นเผยแพร่ไม่รับคำขอเพิ่ม ลองอีกครั้งในภายหลัง</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>อ่านรายการรุ่นเผยแพร่ไม่ได้ ตรวจสอบแหล่งที่มาในการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>รุ่นเผยแพร่นี้ไม่มีบิลด์สำหรับคอมพิวเตอร์เครื่องนี้</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>รุ่นเผยแพร่ไม่ได้เผยแพร่ค่าตรวจสอบของไฟล์นี้ จึงไม่ได้ติดตั้ง</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>ไฟล์ที่ดาวน์โหลดไม่ตรงกับค่าตรวจสอบที่เผยแพร่ จึงไม่ได้ติดตั้ง</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>ค่าตรวจสอบของรุ่นเผยแพร่ไม่ได้ลงนามด้วยกุญแจที่คาดไว้ จึงไม่ได้ติดตั้งสิ่งใด</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>ไม่สามารถตรวจสอบลายเซ็นของรุ่นเผยแพร่บนคอมพิวเตอร์นี้ได้ (ไม่มี gpgv) จึงไม่ได้ติดตั้งสิ่งใด</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>พื้นที่ว่างบนดิสก์ไม่พอสำหรับติดตั้งเครื่องมือ</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>เขียนลงโฟลเดอร์เครื่องมือไม่ได้ จึงไม่ได้แทนที่สิ่งใด</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>ไฟล์บีบอัดที่ดาวน์โหลดไม่มีโปรแกรมที่คาดไว้ จึงไม่ได้แทนที่สิ่งใด</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>ยกเลิกการอัปเดตแล้ว ไม่ได้แทนที่สิ่งใด</translation>
+    </message>
+</context>
 </TS>

@@ -825,4 +825,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Sinusuri…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>May update ng tool na tumatakbo na; tingnan ang mga setting.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>Hindi sumagot ang serbisyo ng update; subukang muli mamaya.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>Naka-off ang sariling pagsuri ng update ng application: walang nakatakdang serbisyo ng update sa file ng mga setting.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>Hindi maabot ang serbisyo ng update; subukang muli mamaya.</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>Mga tool: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>I-update ang yt-dlp at subukang muli</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>Madalas magbago ang mga site; kadalasang nakakapag-download muli ang mas bagong yt-dlp.</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>Ina-update ang yt-dlp: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>Ina-update ang yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 ng %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/s</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Mga tool</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>Gamitin ang naunang bersyon</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>Gamitin ang naunang bersyon ng %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>Channel ng yt-dlp:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stable</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>Nightly</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>Channel ng yt-dlp</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>Awtomatikong tingnan ang mga update ng tool (isang beses bawat araw)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>Gamitin ang mga tool ng system</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>Patakbuhin ang mga kopyang na-install ng mga package ng system sa halip na ang mga pinapanatiling napapanahon dito.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Tingnan ang mga update</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>Tingnan ngayon ang mga update ng tool</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kanselahin</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>Kanselahin ang update ng tool</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>Progreso ng pag-download ng tool</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>hindi alam ang bersyon</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1, mula sa mga opisyal na release</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1, mula sa serbisyo ng update</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1, kopya ng system (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Hindi naka-install</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>Bumalik sa bersyon %1</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>Walang naitabing naunang bersyon</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>Huling pagsuri: %1. %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>Huling pagsuri: hindi pa kailanman.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>May update na tumatakbo na.</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>Na-install ang %1 %2.</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>Hindi sinuri: ginagamit ang mga tool ng system.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Na-install: %1.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Napapanahon ang lahat.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>Hindi maabot ang server ng mga release. Suriin ang koneksyon at subukang muli.</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>Nagkaproblema ang server ng mga release (status %1). Subukang muli mamaya.</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>Hindi nakita sa server ang release o ang file nito. Suriin ang pinagmulan sa mga setting.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>Hindi na tumatanggap ng kahilingan ang server ng mga release sa ngayon. Subukang muli pagkalipas ng %1.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>Hindi na tumatanggap ng kahilingan ang server ng mga release sa ngayon. Subukang muli mamaya.</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>Hindi mabasa ang listahan ng mga release. Suriin ang pinagmulan sa mga setting.</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>Walang build ang release na ito para sa computer na ito.</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>Walang inilathalang checksum ang release para sa file na ito; hindi ito na-install.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>Hindi tugma ang na-download na file sa inilathalang checksum nito; hindi ito na-install.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>Hindi pinirmahan ng inaasahang key ang mga checksum ng release; walang na-install.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>Hindi masuri ang pirma ng release sa computer na ito (walang gpgv); walang na-install.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>Kulang ang libreng espasyo sa disk para i-install ang tool.</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>Hindi masulatan ang folder ng mga tool; walang napalitan.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>Walang inaasahang program ang na-download na archive; walang napalitan.</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>Kinansela ang update; walang napalitan.</translation>
+    </message>
+</context>
 </TS>

@@ -823,4 +823,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Denetleniyor…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>Zaten bir araç güncellemesi çalışıyor; ayarlara bakın.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>Güncelleme hizmeti yanıt vermedi; daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>Uygulamanın kendi güncelleme denetimi kapalı: ayar dosyasında güncelleme hizmeti tanımlı değil.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>Güncelleme hizmetine ulaşılamıyor; daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>Araçlar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>yt-dlp&apos;yi güncelle ve yeniden dene</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>Siteler sık değişir; daha yeni bir yt-dlp genellikle yeniden indirebilir.</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>yt-dlp güncelleniyor: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>yt-dlp güncelleniyor…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/sn</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Araçlar</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>Önceki sürümü kullan</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>%1 için önceki sürümü kullan</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>yt-dlp kanalı:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Kararlı</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>Gecelik</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>yt-dlp kanalı</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>Araç güncellemelerini otomatik denetle (günde bir kez)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>Sistemin araçlarını kullan</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>Burada güncel tutulanlar yerine sistem paketlerinin kurduğu kopyaları çalıştır.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>Araç güncellemelerini şimdi denetle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>Araç güncellemesini iptal et</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>Araç indirme ilerlemesi</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>sürüm bilinmiyor</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1, resmî sürümlerden</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1, güncelleme hizmetinden</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1, sistemin kopyası (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Kurulu değil</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>%1 sürümüne dön</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>Önceki sürüm saklanmıyor</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>Son denetim: %1. %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>Son denetim: hiç.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>Zaten bir güncelleme çalışıyor.</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>%1 %2 kuruldu.</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>Denetlenmedi: sistemin araçları kullanılıyor.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Kuruldu: %1.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Her şey güncel.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>Sürüm sunucusuna ulaşılamıyor. Bağlantıyı kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>Sürüm sunucusunda bir sorun oluştu (durum %1). Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>Sürüm ya da dosyası sunucuda bulunamadı. Ayarlardaki kaynağı kontrol edin.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>Sürüm sunucusu şimdilik başka istek kabul etmiyor. %1 sonrasında yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>Sürüm sunucusu şimdilik başka istek kabul etmiyor. Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>Sürüm listesi okunamıyor. Ayarlardaki kaynağı kontrol edin.</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>Bu sürüm bu bilgisayar için bir derleme sunmuyor.</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>Sürüm bu dosya için sağlama toplamı yayımlamıyor; kurulmadı.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>İndirilen dosya yayımlanan sağlama toplamıyla eşleşmiyor; kurulmadı.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>Sürümün sağlama toplamları beklenen anahtarla imzalanmamış; hiçbir şey kurulmadı.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>Sürümün imzası bu bilgisayarda denetlenemiyor (gpgv yok); hiçbir şey kurulmadı.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>Aracı kurmak için yeterli boş disk alanı yok.</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>Araçlar klasörüne yazılamıyor; hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>İndirilen arşivde beklenen program yok; hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>Güncelleme iptal edildi; hiçbir şey değiştirilmedi.</translation>
+    </message>
+</context>
 </TS>

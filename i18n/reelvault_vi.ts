@@ -823,4 +823,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Đang kiểm tra…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>Đang có bản cập nhật công cụ chạy; xem phần cài đặt.</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>Dịch vụ cập nhật không phản hồi; hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>Việc kiểm tra cập nhật của chính ứng dụng đang tắt: chưa đặt dịch vụ cập nhật trong tệp cài đặt.</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>Không thể kết nối dịch vụ cập nhật; hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>Công cụ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>Cập nhật yt-dlp và thử lại</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>Các trang thay đổi thường xuyên; yt-dlp mới hơn thường tải lại được.</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>Đang cập nhật yt-dlp: %1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>Đang cập nhật yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1, %2/giây</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Công cụ</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>Dùng phiên bản trước</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>Dùng phiên bản trước của %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>Kênh yt-dlp:</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Ổn định</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>Hằng đêm</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>Kênh yt-dlp</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>Tự động kiểm tra bản cập nhật công cụ (mỗi ngày một lần)</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>Dùng công cụ của hệ thống</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>Chạy các bản do gói của hệ thống cài thay vì các bản được cập nhật tại đây.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Kiểm tra cập nhật</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>Kiểm tra cập nhật công cụ ngay</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>Hủy cập nhật công cụ</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>Tiến trình tải công cụ</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>không rõ phiên bản</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1, từ bản phát hành chính thức</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1, từ dịch vụ cập nhật</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1, bản của hệ thống (%2)</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Chưa cài đặt</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>Quay lại phiên bản %1</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>Không lưu phiên bản trước nào</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>Lần kiểm tra cuối: %1. %2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>Lần kiểm tra cuối: chưa từng.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>Đang có một bản cập nhật chạy.</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>Đã cài đặt %1 %2.</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>Không kiểm tra: đang dùng công cụ của hệ thống.</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>Đã cài đặt: %1.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Mọi thứ đều đã mới nhất.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>Không thể kết nối máy chủ phát hành. Hãy kiểm tra kết nối và thử lại.</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>Máy chủ phát hành gặp sự cố (mã %1). Hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>Không tìm thấy bản phát hành hoặc tệp của nó trên máy chủ. Hãy kiểm tra nguồn trong phần cài đặt.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>Máy chủ phát hành tạm thời không nhận thêm yêu cầu. Hãy thử lại sau %1.</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>Máy chủ phát hành tạm thời không nhận thêm yêu cầu. Hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>Không đọc được danh sách phát hành. Hãy kiểm tra nguồn trong phần cài đặt.</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>Bản phát hành này không có bản dựng cho máy tính này.</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>Bản phát hành không công bố mã kiểm tra cho tệp này; tệp chưa được cài đặt.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>Tệp đã tải không khớp với mã kiểm tra được công bố; tệp chưa được cài đặt.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>Mã kiểm tra của bản phát hành không được ký bằng khóa mong đợi; không có gì được cài đặt.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>Không thể kiểm tra chữ ký của bản phát hành trên máy này (thiếu gpgv); không có gì được cài đặt.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>Không đủ dung lượng trống trên ổ đĩa để cài đặt công cụ.</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>Không thể ghi vào thư mục công cụ; không có gì bị thay thế.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>Tệp nén đã tải không chứa chương trình cần có; không có gì bị thay thế.</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>Đã hủy cập nhật; không có gì bị thay thế.</translation>
+    </message>
+</context>
 </TS>

@@ -823,4 +823,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>已有工具更新正在进行，请查看设置。</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>更新服务没有响应，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>应用自身的更新检查已关闭：设置文件中未指定更新服务。</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>无法连接更新服务，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>工具：%1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>更新 yt-dlp 并重试</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>网站经常变化；较新的 yt-dlp 通常又能下载了。</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>正在更新 yt-dlp：%1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>正在更新 yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1，%2/秒</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>使用上一个版本</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>使用 %1 的上一个版本</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>yt-dlp 通道：</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>稳定版</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>每夜版</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>yt-dlp 通道</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>自动检查工具更新（每天一次）</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>使用系统自带的工具</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>运行系统软件包安装的版本，而不是这里保持更新的版本。</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>立即检查工具更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>取消工具更新</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>工具下载进度</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>版本未知</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1，来自官方发布</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1，来自更新服务</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1，系统自带（%2）</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>回到版本 %1</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>没有保留上一个版本</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>上次检查：%1。%2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>上次检查：从未。</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>已有更新正在进行。</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>已安装 %1 %2。</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>未检查：正在使用系统自带的工具。</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>已安装：%1。</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>一切都是最新的。</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>无法连接发布服务器。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>发布服务器出现问题（状态 %1）。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>服务器上找不到该版本或其文件。请在设置中检查来源。</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>发布服务器暂时不再接受请求。请在 %1 之后重试。</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>发布服务器暂时不再接受请求。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>无法读取版本列表。请在设置中检查来源。</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>此版本没有适用于这台电脑的构建。</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>此版本未发布该文件的校验和，因此未安装。</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>下载的文件与发布的校验和不符，因此未安装。</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>此版本的校验和未由预期的密钥签名，未安装任何内容。</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>无法在这台电脑上验证此版本的签名（缺少 gpgv），未安装任何内容。</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>磁盘可用空间不足，无法安装该工具。</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>无法写入工具文件夹，未替换任何内容。</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>下载的压缩包中没有预期的程序，未替换任何内容。</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>更新已取消，未替换任何内容。</translation>
+    </message>
+</context>
 </TS>

@@ -823,4 +823,246 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Checking…</source>
+        <translation>正在檢查…</translation>
+    </message>
+    <message>
+        <source>A tool update is already running; see the settings.</source>
+        <translation>已有工具更新正在進行，請查看設定。</translation>
+    </message>
+    <message>
+        <source>The update service did not answer; try again later.</source>
+        <translation>更新服務沒有回應，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>The application&apos;s own update check is off: no update service is set in the settings file.</source>
+        <translation>應用程式本身的更新檢查已關閉：設定檔中未指定更新服務。</translation>
+    </message>
+    <message>
+        <source>The update service cannot be reached; try again later.</source>
+        <translation>無法連線到更新服務，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Tools: %1</source>
+        <translation>工具：%1</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDialog</name>
+    <message>
+        <source>Update yt-dlp and retry</source>
+        <translation>更新 yt-dlp 並重試</translation>
+    </message>
+    <message>
+        <source>Sites change often; a newer yt-dlp usually downloads again.</source>
+        <translation>網站經常變動；較新的 yt-dlp 通常又能下載了。</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Updating yt-dlp: %1</source>
+        <translation>正在更新 yt-dlp：%1</translation>
+    </message>
+    <message>
+        <source>Updating yt-dlp…</source>
+        <translation>正在更新 yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSection</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1, %2/s</source>
+        <translation>%1，%2/秒</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Use previous version</source>
+        <translation>使用上一個版本</translation>
+    </message>
+    <message>
+        <source>Use the previous version of %1</source>
+        <translation>使用 %1 的上一個版本</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel:</source>
+        <translation>yt-dlp 通道：</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>穩定版</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>每夜版</translation>
+    </message>
+    <message>
+        <source>yt-dlp channel</source>
+        <translation>yt-dlp 通道</translation>
+    </message>
+    <message>
+        <source>Check for tool updates automatically (once a day)</source>
+        <translation>自動檢查工具更新（每天一次）</translation>
+    </message>
+    <message>
+        <source>Use the system&apos;s tools</source>
+        <translation>使用系統內建的工具</translation>
+    </message>
+    <message>
+        <source>Run the copies installed by the system&apos;s packages instead of the ones kept up to date here.</source>
+        <translation>執行系統套件安裝的版本，而不是這裡保持更新的版本。</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Check for tool updates now</source>
+        <translation>立即檢查工具更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancel the tool update</source>
+        <translation>取消工具更新</translation>
+    </message>
+    <message>
+        <source>Tool download progress</source>
+        <translation>工具下載進度</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>版本不明</translation>
+    </message>
+    <message>
+        <source>%1, from the official releases</source>
+        <translation>%1，來自官方發行</translation>
+    </message>
+    <message>
+        <source>%1, from the update service</source>
+        <translation>%1，來自更新服務</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s copy (%2)</source>
+        <translation>%1，系統內建（%2）</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>未安裝</translation>
+    </message>
+    <message>
+        <source>Go back to version %1</source>
+        <translation>回到版本 %1</translation>
+    </message>
+    <message>
+        <source>No previous version is kept</source>
+        <translation>沒有保留上一個版本</translation>
+    </message>
+    <message>
+        <source>Last check: %1. %2</source>
+        <translation>上次檢查：%1。%2</translation>
+    </message>
+    <message>
+        <source>Last check: never.</source>
+        <translation>上次檢查：從未。</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdates</name>
+    <message>
+        <source>An update is already running.</source>
+        <translation>已有更新正在進行。</translation>
+    </message>
+    <message>
+        <source>%1 %2 installed.</source>
+        <translation>已安裝 %1 %2。</translation>
+    </message>
+    <message>
+        <source>Not checked: the system&apos;s tools are in use.</source>
+        <translation>未檢查：正在使用系統內建的工具。</translation>
+    </message>
+    <message>
+        <source>Installed: %1.</source>
+        <translation>已安裝：%1。</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>一切皆為最新。</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailure</name>
+    <message>
+        <source>The release server cannot be reached. Check the connection and try again.</source>
+        <translation>無法連線到發行伺服器。請檢查網路連線後再試一次。</translation>
+    </message>
+    <message>
+        <source>The release server had a problem (status %1). Try again later.</source>
+        <translation>發行伺服器發生問題（狀態 %1）。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>The release or its file was not found on the server. Check the source in the settings.</source>
+        <translation>伺服器上找不到該版本或其檔案。請在設定中檢查來源。</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again after %1.</source>
+        <translation>發行伺服器暫時不再接受要求。請在 %1 之後再試。</translation>
+    </message>
+    <message>
+        <source>The release server allows no more requests for now. Try again later.</source>
+        <translation>發行伺服器暫時不再接受要求。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>The release listing cannot be read. Check the source in the settings.</source>
+        <translation>無法讀取版本清單。請在設定中檢查來源。</translation>
+    </message>
+    <message>
+        <source>This release offers no build for this computer.</source>
+        <translation>此版本沒有適用於這台電腦的組建。</translation>
+    </message>
+    <message>
+        <source>The release publishes no checksum for this file; it was not installed.</source>
+        <translation>此版本未發布該檔案的校驗碼，因此未安裝。</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its published checksum; it was not installed.</source>
+        <translation>下載的檔案與發布的校驗碼不符，因此未安裝。</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums are not signed by the expected key; nothing was installed.</source>
+        <translation>此版本的校驗碼並非由預期的金鑰簽署，未安裝任何內容。</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature cannot be checked on this computer (gpgv is missing); nothing was installed.</source>
+        <translation>無法在這台電腦上驗證此版本的簽章（缺少 gpgv），未安裝任何內容。</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the tool.</source>
+        <translation>磁碟可用空間不足，無法安裝此工具。</translation>
+    </message>
+    <message>
+        <source>The tools folder cannot be written; nothing was replaced.</source>
+        <translation>無法寫入工具資料夾，未取代任何內容。</translation>
+    </message>
+    <message>
+        <source>The downloaded archive does not contain the expected program; nothing was replaced.</source>
+        <translation>下載的壓縮檔中沒有預期的程式，未取代任何內容。</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was replaced.</source>
+        <translation>更新已取消，未取代任何內容。</translation>
+    </message>
+</context>
 </TS>

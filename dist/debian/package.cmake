@@ -79,7 +79,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the libraries do not tell: the two tools the downloads run, libmpv for the players (which
 # open it only when they first play), Qt's SQLite driver for the library store, and xdg-open
 # for opening files and pages in their default application.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "yt-dlp, ffmpeg, libmpv2, libqt6sql6-sqlite, xdg-utils")
+# gpgv checks the signature of the yt-dlp releases the program installs for itself.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "yt-dlp, ffmpeg, libmpv2, libqt6sql6-sqlite, xdg-utils, gpgv")
 # Without it, a Wayland session shows the window through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

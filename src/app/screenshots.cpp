@@ -279,6 +279,7 @@ bool saveRowScreens(LibraryStore &store, JobActivity &activity, const QString &o
         {FailureReason::accessDenied,
          QStringLiteral("[info] a: Downloading 1 format(s): mp4\n"
                         "ERROR: unable to download video data: HTTP Error 403: Forbidden")});
+    dialog.offerUpdate();
     dialog.resize(560, 460);
     dialog.show();
     settle(150);
@@ -579,6 +580,12 @@ int main(int argc, char *argv[]) {
             window->resize(1200, AppWindow::kHeight);
             settle(300);
             ok &= save(window, QStringLiteral("%1/settings_wide_%2.png").arg(out, suffix));
+            // The tools card at the foot of the page.
+            if (auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("settingsScroll"))) {
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+                settle(200);
+                ok &= save(window, QStringLiteral("%1/settings_tools_%2.png").arg(out, suffix));
+            }
             window->resize(AppWindow::kWidth, AppWindow::kHeight);
             settle(100);
 

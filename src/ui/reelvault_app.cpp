@@ -10,6 +10,7 @@
 #include "core/settings/storage_services.h"
 #include "core/state/home_provider.h"
 #include "core/tools/download_provider.h"
+#include "core/tools/tool_updates.h"
 #include "core/util/log_categories.h"
 #include "player/music_player_provider.h"
 #include "player/video_player_provider.h"
@@ -150,6 +151,7 @@ void ReelvaultApp::run() {
     context.download = download;
     context.storage = m_storage;
     context.openUrl = m_services.openUrl;
+    context.tools = registry.find<ToolUpdates>();
     auto store = registry.find<LibraryStore>();
     context.video = registry.find<reelvault::player::VideoPlayerProvider>();
     if (context.video && store) {
@@ -188,6 +190,14 @@ void ReelvaultApp::run() {
     m_desktop = new DesktopIntegration(desktop, m_homePage);
     connect(m_homePage, &MyHomePage::firstFrameShown, m_desktop,
             &DesktopIntegration::startDesktopServices);
+    if (context.tools) {
+        // The tools' own check (at most once a day) waits for the first frame like the others.
+        std::weak_ptr<ToolUpdates> tools = context.tools;
+        connect(m_homePage, &MyHomePage::firstFrameShown, this, [tools] {
+            if (const auto t = tools.lock())
+                t->startBackgroundChecks();
+        });
+    }
     if (!m_notice.isEmpty()) {
         QPointer<AppWindow> owner = m_window;
         const QString notice = m_notice;

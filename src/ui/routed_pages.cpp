@@ -44,6 +44,7 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     services.download = context.download;
     services.home = context.home;
     services.router = context.router;
+    services.tools = context.tools;
     // The page's state and its jobs work with the services start-up made; the registry keeps
     // them alive for the whole run.
     const ServiceRegistry &registry = ServiceRegistry::instance();
@@ -110,14 +111,17 @@ QWidget *buildSettingsPage(const PageContext &context) {
     services.storage = context.storage;
     services.files = &FileService::instance();
     services.tray = ServiceRegistry::instance().find<TrayManagerService>();
+    services.tools = context.tools;
     return new SettingsPage(services);
 }
 
 QWidget *buildAboutPage(const PageContext &context) {
     const QString host = context.storage ? context.storage->vendorWebsiteHost() : QString();
-    return new AboutPage(context.home, context.download, host,
-                         context.theme && context.theme->isDark(), context.openUrl,
-                         context.destroyWindow);
+    auto *page = new AboutPage(context.home, context.download, host,
+                               context.theme && context.theme->isDark(), context.openUrl,
+                               context.destroyWindow);
+    page->setToolUpdates(context.tools);
+    return page;
 }
 
 QWidget *buildVideoPlayerScreen(qint64 folderId, qint64 fileId, const PageContext &context) {

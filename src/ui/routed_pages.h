@@ -21,6 +21,7 @@ class VideoPlayerProvider;
 class DownloadProvider;
 class HomeProvider;
 class StorageService;
+class ToolUpdates;
 
 // What a page may use: the shared state holders, as the shell provides them to every page.
 struct PageContext {
@@ -34,6 +35,8 @@ struct PageContext {
     // The video player and the mini player that owns the one video view (absent: no player).
     std::shared_ptr<reelvault::player::VideoPlayerProvider> video;
     QPointer<MiniSizeVideo> miniVideo;
+    // The managed tools (absent: the pages show nothing of them).
+    std::shared_ptr<ToolUpdates> tools;
 };
 
 // The page of `route`. `current` is the page shown now: the download page of a root folder is

@@ -12,6 +12,7 @@
 #include "core/settings/storage_services.h"
 #include "core/state/home_provider.h"
 #include "core/tools/download_provider.h"
+#include "core/tools/tool_updates.h"
 #include "core/util/log_categories.h"
 #include "player/music_player_provider.h"
 #include "player/system_media_controls.h"
@@ -241,6 +242,10 @@ void ApplicationStartup::secondBlock() {
 
         auto download = std::make_shared<DownloadProvider>(registry.get<StorageService>());
         registry.registerInstance(download);
+
+        // The managed tools; their first check runs after the first frame.
+        registry.registerInstance(std::make_shared<ToolUpdates>(registry.get<StorageService>(),
+                                                                platform::executableDirectory()));
 
         // The music player; starting a video stops it through MusicPlaybackControl, and it
         // stops the video player (made later, so looked up when music starts).

@@ -849,7 +849,8 @@ class Driver:
                 wait_for(lambda: len(self.nodes()) > 5, UI_TIMEOUT, f"page '{name}' to be built")
                 self.wait_stable(f"page '{name}'")
                 self.counts[f"page '{name}'"] = len(self.check_names(f"page '{name}'"))
-                self.check_tab_order(f"page '{name}'")
+                self.check_tab_order(f"page '{name}'", content=self.settings_stops()
+                                     if name.startswith("Setting") else None)
                 if name == "Collections":
                     self.make_folder()
                 self.check_folder_menu(name)
@@ -1100,6 +1101,42 @@ class Driver:
             wait_for(lambda: self.checked(boxes[0]) != before, UI_TIMEOUT,
                      f"{describe(boxes[0])} to change its checked state")
             self.press(boxes[0])
+        self.check_tools_card()
+
+    def settings_stops(self):
+        # The settings page scrolls (the tools card is below the fold), so its stops move as the
+        # keyboard reaches them: they are checked one by one instead of by their places.
+        stops = [("Browse for the download folder",), ("Show popup",), ("Use External Player",),
+                 ("Minimize To Tray On Close",), ("Language",), ("Stable", "Nightly"),
+                 ("Check for tool updates automatically (once a day)",)]
+        if self.find(pyatspi.ROLE_CHECK_BOX, "Use the system's tools"):
+            stops.append(("Use the system's tools",))
+        return stops + [("Check for tool updates now",)]
+
+    def check_tools_card(self):
+        # Every control of the tools card is named; a check against the release sources (which
+        # the profile points at a closed local port) ends in a "Last check" line that says why.
+        for role, name in ((pyatspi.ROLE_PUSH_BUTTON, "Check for tool updates now"),
+                           (pyatspi.ROLE_PUSH_BUTTON, "Use the previous version of yt-dlp"),
+                           (pyatspi.ROLE_CHECK_BOX,
+                            "Check for tool updates automatically (once a day)")):
+            self.check(bool(self.find(role, name)), f"tools card: no {role} named '{name}'")
+        # Qt 6.4 names a combo box after its current choice.
+        channel = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_COMBO_BOX
+                   and n.name in ("Stable", "Nightly")]
+        self.check(bool(channel), "tools card: no yt-dlp channel choice")
+        versions = [n for n in self.nodes() if (n.name or "").startswith("yt-dlp: ")]
+        self.check(bool(versions), "tools card: yt-dlp's version and origin are not announced")
+
+        def last_check():
+            return [n.name for n in self.nodes()
+                    if n.getRole() == pyatspi.ROLE_LABEL and (n.name or "").startswith("Last check")]
+        self.check(bool(last_check()), "tools card: no 'Last check' line")
+        check = self.find(pyatspi.ROLE_PUSH_BUTTON, "Check for tool updates now")
+        if check:
+            self.press(check[0])
+            wait_for(lambda: any("cannot be reached" in t for t in last_check()), 60,
+                     "the tools check to say that the release server cannot be reached")
 
 
 def main():
@@ -1130,6 +1167,13 @@ def main():
         # No sound device under Xvfb: the players would end in an audio-output error.
         "REELVAULT_MPV_OPTIONS": "ao=null",
     })
+    # The tools' release sources point at a closed local port: a check never leaves the machine.
+    settings_dir = os.path.join(profile, "data", "Reelvault", "Reelvault")
+    os.makedirs(settings_dir)
+    closed = "https://127.0.0.1:1/listing.json"
+    with open(os.path.join(settings_dir, "settings1.gs"), "w") as f:
+        json.dump({"toolsSource.yt-dlp.stable": closed, "toolsSource.yt-dlp.nightly": closed,
+                   "toolsSource.ffmpeg": closed, "toolsSource.deno": closed}, f)
     site_dir = os.path.join(profile, "site")
     os.makedirs(site_dir)
     site = Site(site_dir)

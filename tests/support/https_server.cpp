@@ -76,8 +76,12 @@ QByteArray reasonPhrase(int status) {
     switch (status) {
     case 200:
         return "OK";
+    case 403:
+        return "Forbidden";
     case 404:
         return "Not Found";
+    case 429:
+        return "Too Many Requests";
     case 500:
         return "Internal Server Error";
     default:
@@ -188,6 +192,8 @@ void HttpsServer::sendResponse(QSslSocket *socket, const Response &response) {
         head += "Transfer-Encoding: chunked\r\n";
         break;
     }
+    for (const auto &[name, value] : response.headers)
+        head += name + ": " + value + "\r\n";
     head += "\r\n";
     socket->write(head);
 

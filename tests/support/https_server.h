@@ -32,6 +32,8 @@ public:
         // When not negative, the connection is closed after this many bytes of the body (the
         // head still announces the whole body): a transfer cut half-way.
         qsizetype cutAfter = -1;
+        // Further header lines, e.g. {"Retry-After", "60"}.
+        QList<QPair<QByteArray, QByteArray>> headers;
     };
 
     explicit HttpsServer(QObject *parent = nullptr);

@@ -108,7 +108,10 @@ private Q_SLOTS:
         m_server.setResponse(QStringLiteral("/version.php"), {500, "oops"});
         AboutPage page(t.home, t.download, QString(), false);
         QCOMPARE(testsupport::waitForTask(page.checkAppVersion()), UpdateDecision::NoAnswer);
-        QVERIFY(!page.infoBar());
+        // The button says what happened rather than nothing.
+        QVERIFY(page.infoBar());
+        QVERIFY2(page.infoBar()->text().contains(QStringLiteral("did not answer")),
+                 qPrintable(page.infoBar()->text()));
         QVERIFY(!page.updateDialog());
         QVERIFY(!t.home->needUpdate());
         QCOMPARE(t.storage->ffmpegVersion(), QStringLiteral("0.0.0"));

@@ -2,6 +2,7 @@
 
 #include "core/download/command_line.h"
 #include "core/files/platform.h"
+#include "core/tools/tool_runtime.h"
 #include "core/util/time_utils.h"
 #include "core/util/validate_link.h"
 
@@ -45,6 +46,13 @@ QString extension(const DownloadOptionsMapper &config) {
     return config.dlVideo ? valueOrNull(config.vFormat) : valueOrNull(config.aFormat);
 }
 
+// The managed JavaScript runtime, when the yt-dlp that runs knows the option; the page's
+// signatures are solved while the information is read, so both downloader commands carry it.
+QString jsRuntimeOption() {
+    const QString runtime = tool_runtime::jsRuntimeArgument();
+    return runtime.isEmpty() ? QString() : QStringLiteral(" --js-runtimes ") + quote(runtime);
+}
+
 } // namespace
 
 CommandInputs commandInputsFor(qint64 track, const QString &baseDir, const QString &link,
@@ -76,7 +84,7 @@ QString buildCommandInfo(const CommandInputs &in) {
     return QStringLiteral(" --skip-download --write-info-json ") + quote(checkedLink(in.link)) +
            QStringLiteral(" -o ") +
            quote(QString::number(in.track) + in.separator + QStringLiteral("meta.%(ext)s")) +
-           QStringLiteral(" --no-playlist");
+           QStringLiteral(" --no-playlist") + jsRuntimeOption();
 }
 
 QString buildCommandDownload(const CommandInputs &in) {
@@ -97,6 +105,7 @@ QString buildCommandDownload(const CommandInputs &in) {
     }
     text += QStringLiteral(" -o ") + quote(jobOutputTemplate(in, QStringLiteral("input.%(ext)s")));
     text += QStringLiteral(" --ffmpeg-location ") + quote(transcoderLocation(in));
+    text += jsRuntimeOption();
     text += QLatin1Char(' ') + quote(link);
     text += QStringLiteral(" --no-playlist");
     return text;

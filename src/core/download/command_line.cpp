@@ -1,5 +1,7 @@
 #include "core/download/command_line.h"
 
+#include "core/tools/tool_runtime.h"
+
 #include "core/util/validate_link.h"
 
 #include <QRegularExpression>
@@ -133,7 +135,8 @@ namespace {
 
 // jobFile: a file of the job directory (the accepted names in `accepted`, '|'-separated; "<X>"
 // stands for any of the formats); transcoder: --ffmpeg-location.
-enum class ValueKind { none, jobFile, transcoder, time, fixed, pattern };
+// jsRuntime: --js-runtimes, the managed runtime only.
+enum class ValueKind { none, jobFile, transcoder, jsRuntime, time, fixed, pattern };
 
 // One option the command builder writes: its name, whether and what value follows.
 struct OptionRule {
@@ -152,6 +155,7 @@ constexpr OptionRule kDownloaderOptions[] = {
     {"-o", ValueKind::jobFile, "meta.%(ext)s|input.%(ext)s"},
     {"--load-info-json", ValueKind::jobFile, "meta.info.json"},
     {"--ffmpeg-location", ValueKind::transcoder},
+    {"--js-runtimes", ValueKind::jsRuntime},
     {"-f", ValueKind::fixed, "bv*[ext=mp4]+ba[ext=m4a]/b"},
     {"-S", ValueKind::pattern, R"(\+res:[0-9]{1,5},ext,proto)"},
     {"--recode-video", ValueKind::fixed, "mp4|webm|mkv|avi|flv|null"},
@@ -240,6 +244,8 @@ bool valueFits(const OptionRule &rule, const QString &value, const JobPaths &pat
         return jobFileName(value, QString::fromLatin1(rule.accepted), paths).has_value();
     case ValueKind::transcoder:
         return paths.transcoderLocations.contains(value);
+    case ValueKind::jsRuntime:
+        return value == tool_runtime::managedJsRuntime();
     case ValueKind::time: {
         static const QRegularExpression time(
             QStringLiteral(R"(^[0-9]{1,3}(:[0-9]{1,2}){0,2}(\.[0-9]+)?$)"));
@@ -268,6 +274,8 @@ QStringList toolArguments(Tool tool, const QString &commandText, const JobPaths 
     const QList<Token> tokens = tokenize(commandText);
     static const QLatin1StringView kOutputName("output.<X>");
     int freeArguments = 0;
+    const QString jsRuntime = tool_runtime::jsRuntimeArgument();
+    QList<qsizetype> dropped;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         const Token &token = tokens.at(i);
         const bool looksLikeOption = !token.quoted && token.value.startsWith(QLatin1Char('-'));
@@ -307,7 +315,11 @@ QStringList toolArguments(Tool tool, const QString &commandText, const JobPaths 
                 value, *jobFileName(value, QString::fromLatin1(rule->accepted), paths), paths);
         else if (rule->kind == ValueKind::transcoder)
             arguments[i] = paths.transcoder;
+        else if (rule->kind == ValueKind::jsRuntime && jsRuntime.isEmpty())
+            dropped << i - 1 << i; // the runtime is gone since: yt-dlp runs without it
     }
+    for (auto it = dropped.crbegin(); it != dropped.crend(); ++it)
+        arguments.removeAt(*it);
     if (freeArguments != 1)
         refuse(tool == Tool::downloader ? QStringLiteral("the web link is missing")
                                         : QStringLiteral("the output path is missing"));

@@ -69,8 +69,25 @@ QString installedToolPath(const QString &toolFileName) {
     return executableDirectory() + pathSeparator() + toolFileName;
 }
 
+namespace {
+bool g_preferSystemTools = false;
+}
+
+void setPreferSystemTools(bool prefer) {
+    g_preferSystemTools = prefer;
+}
+
+bool prefersSystemTools() {
+    return g_preferSystemTools;
+}
+
 QString resolveTool(const QString &toolFileName) {
     const QString installed = installedToolPath(toolFileName);
+    if (g_preferSystemTools) {
+        const QString system = QStandardPaths::findExecutable(toolFileName);
+        if (!system.isEmpty())
+            return system;
+    }
     if (isWindows() || QFileInfo::exists(installed))
         return installed;
     const QString onPath = QStandardPaths::findExecutable(toolFileName);

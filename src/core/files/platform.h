@@ -39,7 +39,10 @@ QString installedToolPath(const QString &toolFileName);
 
 // The tool that will actually run: the installed one when present; off Windows, when it is
 // missing, the one found on PATH; otherwise the installed path (which then does not exist).
+// With "use the system's tools" set, a tool on PATH wins over the installed copy.
 QString resolveTool(const QString &toolFileName);
+void setPreferSystemTools(bool prefer);
+bool prefersSystemTools();
 QString ytDlpPath();
 QString ffmpegPath();
 // True when resolveTool() finds a file that exists.

@@ -1,8 +1,10 @@
 #include "ui/screens/about/about_page.h"
 
 #include "core/files/platform.h"
+#include "core/settings/storage_services.h"
 #include "core/state/home_provider.h"
 #include "core/tools/download_provider.h"
+#include "core/tools/tool_updates.h"
 #include "core/util/log_categories.h"
 #include "ui/theme/app_colors.h"
 #include "ui/widgets/info_bar.h"
@@ -202,6 +204,24 @@ QCoro::Task<UpdateDecision> AboutPage::checkAppVersion() {
     QPointer<AboutPage> self(this);
     auto home = m_home;
     auto download = m_download;
+    auto tools = m_tools;
+    m_checkUpdate->setEnabled(false);
+    m_checkUpdate->setText(tr("Checking…"));
+    // The tools first: they are what keeps downloads working.
+    QString toolsResult;
+    bool toolsOk = true;
+    if (tools) {
+        if (tools->isBusy()) {
+            toolsResult = tr("A tool update is already running; see the settings.");
+        } else {
+            QCoro::Task<bool> checking = tools->checkNow();
+            toolsOk = co_await checking;
+            toolsResult = tools->lastCheckResult();
+        }
+        if (!self)
+            co_return UpdateDecision::NoAnswer;
+    }
+    const bool serviceSet = !download->settings().updateServiceBaseUrl().trimmed().isEmpty();
     // The answer is stored in HomeProvider even when this page is gone by then.
     // g++ 12 destroys temporaries of a co_await expression twice; a lambda holding a QPointer
     // there corrupts the heap. Name the callback and the task, then await the task.
@@ -210,18 +230,39 @@ QCoro::Task<UpdateDecision> AboutPage::checkAppVersion() {
     const UpdateDecision decision = co_await check;
     if (!self)
         co_return decision;
+    m_checkUpdate->setEnabled(true);
+    m_checkUpdate->setText(QStringLiteral("Check update"));
+    QString application;
+    bool applicationOk = true;
     switch (decision) {
     case UpdateDecision::AppUpdateRequired:
         QTimer::singleShot(0, this, &AboutPage::showDialogNeedDownNewApp);
-        break;
+        co_return decision;
     case UpdateDecision::UpToDate:
-        showUpToDate();
+        if (!tools) {
+            showUpToDate();
+            co_return decision;
+        }
+        application = QStringLiteral("Last version installed");
         break;
     case UpdateDecision::InstallTools: // the home page takes over with the splash screen
+        co_return decision;
     case UpdateDecision::NoAnswer:
+        applicationOk = !serviceSet;
+        application = serviceSet ? tr("The update service did not answer; try again later.")
+                                 : tr("The application's own update check is off: no update "
+                                      "service is set in the settings file.");
+        break;
     case UpdateDecision::Failed:
+        applicationOk = false;
+        application = tr("The update service cannot be reached; try again later.");
         break;
     }
+    QStringList lines;
+    if (tools)
+        lines.append(tr("Tools: %1").arg(toolsResult));
+    lines.append(application);
+    showResult(lines.join(QLatin1Char('\n')), toolsOk && applicationOk);
     co_return decision;
 }
 
@@ -229,6 +270,14 @@ void AboutPage::showUpToDate() {
     if (m_infoBar)
         m_infoBar->deleteLater();
     m_infoBar = new InfoBar(QStringLiteral("Last version installed"), InfoBar::Severity::success,
+                            m_dark, this);
+    m_infoBarSlot->addWidget(m_infoBar);
+}
+
+void AboutPage::showResult(const QString &text, bool ok) {
+    if (m_infoBar)
+        m_infoBar->deleteLater();
+    m_infoBar = new InfoBar(text, ok ? InfoBar::Severity::success : InfoBar::Severity::warning,
                             m_dark, this);
     m_infoBarSlot->addWidget(m_infoBar);
 }

@@ -18,6 +18,7 @@ class InfoBar;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class ToolUpdates;
 
 class AboutPage final : public QWidget {
     Q_OBJECT
@@ -30,6 +31,12 @@ public:
               QString vendorHost, bool dark, UpdateAppDialog::OpenUrl openUrl = {},
               UpdateAppDialog::DestroyWindow destroyWindow = {}, QWidget *parent = nullptr);
 
+    // The managed tools: "Check update" then checks them too and says what it found.
+    void setToolUpdates(std::shared_ptr<ToolUpdates> tools) { m_tools = std::move(tools); }
+
+    // Checks the tools (when given) and asks the update service (when one is set), then always
+    // says what happened: an info bar with the tools' result and the application's, or the
+    // update dialog when a new application version is required.
     QCoro::Task<UpdateDecision> checkAppVersion();
     void showDialogNeedDownNewApp();
 
@@ -43,9 +50,11 @@ public:
 
 private:
     void showUpToDate();
+    void showResult(const QString &text, bool ok);
 
     std::shared_ptr<HomeProvider> m_home;
     std::shared_ptr<DownloadProvider> m_download;
+    std::shared_ptr<ToolUpdates> m_tools;
     QString m_vendorHost;
     bool m_dark;
     UpdateAppDialog::OpenUrl m_openUrl;

@@ -349,6 +349,7 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
     actionServices.files = m_state->files();
     actionServices.storage = m_state->storage();
     actionServices.baseDir = m_state->baseDir();
+    actionServices.tools = services.tools;
     m_actions = new FileActions(services.store, actionServices, this, actionHooks);
     connect(this, &ExplorerPage::fileActionRequested, m_actions,
             [this](FileItemDelegate::Action action, qint64 fileId, const QPoint &at) {

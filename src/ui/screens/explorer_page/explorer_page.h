@@ -32,6 +32,8 @@ class QVBoxLayout;
 
 // What a working download page is connected to. The page router fills it from start-up's
 // services; tests hand in their own store, queue and tool paths.
+class ToolUpdates;
+
 struct ExplorerPageServices {
     std::shared_ptr<LibraryStore> store;
     std::shared_ptr<DownloadProvider> download; // the link text shared by every page
@@ -42,6 +44,8 @@ struct ExplorerPageServices {
     // player.
     std::function<void(qint64 fileId, qint64 folderId)> playVideo;
     std::function<void(qint64 fileId, qint64 folderId)> playAudio;
+    // The managed tools (failed rows offer "Update yt-dlp and retry" with them).
+    std::shared_ptr<ToolUpdates> tools;
 };
 
 class ExplorerPage final : public QWidget {

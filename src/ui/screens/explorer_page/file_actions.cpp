@@ -10,7 +10,9 @@
 #include "core/library/library_store.h"
 #include "core/settings/storage_services.h"
 #include "core/state/library_listing_model.h"
+#include "core/tools/tool_updates.h"
 #include "core/util/log_categories.h"
+#include "ui/screens/setting_page/tools_section.h"
 #include "ui/widgets/dialogs/delete_dialog.h"
 #include "ui/widgets/dialogs/failure_details_dialog.h"
 #include "ui/widgets/menus/folder_menu_dialog.h"
@@ -146,12 +148,51 @@ void FileActions::handleShowFailureDetails(const YdlFile &record) {
     } catch (const std::exception &) {
         // Damaged metadata: the record's own title will do.
     }
-    auto *dialog = new FailureDetailsDialog(
-        title, record.error, failure_reason::decode(record.errorDetail), m_dialogParent);
+    const failure_reason::FailureDetail detail = failure_reason::decode(record.errorDetail);
+    auto *dialog = new FailureDetailsDialog(title, record.error, detail, m_dialogParent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // With the system's tools chosen, a newer managed copy would not be the one that runs.
+    if (m_services.tools && FailureDetailsDialog::pointsAtStaleDownloader(detail.reason) &&
+        !platform::prefersSystemTools()) {
+        dialog->offerUpdate();
+        const qint64 id = record.id;
+        QPointer<FailureDetailsDialog> guarded(dialog);
+        connect(dialog, &FailureDetailsDialog::updateAndRetryRequested, this,
+                [this, id, guarded] { updateAndRetry(id, guarded); });
+    }
     dialog->setWindowModality(Qt::WindowModal);
     dialog->open();
     Q_EMIT failureDetailsOpened(dialog);
+}
+
+QCoro::Task<> FileActions::updateAndRetry(qint64 fileId, QPointer<FailureDetailsDialog> dialog) {
+    QPointer<FileActions> self(this);
+    const std::shared_ptr<ToolUpdates> tools = m_services.tools;
+    if (!tools || !dialog)
+        co_return;
+    const auto showProgress = [tools, dialog] {
+        if (dialog && tools->currentTool())
+            dialog->setUpdateStatus(tr("Updating yt-dlp: %1")
+                                        .arg(ToolsSection::progressText(
+                                            tools->received(), tools->total(), tools->speed())),
+                                    true);
+    };
+    dialog->setUpdateStatus(tr("Updating yt-dlp…"), true);
+    const QMetaObject::Connection progress =
+        connect(tools.get(), &ToolUpdates::progressChanged, dialog, showProgress);
+    QCoro::Task<bool> updating = tools->update(ManagedTool::ytdlp);
+    const bool ok = co_await updating;
+    disconnect(progress);
+    if (!self)
+        co_return;
+    if (!ok) {
+        if (dialog)
+            dialog->setUpdateStatus(tools->lastError(), false, true);
+        co_return;
+    }
+    if (dialog)
+        dialog->accept();
+    trigger(FileItemDelegate::Action::retry, fileId, 0, {});
 }
 
 void FileActions::handleDownloadSuccess(const YdlFile &record, qint64 folderId) {

@@ -11,6 +11,7 @@
 #include "ui/widgets/menus/folder_menu_dialog.h"
 #include "ui/widgets/menus/menu_dialog.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -25,6 +26,7 @@ class FailureDetailsDialog;
 class FileService;
 class LibraryStore;
 class StorageService;
+class ToolUpdates;
 
 // What the owner of the rows provides. Every hook may be left empty.
 struct FileActionHooks {
@@ -46,6 +48,8 @@ struct FileActionServices {
     FileService *files = nullptr;
     QString baseDir;
     StorageService *storage = nullptr; // the external player setting
+    // The managed tools: a failure that points at a stale yt-dlp offers to update it and retry.
+    std::shared_ptr<ToolUpdates> tools;
 };
 
 class FileActions final : public QObject {
@@ -101,6 +105,9 @@ public:
 
     MenuDialog *currentMenu() const { return m_menu; }
     FolderMenuDialog *currentFolderMenu() const { return m_folderMenu; }
+
+    // Updates yt-dlp, showing the progress in `dialog`, and retries the record once it is in.
+    QCoro::Task<> updateAndRetry(qint64 fileId, QPointer<FailureDetailsDialog> dialog);
 
 Q_SIGNALS:
     // A menu or dialog has just been opened (it does not block).

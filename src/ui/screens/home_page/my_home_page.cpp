@@ -110,6 +110,10 @@ void orderTabChain(NavigationPane *pane, QWidget *content) {
     }
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // And round again: after the page's last control the pane's first, whatever widgets of the
+    // page (hidden ones, say) stood after it in Qt's own chain.
+    if (chain.size() > 1)
+        QWidget::setTabOrder(chain.last(), chain.first());
 }
 } // namespace
 

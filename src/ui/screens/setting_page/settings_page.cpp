@@ -1,5 +1,7 @@
 #include "ui/screens/setting_page/settings_page.h"
 
+#include "ui/screens/setting_page/tools_section.h"
+
 #include "core/files/file_service.h"
 #include "core/l10n/localization_service.h"
 #include "core/settings/storage_services.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QToolButton>
@@ -110,6 +113,11 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     content->addSpacing(20);
     content->addWidget(buildSettingContent(body));
     content->addSpacing(20);
+    if (m_services.tools) {
+        m_toolsSection = new ToolsSection(m_services.tools, m_dark, body);
+        content->addWidget(m_toolsSection);
+        content->addSpacing(20);
+    }
     content->addStretch(1);
     column->addLayout(content, 1);
 
@@ -118,6 +126,15 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     setTabOrder(m_showPopup, m_useExternalPlayer);
     setTabOrder(m_useExternalPlayer, m_minimizeToTray);
     setTabOrder(m_minimizeToTray, m_languageButton->button());
+    if (m_toolsSection) {
+        QWidget *previous = m_languageButton->button();
+        for (QWidget *stop : m_toolsSection->tabStops()) {
+            setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
+    // The page scrolls once the tools card is in; its bar is named after the page.
+    scroll->verticalScrollBar()->setAccessibleName(l10nOrEnglish().setting());
 
     updatePath();
     updateLayout();

@@ -21,7 +21,9 @@ class QPushButton;
 class QSpacerItem;
 class FileService;
 class StorageService;
+class ToolsSection;
 class TrayManagerService;
+class ToolUpdates;
 
 // Asks the user for a folder, starting at `current`, without waiting for the answer: `chosen`
 // runs later with the folder, or "" when the user cancelled. It must not run once `parent` is
@@ -39,6 +41,8 @@ struct SettingsServices {
     std::shared_ptr<TrayManagerService> tray;
     // Empty: the system's folder picker, a window-modal dialog over the page.
     FolderPicker pickFolder;
+    // The managed tools; null shows no tools card.
+    std::shared_ptr<ToolUpdates> tools;
 };
 
 class SettingsView final : public QWidget {
@@ -74,6 +78,7 @@ public:
     ElidingLabel *pathLabel() const { return m_path; }
     CustomDropDownButton *languageButton() const { return m_languageButton; }
     QLabel *titleLabel() const { return m_title; }
+    ToolsSection *toolsSection() const { return m_toolsSection; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -96,6 +101,7 @@ private:
     bool m_wide = false;
 
     QLabel *m_title = nullptr;
+    ToolsSection *m_toolsSection = nullptr;
     QPushButton *m_browse = nullptr;
     ElidingLabel *m_path = nullptr;
     QCheckBox *m_showPopup = nullptr;

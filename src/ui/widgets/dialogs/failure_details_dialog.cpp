@@ -91,6 +91,7 @@ FailureDetailsDialog::FailureDetailsDialog(const QString &title, const QString &
     layout->addWidget(m_output, 1);
 
     auto *buttons = new QHBoxLayout;
+    m_buttons = buttons;
     buttons->addStretch();
     m_copy = new QPushButton(JobTexts::copy(), this);
     m_copy->setObjectName(QStringLiteral("copyDetails"));
@@ -102,6 +103,12 @@ FailureDetailsDialog::FailureDetailsDialog(const QString &title, const QString &
     buttons->addWidget(m_copy);
     buttons->addWidget(m_close);
     layout->addLayout(buttons);
+    m_updateStatus = new QLabel(this);
+    m_updateStatus->setObjectName(QStringLiteral("updateStatus"));
+    m_updateStatus->setWordWrap(true);
+    m_updateStatus->setTextFormat(Qt::PlainText);
+    m_updateStatus->hide();
+    layout->addWidget(m_updateStatus);
 
     connect(m_copy, &QPushButton::clicked, this, [this] {
         if (QClipboard *clipboard = QGuiApplication::clipboard())
@@ -114,6 +121,40 @@ FailureDetailsDialog::FailureDetailsDialog(const QString &title, const QString &
     setTabOrder(m_output, m_copy);
     setTabOrder(m_copy, m_close);
     m_close->setFocus();
+}
+
+bool FailureDetailsDialog::pointsAtStaleDownloader(FailureReason reason) {
+    switch (reason) {
+    case FailureReason::accessDenied:
+    case FailureReason::signInRequired:
+    case FailureReason::outdatedDownloader:
+    case FailureReason::unsupportedLink:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FailureDetailsDialog::offerUpdate() {
+    if (m_update)
+        return;
+    m_update = new QPushButton(tr("Update yt-dlp and retry"), this);
+    m_update->setObjectName(QStringLiteral("updateAndRetry"));
+    m_update->setAccessibleName(m_update->text());
+    m_update->setToolTip(tr("Sites change often; a newer yt-dlp usually downloads again."));
+    m_buttons->insertWidget(1, m_update);
+    setTabOrder(m_output, m_update);
+    setTabOrder(m_update, m_copy);
+    connect(m_update, &QPushButton::clicked, this, &FailureDetailsDialog::updateAndRetryRequested);
+}
+
+void FailureDetailsDialog::setUpdateStatus(const QString &text, bool busy, bool failed) {
+    m_updateStatus->setText(text);
+    m_updateStatus->setAccessibleName(text);
+    m_updateStatus->setStyleSheet(failed ? QStringLiteral("color: #e5484d;") : QString());
+    m_updateStatus->setVisible(!text.isEmpty());
+    if (m_update)
+        m_update->setEnabled(!busy);
 }
 
 QString FailureDetailsDialog::explanationText() const {

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -25,6 +26,19 @@ public:
     QString explanationText() const;
     QString toolOutputText() const;
 
+    // Failures that a newer yt-dlp usually fixes (refused, sign-in or bot check, signature and
+    // extraction errors, a link it does not know yet).
+    static bool pointsAtStaleDownloader(FailureReason reason);
+    // Shows "Update yt-dlp and retry"; pressing it emits updateAndRetryRequested.
+    void offerUpdate();
+    QPushButton *updateButton() const { return m_update; }
+    // The line under the buttons that follows the update: progress, then success or the error.
+    void setUpdateStatus(const QString &text, bool busy, bool failed = false);
+    QLabel *updateStatusLabel() const { return m_updateStatus; }
+
+Q_SIGNALS:
+    void updateAndRetryRequested();
+
 private:
     QString m_itemTitle;
     QLabel *m_explanation;
@@ -32,4 +46,7 @@ private:
     QPlainTextEdit *m_output;
     QPushButton *m_copy;
     QPushButton *m_close;
+    QPushButton *m_update = nullptr;
+    QLabel *m_updateStatus = nullptr;
+    QHBoxLayout *m_buttons = nullptr;
 };
