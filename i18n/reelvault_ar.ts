@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>مجلد قوائم تشغيل جديد</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>تعذّر نقل الملف إلى سلة المهملات، فبقي في مكانه: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -830,6 +834,108 @@
             <numerusform>%1، %n ملفات</numerusform>
             <numerusform>%1، %n ملفًا</numerusform>
             <numerusform>%1، %n ملف</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>هذا ليس رابطًا. أدخل عنوان ويب يبدأ بـ http://‎ أو https://‎.</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>الصق رابط فيديو أو قائمة تشغيل أو اكتبه أولًا.</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>أُخذ الرابط من الحافظة. اضغط «تنزيل» مرة أخرى لبدء التنزيل.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>هذا الرابط موجود بالفعل في مكتبتك.</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>هذا الرابط موجود بالفعل في مكتبتك باسم «%1».</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>تم تنزيله من قبل</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>افتحه</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>نزّله مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>البداية</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>النهاية</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>مقطع: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>التنزيلات اللاحقة تحتفظ بهذا الجزء فقط من الوسائط</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>إلغاء المقطع</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>سيُنقل ملفه إلى سلة المهملات، ويمكنك استعادته من هناك.</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>إزالة من هذا المجلد</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>أُزيل من «%1»؛ ويبقى العنصر في المكتبة.</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>اختر مجموعة داخل «المجموعات». لإنشاء واحدة، افتح «المجموعات» واضغط زر +.</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>لا يمكن إضافة عناصر إلى هذا المجلد.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>سيُوقف %n تنزيل جارٍ مؤقتًا. يمكنك استئنافه في المرة القادمة التي تفتح فيها Reelvault.</numerusform>
+            <numerusform>سيُوقف التنزيل الجاري مؤقتًا. يمكنك استئنافه في المرة القادمة التي تفتح فيها Reelvault.</numerusform>
+            <numerusform>سيُوقف التنزيلان الجاريان مؤقتًا. يمكنك استئنافهما في المرة القادمة التي تفتح فيها Reelvault.</numerusform>
+            <numerusform>ستُوقف %n تنزيلات جارية مؤقتًا. يمكنك استئنافها في المرة القادمة التي تفتح فيها Reelvault.</numerusform>
+            <numerusform>سيُوقف %n تنزيلًا جاريًا مؤقتًا. يمكنك استئنافها في المرة القادمة التي تفتح فيها Reelvault.</numerusform>
+            <numerusform>سيُوقف %n تنزيل جارٍ مؤقتًا. يمكنك استئنافها في المرة القادمة التي تفتح فيها Reelvault.</numerusform>
         </translation>
     </message>
 </context>

@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>নতুন প্লেলিস্ট ফোল্ডার</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>ফাইলটি ট্র্যাশে সরানো যায়নি, তাই যেখানে ছিল সেখানেই রাখা হয়েছে: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -822,6 +826,104 @@
         <translation>
             <numerusform>%1, %n টি ফাইল</numerusform>
             <numerusform>%1, %n টি ফাইল</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>এটি কোনো লিংক নয়। http:// বা https:// দিয়ে শুরু হওয়া একটি ওয়েব ঠিকানা লিখুন।</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>প্রথমে একটি ভিডিও বা প্লেলিস্টের লিংক পেস্ট করুন বা লিখুন।</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>লিংকটি ক্লিপবোর্ড থেকে নেওয়া হয়েছে। শুরু করতে আবার ডাউনলোড চাপুন।</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>এই লিংকটি ইতিমধ্যে আপনার লাইব্রেরিতে আছে।</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>এই লিংকটি ইতিমধ্যে আপনার লাইব্রেরিতে “%1” নামে আছে।</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>ইতিমধ্যে ডাউনলোড করা হয়েছে</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>খুলুন</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>আবার ডাউনলোড করুন</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>বাতিল</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>শুরু</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>শেষ</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>কাটা অংশ: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>পরের ডাউনলোডগুলো মিডিয়ার শুধু এই অংশটুকু রাখবে</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>কাটা অংশ মুছুন</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>এর ফাইলটি ট্র্যাশে যাবে, সেখান থেকে আপনি এটি ফিরিয়ে আনতে পারবেন।</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>এই ফোল্ডার থেকে সরান</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>“%1” থেকে সরানো হয়েছে; আইটেমটি লাইব্রেরিতে থাকবে।</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>কালেকশনসের ভেতরের একটি কালেকশন বেছে নিন। নতুন বানাতে কালেকশনস খুলে + বোতাম চাপুন।</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>এই ফোল্ডারে আইটেম যোগ করা যায় না।</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>চলমান %nটি ডাউনলোড বিরতিতে থাকবে। পরের বার Reelvault খুললে আবার চালু করতে পারবেন।</numerusform>
+            <numerusform>চলমান %nটি ডাউনলোড বিরতিতে থাকবে। পরের বার Reelvault খুললে আবার চালু করতে পারবেন।</numerusform>
         </translation>
     </message>
 </context>

@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>Neuer Playlist-Ordner</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>Die Datei konnte nicht in den Papierkorb verschoben werden und bleibt, wo sie ist: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -822,6 +826,104 @@
         <translation>
             <numerusform>%1, %n Datei</numerusform>
             <numerusform>%1, %n Dateien</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>Das ist kein Link. Geben Sie eine Webadresse ein, die mit http:// oder https:// beginnt.</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>Fügen Sie zuerst einen Link zu einem Video oder einer Playlist ein oder tippen Sie ihn.</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>Der Link wurde aus der Zwischenablage übernommen. Drücken Sie erneut auf Herunterladen, um zu starten.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>Dieser Link ist bereits in Ihrer Bibliothek.</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>Dieser Link ist bereits als „%1“ in Ihrer Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>Bereits heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Erneut herunterladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>Schnitt: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>Weitere Downloads behalten nur diesen Teil des Mediums</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>Schnitt entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>Die Datei wandert in den Papierkorb, aus dem Sie sie wiederherstellen können.</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>Aus diesem Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>Aus „%1“ entfernt; das Element bleibt in der Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>Wählen Sie eine Sammlung innerhalb von „Sammlungen“. Um eine anzulegen, öffnen Sie „Sammlungen“ und drücken Sie +.</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>Diesem Ordner können keine Elemente hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>%n laufender Download wird angehalten. Sie können ihn beim nächsten Start von Reelvault fortsetzen.</numerusform>
+            <numerusform>%n laufende Downloads werden angehalten. Sie können sie beim nächsten Start von Reelvault fortsetzen.</numerusform>
         </translation>
     </message>
 </context>

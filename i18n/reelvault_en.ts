@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>New playlist folder</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>The file could not be moved to the trash and was left where it is: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -822,6 +826,104 @@
         <translation>
             <numerusform>%1, %n file</numerusform>
             <numerusform>%1, %n files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>This is not a link. Enter a web address that starts with http:// or https://.</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>Paste or type a link to a video or a playlist first.</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>The link was taken from the clipboard. Press Download again to start it.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>This link is already in your library.</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>This link is already in your library as “%1”.</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>Already downloaded</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>Open it</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Download again</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>Cut: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>Later downloads keep only this part of the media</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>Clear the cut</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>Its file goes to the trash, from where you can restore it.</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>Remove from this folder</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>Removed from “%1”; the item stays in the library.</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>Choose a collection inside Collections. To make one, open Collections and press the + button.</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>Items cannot be added to this folder.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>%n download in progress will be paused. You can resume it the next time you open Reelvault.</numerusform>
+            <numerusform>%n downloads in progress will be paused. You can resume them the next time you open Reelvault.</numerusform>
         </translation>
     </message>
 </context>

@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>Nueva carpeta de listas de reproducción</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>No se pudo mover el archivo a la papelera y se dejó donde estaba: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -822,6 +826,104 @@
         <translation>
             <numerusform>%1, %n archivo</numerusform>
             <numerusform>%1, %n archivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>Esto no es un enlace. Escribe una dirección web que empiece por http:// o https://.</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>Primero pega o escribe el enlace de un vídeo o de una lista de reproducción.</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>El enlace se tomó del portapapeles. Pulsa Descargar de nuevo para empezar.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>Este enlace ya está en tu biblioteca.</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>Este enlace ya está en tu biblioteca como «%1».</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>Ya descargado</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>Abrirlo</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Descargar de nuevo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>inicio</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>Recorte: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>Las próximas descargas solo conservarán esta parte del contenido</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>Quitar el recorte</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>Su archivo irá a la papelera, desde donde podrás restaurarlo.</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>Quitar de esta carpeta</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>Quitado de «%1»; el elemento sigue en la biblioteca.</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>Elige una colección dentro de Colecciones. Para crear una, abre Colecciones y pulsa el botón +.</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>No se pueden añadir elementos a esta carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>Se pausará %n descarga en curso. Podrás reanudarla la próxima vez que abras Reelvault.</numerusform>
+            <numerusform>Se pausarán %n descargas en curso. Podrás reanudarlas la próxima vez que abras Reelvault.</numerusform>
         </translation>
     </message>
 </context>

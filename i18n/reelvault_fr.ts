@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>Nouveau dossier de playlists</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>Le fichier n’a pas pu être placé dans la corbeille et reste à sa place : %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -822,6 +826,104 @@
         <translation>
             <numerusform>%1, %n fichier</numerusform>
             <numerusform>%1, %n fichiers</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>Ce n’est pas un lien. Saisissez une adresse web commençant par http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>Collez ou saisissez d’abord le lien d’une vidéo ou d’une playlist.</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>Le lien a été pris dans le presse-papiers. Appuyez de nouveau sur Télécharger pour commencer.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>Ce lien est déjà dans votre bibliothèque.</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>Ce lien est déjà dans votre bibliothèque sous le nom « %1 ».</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>Déjà téléchargé</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>L’ouvrir</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Télécharger à nouveau</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>début</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>Découpe : %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>Les prochains téléchargements ne gardent que cette partie du média</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>Supprimer la découpe</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>Son fichier va dans la corbeille, d’où vous pouvez le restaurer.</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>Retirer de ce dossier</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>Retiré de « %1 » ; l’élément reste dans la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>Choisissez une collection dans Collections. Pour en créer une, ouvrez Collections et appuyez sur +.</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>Impossible d’ajouter des éléments à ce dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>%n téléchargement en cours sera mis en pause. Vous pourrez le reprendre à la prochaine ouverture de Reelvault.</numerusform>
+            <numerusform>%n téléchargements en cours seront mis en pause. Vous pourrez les reprendre à la prochaine ouverture de Reelvault.</numerusform>
         </translation>
     </message>
 </context>

@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>नया प्लेलिस्ट फ़ोल्डर</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>फ़ाइल ट्रैश में नहीं जा सकी, इसलिए जहाँ थी वहीं छोड़ दी गई: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -822,6 +826,104 @@
         <translation>
             <numerusform>%1, %n फ़ाइल</numerusform>
             <numerusform>%1, %n फ़ाइलें</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>यह लिंक नहीं है। http:// या https:// से शुरू होने वाला वेब पता दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>पहले किसी वीडियो या प्लेलिस्ट का लिंक पेस्ट करें या टाइप करें।</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>लिंक क्लिपबोर्ड से लिया गया। शुरू करने के लिए फिर से डाउनलोड दबाएँ।</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>यह लिंक पहले से आपकी लाइब्रेरी में है।</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>यह लिंक पहले से आपकी लाइब्रेरी में “%1” के रूप में है।</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>पहले ही डाउनलोड हो चुका है</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>इसे खोलें</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>फिर से डाउनलोड करें</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>शुरुआत</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>अंत</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>कट: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>आगे के डाउनलोड मीडिया का केवल यही हिस्सा रखेंगे</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>कट हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>इसकी फ़ाइल ट्रैश में जाएगी, जहाँ से आप इसे वापस ला सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>इस फ़ोल्डर से हटाएँ</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>“%1” से हटाया गया; आइटम लाइब्रेरी में बना रहेगा।</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>कलेक्शंस के अंदर कोई कलेक्शन चुनें। नया बनाने के लिए कलेक्शंस खोलें और + बटन दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>इस फ़ोल्डर में आइटम नहीं जोड़े जा सकते।</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>चल रहा %n डाउनलोड रोक दिया जाएगा। अगली बार Reelvault खोलने पर आप इसे फिर से शुरू कर सकते हैं।</numerusform>
+            <numerusform>चल रहे %n डाउनलोड रोक दिए जाएँगे। अगली बार Reelvault खोलने पर आप उन्हें फिर से शुरू कर सकते हैं।</numerusform>
         </translation>
     </message>
 </context>

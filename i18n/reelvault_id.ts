@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>Folder playlist baru</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>File tidak dapat dipindahkan ke tempat sampah dan dibiarkan di tempatnya: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -820,6 +824,103 @@
         <source>%1, %n file(s)</source>
         <translation>
             <numerusform>%1, %n berkas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>Ini bukan tautan. Masukkan alamat web yang diawali http:// atau https://.</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>Tempel atau ketik dulu tautan ke video atau playlist.</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>Tautan diambil dari papan klip. Tekan Unduh lagi untuk memulai.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>Tautan ini sudah ada di pustaka Anda.</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>Tautan ini sudah ada di pustaka Anda sebagai “%1”.</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>Sudah diunduh</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Unduh lagi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>awal</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>akhir</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>Potongan: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>Unduhan berikutnya hanya menyimpan bagian media ini</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>Hapus potongan</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>Filenya dipindahkan ke tempat sampah, dan Anda bisa memulihkannya dari sana.</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>Hapus dari folder ini</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>Dihapus dari “%1”; item tetap ada di pustaka.</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>Pilih koleksi di dalam Koleksi. Untuk membuatnya, buka Koleksi lalu tekan tombol +.</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>Item tidak dapat ditambahkan ke folder ini.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>%n unduhan yang sedang berjalan akan dijeda. Anda dapat melanjutkannya saat membuka Reelvault lagi.</numerusform>
         </translation>
     </message>
 </context>

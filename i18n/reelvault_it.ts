@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>Nuova cartella di playlist</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>Impossibile spostare il file nel cestino; è stato lasciato dov’era: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -822,6 +826,104 @@
         <translation>
             <numerusform>%1, %n file</numerusform>
             <numerusform>%1, %n file</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>Questo non è un link. Inserisci un indirizzo web che inizi con http:// o https://.</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>Prima incolla o scrivi il link di un video o di una playlist.</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>Il link è stato preso dagli appunti. Premi di nuovo Scarica per avviarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>Questo link è già nella tua libreria.</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>Questo link è già nella tua libreria come «%1».</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>Già scaricato</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>Aprilo</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Scarica di nuovo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>inizio</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>Taglio: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>I prossimi download terranno solo questa parte del contenuto</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>Rimuovi il taglio</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>Il suo file va nel cestino, da cui puoi ripristinarlo.</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>Rimuovi da questa cartella</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>Rimosso da «%1»; l’elemento resta nella libreria.</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>Scegli una raccolta dentro Raccolte. Per crearne una, apri Raccolte e premi il pulsante +.</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>Non è possibile aggiungere elementi a questa cartella.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>%n download in corso verrà messo in pausa. Potrai riprenderlo alla prossima apertura di Reelvault.</numerusform>
+            <numerusform>%n download in corso verranno messi in pausa. Potrai riprenderli alla prossima apertura di Reelvault.</numerusform>
         </translation>
     </message>
 </context>

@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>新しいプレイリストフォルダー</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>ファイルをゴミ箱に移動できなかったため、元の場所に残しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -820,6 +824,103 @@
         <source>%1, %n file(s)</source>
         <translation>
             <numerusform>%1、%n 個のファイル</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>これはリンクではありません。http:// または https:// で始まるウェブアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>まず動画または再生リストのリンクを貼り付けるか入力してください。</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>クリップボードからリンクを取り込みました。開始するにはもう一度［ダウンロード］を押してください。</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>このリンクはすでにライブラリにあります。</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>このリンクはすでに「%1」としてライブラリにあります。</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>ダウンロード済み</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>もう一度ダウンロード</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>最初</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>切り出し: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>これ以降のダウンロードでは、メディアのこの部分だけが保存されます</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>切り出しを解除</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>ファイルはゴミ箱に移動され、そこから元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>このフォルダーから外す</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>「%1」から外しました。項目はライブラリに残ります。</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>コレクションの中のコレクションを選んでください。作るには、コレクションを開いて＋ボタンを押します。</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>このフォルダーには項目を追加できません。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>進行中の %n 件のダウンロードは一時停止されます。次に Reelvault を開いたときに再開できます。</numerusform>
         </translation>
     </message>
 </context>

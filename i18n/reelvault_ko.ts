@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>새 재생목록 폴더</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>파일을 휴지통으로 옮기지 못해 원래 위치에 두었습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -820,6 +824,103 @@
         <source>%1, %n file(s)</source>
         <translation>
             <numerusform>%1, 파일 %n개</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>링크가 아닙니다. http:// 또는 https://로 시작하는 웹 주소를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>먼저 동영상이나 재생목록 링크를 붙여넣거나 입력하세요.</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>클립보드에서 링크를 가져왔습니다. 시작하려면 다운로드를 다시 누르세요.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>이 링크는 이미 라이브러리에 있습니다.</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>이 링크는 이미 라이브러리에 ‘%1’(으)로 있습니다.</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>이미 다운로드됨</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>다시 다운로드</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>처음</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>끝</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>자르기: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>이후 다운로드는 미디어의 이 부분만 저장합니다</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>자르기 해제</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>파일은 휴지통으로 이동하며, 거기서 복원할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>이 폴더에서 제거</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>‘%1’에서 제거했습니다. 항목은 라이브러리에 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>컬렉션 안의 컬렉션을 선택하세요. 새로 만들려면 컬렉션을 열고 + 버튼을 누르세요.</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>이 폴더에는 항목을 추가할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>진행 중인 다운로드 %n개가 일시 중지됩니다. 다음에 Reelvault를 열 때 다시 시작할 수 있습니다.</numerusform>
         </translation>
     </message>
 </context>

@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>Folder senarai main baharu</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>Fail tidak dapat dialihkan ke tong sampah dan dibiarkan di tempatnya: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -820,6 +824,103 @@
         <source>%1, %n file(s)</source>
         <translation>
             <numerusform>%1, %n fail</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>Ini bukan pautan. Masukkan alamat web yang bermula dengan http:// atau https://.</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>Tampal atau taip pautan ke video atau senarai main dahulu.</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>Pautan diambil daripada papan keratan. Tekan Muat Turun sekali lagi untuk bermula.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>Pautan ini sudah ada dalam pustaka anda.</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>Pautan ini sudah ada dalam pustaka anda sebagai “%1”.</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>Sudah dimuat turun</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Muat turun semula</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>mula</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>akhir</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>Potongan: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>Muat turun seterusnya hanya menyimpan bahagian media ini</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>Kosongkan potongan</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>Failnya dialihkan ke tong sampah, dan anda boleh memulihkannya dari sana.</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>Alih keluar daripada folder ini</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>Dialih keluar daripada “%1”; item kekal dalam pustaka.</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>Pilih koleksi di dalam Koleksi. Untuk membuatnya, buka Koleksi dan tekan butang +.</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>Item tidak boleh ditambah ke folder ini.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>%n muat turun yang sedang berjalan akan dijeda. Anda boleh menyambungnya apabila membuka Reelvault lagi.</numerusform>
         </translation>
     </message>
 </context>

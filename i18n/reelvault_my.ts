@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>ဖွင့်စာရင်းဖိုင်တွဲအသစ်</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>ဖိုင်ကို အမှိုက်ပုံးသို့ ရွှေ့၍မရသဖြင့် မူလနေရာတွင် ထားခဲ့သည်: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -820,6 +824,103 @@
         <source>%1, %n file(s)</source>
         <translation>
             <numerusform>%1၊ ဖိုင် %n ခု</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>ဤအရာသည် လင့်ခ်မဟုတ်ပါ။ http:// သို့မဟုတ် https:// ဖြင့် စသော ဝဘ်လိပ်စာကို ထည့်ပါ။</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>ဗီဒီယို သို့မဟုတ် ပလေးလစ်၏ လင့်ခ်ကို အရင် ကူးထည့် သို့မဟုတ် ရိုက်ထည့်ပါ။</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>လင့်ခ်ကို ကလစ်ဘုတ်မှ ယူထားပါသည်။ စတင်ရန် ဒေါင်းလုဒ်ကို ထပ်နှိပ်ပါ။</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>ဤလင့်ခ်သည် သင့်စာကြည့်တိုက်တွင် ရှိပြီးဖြစ်သည်။</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>ဤလင့်ခ်သည် သင့်စာကြည့်တိုက်တွင် “%1” အဖြစ် ရှိပြီးဖြစ်သည်။</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>ဒေါင်းလုဒ်လုပ်ပြီးသား</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>ဖွင့်ရန်</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>ထပ်မံဒေါင်းလုဒ်လုပ်ရန်</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>မလုပ်တော့ပါ</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>အစ</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>အဆုံး</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>ဖြတ်ထားသည်: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>နောက်ထပ် ဒေါင်းလုဒ်များတွင် မီဒီယာ၏ ဤအပိုင်းကိုသာ ထားရှိမည်</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>ဖြတ်ထားမှုကို ဖယ်ရှားရန်</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>၎င်း၏ဖိုင်ကို အမှိုက်ပုံးသို့ ရွှေ့မည်ဖြစ်ပြီး ထိုနေရာမှ ပြန်ယူနိုင်သည်။</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>ဤဖိုင်တွဲမှ ဖယ်ရှားရန်</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>“%1” မှ ဖယ်ရှားပြီးပါပြီ၊ အရာသည် စာကြည့်တိုက်တွင် ဆက်ရှိမည်။</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>Collections အတွင်းရှိ စုစည်းမှုတစ်ခုကို ရွေးပါ။ အသစ်ပြုလုပ်ရန် Collections ကိုဖွင့်ပြီး + ခလုတ်ကို နှိပ်ပါ။</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>ဤဖိုင်တွဲထဲသို့ အရာများ ထည့်၍မရပါ။</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>လုပ်ဆောင်ဆဲ ဒေါင်းလုဒ် %n ခုကို ခဏရပ်ထားမည်။ နောက်တစ်ကြိမ် Reelvault ဖွင့်သောအခါ ဆက်လုပ်နိုင်သည်။</numerusform>
         </translation>
     </message>
 </context>

@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>Nova pasta de playlists</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>Não foi possível mover o arquivo para a lixeira; ele ficou onde estava: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -822,6 +826,104 @@
         <translation>
             <numerusform>%1, %n arquivo</numerusform>
             <numerusform>%1, %n arquivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>Isto não é um link. Digite um endereço da web que comece com http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>Primeiro cole ou digite o link de um vídeo ou de uma playlist.</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>O link foi obtido da área de transferência. Pressione Baixar novamente para começar.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>Este link já está na sua biblioteca.</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>Este link já está na sua biblioteca como “%1”.</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>Já baixado</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Baixar novamente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>início</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>fim</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>Corte: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>Os próximos downloads manterão apenas esta parte da mídia</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>Remover o corte</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>O arquivo vai para a lixeira, de onde você pode restaurá-lo.</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>Remover desta pasta</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>Removido de “%1”; o item continua na biblioteca.</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>Escolha uma coleção dentro de Coleções. Para criar uma, abra Coleções e pressione o botão +.</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>Não é possível adicionar itens a esta pasta.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>%n download em andamento será pausado. Você poderá retomá-lo na próxima vez que abrir o Reelvault.</numerusform>
+            <numerusform>%n downloads em andamento serão pausados. Você poderá retomá-los na próxima vez que abrir o Reelvault.</numerusform>
         </translation>
     </message>
 </context>

@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>Новая папка плейлистов</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>Не удалось переместить файл в корзину; он оставлен на месте: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -824,6 +828,105 @@
             <numerusform>%1, %n файл</numerusform>
             <numerusform>%1, %n файла</numerusform>
             <numerusform>%1, %n файлов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>Это не ссылка. Введите веб-адрес, начинающийся с http:// или https://.</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>Сначала вставьте или введите ссылку на видео или плейлист.</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>Ссылка взята из буфера обмена. Нажмите «Скачать» ещё раз, чтобы начать.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>Эта ссылка уже есть в вашей библиотеке.</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>Эта ссылка уже есть в вашей библиотеке: «%1».</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>Уже скачано</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Скачать снова</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>начало</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>конец</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>Фрагмент: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>Следующие загрузки сохранят только эту часть медиафайла</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>Сбросить фрагмент</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>Файл будет перемещён в корзину, откуда его можно восстановить.</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>Убрать из этой папки</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>Убрано из «%1»; элемент остаётся в библиотеке.</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>Выберите коллекцию внутри раздела «Коллекции». Чтобы создать её, откройте «Коллекции» и нажмите кнопку +.</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>В эту папку нельзя добавлять элементы.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>%n загрузка будет приостановлена. Её можно будет продолжить при следующем запуске Reelvault.</numerusform>
+            <numerusform>%n загрузки будут приостановлены. Их можно будет продолжить при следующем запуске Reelvault.</numerusform>
+            <numerusform>%n загрузок будут приостановлены. Их можно будет продолжить при следующем запуске Reelvault.</numerusform>
         </translation>
     </message>
 </context>

@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>โฟลเดอร์เพลย์ลิสต์ใหม่</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>ย้ายไฟล์ไปที่ถังขยะไม่ได้ จึงคงไว้ที่เดิม: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -820,6 +824,103 @@
         <source>%1, %n file(s)</source>
         <translation>
             <numerusform>%1, %n ไฟล์</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>นี่ไม่ใช่ลิงก์ ป้อนที่อยู่เว็บที่ขึ้นต้นด้วย http:// หรือ https://</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>วางหรือพิมพ์ลิงก์ของวิดีโอหรือเพลย์ลิสต์ก่อน</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>นำลิงก์มาจากคลิปบอร์ดแล้ว กดดาวน์โหลดอีกครั้งเพื่อเริ่ม</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>ลิงก์นี้อยู่ในคลังของคุณแล้ว</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>ลิงก์นี้อยู่ในคลังของคุณแล้วในชื่อ “%1”</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>ดาวน์โหลดแล้ว</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>ดาวน์โหลดอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>ต้น</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>ท้าย</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>ตัด: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>การดาวน์โหลดถัดไปจะเก็บเฉพาะส่วนนี้ของสื่อ</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>ล้างการตัด</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>ไฟล์จะถูกย้ายไปที่ถังขยะ ซึ่งคุณกู้คืนได้</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>นำออกจากโฟลเดอร์นี้</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>นำออกจาก “%1” แล้ว รายการยังอยู่ในคลัง</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>เลือกคอลเลกชันที่อยู่ในคอลเลกชัน หากต้องการสร้าง ให้เปิดคอลเลกชันแล้วกดปุ่ม +</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>ไม่สามารถเพิ่มรายการลงในโฟลเดอร์นี้ได้</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>การดาวน์โหลดที่กำลังดำเนินอยู่ %n รายการจะถูกหยุดชั่วคราว คุณดาวน์โหลดต่อได้เมื่อเปิด Reelvault ครั้งถัดไป</numerusform>
         </translation>
     </message>
 </context>

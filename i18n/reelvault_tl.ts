@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>Bagong folder ng playlist</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>Hindi mailipat sa basurahan ang file kaya iniwan ito sa kinalalagyan: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -822,6 +826,104 @@
         <translation>
             <numerusform>%1, %n file</numerusform>
             <numerusform>%1, %n na file</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>Hindi ito link. Maglagay ng web address na nagsisimula sa http:// o https://.</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>Mag-paste o mag-type muna ng link ng video o playlist.</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>Kinuha ang link mula sa clipboard. Pindutin muli ang I-download para simulan.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>Nasa library mo na ang link na ito.</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>Nasa library mo na ang link na ito bilang “%1”.</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>Na-download na</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>Buksan</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>I-download muli</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kanselahin</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>simula</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>dulo</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>Putol: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>Ang mga susunod na download ay bahaging ito lang ng media ang itatago</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>Alisin ang putol</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>Mapupunta sa basurahan ang file nito, at maibabalik mo ito mula roon.</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>Alisin sa folder na ito</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>Inalis sa “%1”; mananatili ang item sa library.</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>Pumili ng koleksyon sa loob ng Collections. Para gumawa, buksan ang Collections at pindutin ang +.</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>Hindi maaaring magdagdag ng mga item sa folder na ito.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>Ipo-pause ang %n download na kasalukuyang tumatakbo. Maipagpapatuloy mo ito sa susunod na buksan mo ang Reelvault.</numerusform>
+            <numerusform>Ipo-pause ang %n download na kasalukuyang tumatakbo. Maipagpapatuloy mo ang mga ito sa susunod na buksan mo ang Reelvault.</numerusform>
         </translation>
     </message>
 </context>

@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>Yeni çalma listesi klasörü</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>Dosya çöp kutusuna taşınamadı ve olduğu yerde bırakıldı: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -820,6 +824,103 @@
         <source>%1, %n file(s)</source>
         <translation>
             <numerusform>%1, %n dosya</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>Bu bir bağlantı değil. http:// veya https:// ile başlayan bir web adresi girin.</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>Önce bir videonun veya oynatma listesinin bağlantısını yapıştırın ya da yazın.</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>Bağlantı panodan alındı. Başlatmak için İndir'e yeniden basın.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>Bu bağlantı zaten kitaplığınızda.</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>Bu bağlantı kitaplığınızda zaten “%1” olarak var.</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>Zaten indirildi</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Yeniden indir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>başlangıç</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>son</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>Kesit: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>Sonraki indirmeler medyanın yalnızca bu bölümünü tutar</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>Kesiti temizle</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>Dosyası çöp kutusuna taşınır; oradan geri yükleyebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>Bu klasörden çıkar</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>“%1” klasöründen çıkarıldı; öğe kitaplıkta kalır.</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>Koleksiyonlar içindeki bir koleksiyonu seçin. Oluşturmak için Koleksiyonlar'ı açıp + düğmesine basın.</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>Bu klasöre öğe eklenemez.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>Devam eden %n indirme duraklatılacak. Reelvault'u bir sonraki açışınızda sürdürebilirsiniz.</numerusform>
         </translation>
     </message>
 </context>

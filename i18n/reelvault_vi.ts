@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>Thư mục danh sách phát mới</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>Không thể chuyển tệp vào thùng rác nên tệp được giữ nguyên chỗ cũ: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -820,6 +824,103 @@
         <source>%1, %n file(s)</source>
         <translation>
             <numerusform>%1, %n tệp</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>Đây không phải là liên kết. Hãy nhập địa chỉ web bắt đầu bằng http:// hoặc https://.</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>Hãy dán hoặc nhập liên kết tới video hoặc danh sách phát trước.</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>Đã lấy liên kết từ bộ nhớ tạm. Nhấn Tải xuống lần nữa để bắt đầu.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>Liên kết này đã có trong thư viện của bạn.</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>Liên kết này đã có trong thư viện của bạn với tên “%1”.</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>Đã tải xuống</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Tải lại</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>đầu</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>cuối</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>Cắt: %1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>Các lượt tải sau chỉ giữ phần này của nội dung</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>Bỏ cắt</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>Tệp của mục này sẽ được chuyển vào thùng rác, bạn có thể khôi phục từ đó.</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>Xóa khỏi thư mục này</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>Đã xóa khỏi “%1”; mục vẫn còn trong thư viện.</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>Hãy chọn một bộ sưu tập bên trong Bộ sưu tập. Để tạo mới, mở Bộ sưu tập rồi nhấn nút +.</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>Không thể thêm mục vào thư mục này.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>%n lượt tải đang chạy sẽ bị tạm dừng. Bạn có thể tiếp tục vào lần mở Reelvault tiếp theo.</numerusform>
         </translation>
     </message>
 </context>

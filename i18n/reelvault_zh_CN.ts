@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>新建播放列表文件夹</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>无法将文件移到回收站，已保留在原处：%1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -820,6 +824,103 @@
         <source>%1, %n file(s)</source>
         <translation>
             <numerusform>%1，%n 个文件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>这不是链接。请输入以 http:// 或 https:// 开头的网址。</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>请先粘贴或输入视频或播放列表的链接。</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>已从剪贴板获取链接。再次点击“下载”即可开始。</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>此链接已在你的媒体库中。</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>此链接已在你的媒体库中，名为“%1”。</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>重新下载</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>开头</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>结尾</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>剪辑：%1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>之后的下载只保留媒体的这一部分</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>清除剪辑</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>其文件将移到回收站，你可以从那里恢复。</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>从此文件夹移除</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>已从“%1”移除；该项目仍保留在媒体库中。</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>请选择“收藏集”中的某个收藏集。要新建，请打开“收藏集”并点击 + 按钮。</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>无法向此文件夹添加项目。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>正在进行的 %n 个下载将被暂停。下次打开 Reelvault 时可以继续。</numerusform>
         </translation>
     </message>
 </context>

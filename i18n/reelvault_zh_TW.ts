@@ -714,6 +714,10 @@
         <source>New playlist folder</source>
         <translation>新增播放清單資料夾</translation>
     </message>
+    <message>
+        <source>The file could not be moved to the trash and was left where it is: %1</source>
+        <translation>無法將檔案移到資源回收筒，已保留在原處：%1</translation>
+    </message>
 </context>
 <context>
     <name>FileItemDelegate</name>
@@ -820,6 +824,103 @@
         <source>%1, %n file(s)</source>
         <translation>
             <numerusform>%1，%n 個檔案</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadForm</name>
+    <message>
+        <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
+        <translation>這不是連結。請輸入以 http:// 或 https:// 開頭的網址。</translation>
+    </message>
+    <message>
+        <source>Paste or type a link to a video or a playlist first.</source>
+        <translation>請先貼上或輸入影片或播放清單的連結。</translation>
+    </message>
+    <message>
+        <source>The link was taken from the clipboard. Press Download again to start it.</source>
+        <translation>已從剪貼簿取得連結。再按一次「下載」即可開始。</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateLinkDialog</name>
+    <message>
+        <source>This link is already in your library.</source>
+        <translation>此連結已在你的媒體庫中。</translation>
+    </message>
+    <message>
+        <source>This link is already in your library as “%1”.</source>
+        <translation>此連結已在你的媒體庫中，名為「%1」。</translation>
+    </message>
+    <message>
+        <source>Already downloaded</source>
+        <translation>已下載</translation>
+    </message>
+    <message>
+        <source>Open it</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>重新下載</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CutChip</name>
+    <message>
+        <source>start</source>
+        <translation>開頭</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>結尾</translation>
+    </message>
+    <message>
+        <source>Cut: %1</source>
+        <translation>剪輯：%1</translation>
+    </message>
+    <message>
+        <source>Later downloads keep only this part of the media</source>
+        <translation>之後的下載只保留媒體的這一部分</translation>
+    </message>
+    <message>
+        <source>Clear the cut</source>
+        <translation>清除剪輯</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Its file goes to the trash, from where you can restore it.</source>
+        <translation>其檔案會移到資源回收筒，你可以從那裡還原。</translation>
+    </message>
+    <message>
+        <source>Remove from this folder</source>
+        <translation>從此資料夾移除</translation>
+    </message>
+    <message>
+        <source>Removed from “%1”; the item stays in the library.</source>
+        <translation>已從「%1」移除；該項目仍保留在媒體庫中。</translation>
+    </message>
+    <message>
+        <source>Choose a collection inside Collections. To make one, open Collections and press the + button.</source>
+        <translation>請選擇「收藏集」中的某個收藏集。要新增，請開啟「收藏集」並按下 + 按鈕。</translation>
+    </message>
+    <message>
+        <source>Items cannot be added to this folder.</source>
+        <translation>無法將項目加入此資料夾。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message numerus="yes">
+        <source>%n download(s) in progress will be paused. You can resume them the next time you open Reelvault.</source>
+        <translation>
+            <numerusform>正在進行的 %n 個下載將會暫停。下次開啟 Reelvault 時可以繼續。</numerusform>
         </translation>
     </message>
 </context>
