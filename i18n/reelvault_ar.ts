@@ -841,7 +841,7 @@
     <name>DownloadForm</name>
     <message>
         <source>This is not a link. Enter a web address that starts with http:// or https://.</source>
-        <translation>هذا ليس رابطًا. أدخل عنوان ويب يبدأ بـ http://‎ أو https://‎.</translation>
+        <translation>هذا ليس رابطًا. أدخل عنوان ويب يبدأ بـ ⁦http://⁩ أو ⁦https://⁩.</translation>
     </message>
     <message>
         <source>Paste or type a link to a video or a playlist first.</source>
