@@ -16,6 +16,7 @@
 #include "ui/app_window.h"
 #include "ui/reelvault_app.h"
 #include "ui/router.h"
+#include "ui/screens/explorer_page/duplicate_link_dialog.h"
 #include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/screens/explorer_page/file_actions.h"
 #include "ui/screens/explorer_page/list_video_in_playlist.h"
@@ -26,7 +27,11 @@
 #include "ui/startup.h"
 #include "ui/widgets/content_area.h"
 #include "ui/widgets/dialogs/failure_details_dialog.h"
+#include "ui/widgets/download_form/button_convert_video.h"
+#include "ui/widgets/download_form/content_dialog_error_path.h"
+#include "ui/widgets/download_form/cut_chip.h"
 #include "ui/widgets/download_form/download_form.h"
+#include "ui/widgets/download_form/link_input_field.h"
 #include "ui/widgets/file_item/library_list_view.h"
 #include "ui/widgets/menus/menu_dialog.h"
 #include "ui/widgets/video/video_surface.h"
@@ -524,6 +529,48 @@ int main(int argc, char *argv[]) {
                 settle(300);
                 ok &= save(window, QStringLiteral("%1/playlist_picker_%2.png").arg(out, suffix));
                 closePopups();
+
+                // What the form and the page say about a press: an active cut and a notice, a
+                // link that failed at once, a link already in the library, a delete inside a
+                // collection.
+                if (ExplorerState *state = page->state()) {
+                    state->setStartTime(QStringLiteral("00:01:30"));
+                    state->setUseStartTime(false);
+                    state->setEndTime(QStringLiteral("00:02:00"));
+                    state->setUseEndTime(false);
+                    page->downloadForm()->linkField()->setText(QStringLiteral("hello world"));
+                    page->downloadForm()->downloadButton()->click();
+                    settle(300);
+                    ok &=
+                        save(window, QStringLiteral("%1/form_cut_notice_%2.png").arg(out, suffix));
+                    page->downloadForm()->cutChip()->clearButton()->click();
+                    page->downloadForm()->linkField()->setText(QString());
+                }
+                ContentDialogErrorPath::showError(
+                    page, QStringLiteral("http://127.0.0.1:9/watch?v=gone"),
+                    {FailureReason::network,
+                     QStringLiteral("ERROR: [generic] Unable to download webpage: <urlopen error "
+                                    "[Errno 111] Connection refused>")});
+                settle(300);
+                ok &= save(window, QStringLiteral("%1/link_error_%2.png").arg(out, suffix));
+                closePopups();
+                (new DuplicateLinkDialog(QStringLiteral("Harbour at dawn"), page))->openModeless();
+                settle(300);
+                ok &= save(window, QStringLiteral("%1/duplicate_link_%2.png").arg(out, suffix));
+                closePopups();
+                if (page->fileActions()) {
+                    auto store = ServiceRegistry::instance().get<LibraryStore>();
+                    const QList<YdlFileListing> inTravel = store->listFilesInFolder(7);
+                    if (!inTravel.isEmpty()) {
+                        page->fileActions()->handleDeleteFile(*store->getFile(inTravel.first().id),
+                                                              7);
+                        settle(FileActions::kDeleteDialogDelayMs + 300);
+                        ok &=
+                            save(window,
+                                 QStringLiteral("%1/delete_in_collection_%2.png").arg(out, suffix));
+                        closePopups();
+                    }
+                }
             }
             if (auto activity = ServiceRegistry::instance().find<JobActivity>())
                 ok &= saveRowScreens(*ServiceRegistry::instance().get<LibraryStore>(), *activity,

@@ -187,6 +187,11 @@ void ReelvaultApp::run() {
     desktop.video.isMiniSizePlayingVideo = services.isMiniSizePlayingVideo;
     desktop.video.stopPlayingVideo = services.stopPlayingVideo;
     desktop.quitApplication = context.destroyWindow;
+    if (const std::shared_ptr<DownloadJobs> jobs = m_jobs)
+        desktop.activeDownloads = [weak = std::weak_ptr<DownloadJobs>(jobs)] {
+            const auto held = weak.lock();
+            return held ? int(held->jobCount()) : 0;
+        };
     m_desktop = new DesktopIntegration(desktop, m_homePage);
     connect(m_homePage, &MyHomePage::firstFrameShown, m_desktop,
             &DesktopIntegration::startDesktopServices);

@@ -722,6 +722,9 @@ class Driver:
         self.attempt("audio download through the format menu", self.check_audio_download)
         self.attempt("failed row: retry and delete", self.check_failed_row)
         self.attempt("row menu", self.check_row_menu)
+        self.attempt("a press that starts nothing says why", self.check_not_a_link)
+        self.attempt("a link that fails at once", self.check_failed_link_dialog)
+        self.attempt("the same link twice", self.check_duplicate_link)
         self.attempt("every page", self.check_pages)
         self.attempt("settings page", self.check_settings)
         # Last: the mini player is a window of its own and may keep the keyboard.
@@ -834,6 +837,81 @@ class Driver:
                        f"a row named with '{title2}' and 'Failed'")
         self.row_action("Delete", title2, "Failed")
         wait_for(lambda: self.row_named(title2) is None, UI_TIMEOUT, f"the row '{title2}' to go")
+
+    def dialog_top(self, *words):
+        """A shown top level other than the main window whose texts hold every word."""
+        for top in self.top_levels():
+            if self.is_main(top):
+                continue
+            texts = " ".join((n.name or "") + " " + (n.description or "") for n in walk(top))
+            if all(word in texts for word in words):
+                return top
+        return None
+
+    def check_dialog_names(self, what, top):
+        """Every control of a dialog is named, and its buttons can be pressed."""
+        controls = [n for n in walk(top) if is_interactive(n)]
+        print(f"{what}: {[describe(n) for n in controls]}")
+        for node in controls:
+            self.check(bool((node.name or "").strip()), f"{what}: unnamed {path_of(node)}")
+        return controls
+
+    def press_in(self, top, name):
+        buttons = [n for n in walk(top) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                   and n.name == name]
+        if not buttons:
+            raise AssertionError(f"no '{name}' button in '{top.name}'")
+        self.press(buttons[0])
+
+    def check_not_a_link(self):
+        field = self.link_field()
+        field.queryEditableText().setTextContents("not a link")
+        wait_for(lambda: field.queryText().getText(0, -1) == "notalink", UI_TIMEOUT,
+                 "the link field to take the words")
+        self.press(self.find(pyatspi.ROLE_PUSH_BUTTON, "Download")[0])
+        wait_for(lambda: [n for n in self.nodes() if "not a link" in (n.name or "")],
+                 UI_TIMEOUT, "the page to say that this is not a link")
+        self.check(field.queryText().getText(0, -1) == "notalink",
+                   "the words left the link field")
+        field.queryEditableText().setTextContents("")
+        self.settle(1.2)  # the download button's lock
+
+    def check_failed_link_dialog(self):
+        gone = self.site.url("/no-such-page")
+        self.start_download(gone)
+        top = wait_for(lambda: self.dialog_top("Can't resolve media source"), DOWNLOAD_TIMEOUT,
+                       "the error dialog of a link that fails at once")
+        controls = self.check_dialog_names("error dialog", top)
+        names = [n.name for n in controls]
+        self.check("Show details" in names, f"the error dialog offers no Show details: {names}")
+        self.press_in(top, "Show details")
+        details = wait_for(lambda: self.dialog_top("Copy"), UI_TIMEOUT, "the details dialog")
+        self.check_dialog_names("failure details", details)
+        self.press_in(details, "Close")
+        self.settle()
+        self.press_in(top, "OK")
+        wait_for(lambda: self.dialog_top("Can't resolve media source") is None, UI_TIMEOUT,
+                 "the error dialog to close")
+        field = self.link_field()
+        self.check(field.queryText().getText(0, -1) == gone,
+                   "the failed link is not back in the link field")
+        field.queryEditableText().setTextContents("")
+        self.settle(1.2)
+
+    def check_duplicate_link(self):
+        self.start_download(self.site_urls["good"])
+        top = wait_for(lambda: self.dialog_top("Already downloaded"), UI_TIMEOUT,
+                       "the question about a link that is already in the library")
+        controls = self.check_dialog_names("already downloaded", top)
+        names = [n.name for n in controls]
+        for wanted in ("Open it", "Download again", "Cancel"):
+            self.check(wanted in names, f"the question offers no '{wanted}': {names}")
+        self.press_in(top, "Cancel")
+        wait_for(lambda: self.dialog_top("Already downloaded") is None, UI_TIMEOUT,
+                 "the question to close")
+        field = self.link_field()
+        field.queryEditableText().setTextContents("")
+        self.settle(1.2)
 
     def check_row_menu(self):
         self.row_action("More", self.site_titles["good"])

@@ -142,6 +142,10 @@ private Q_SLOTS:
             window->close();
             ContentDialog *dialog = startup.app()->desktopIntegration()->confirmCloseDialog();
             QVERIFY(dialog);
+            // It says what closing does to the download that runs.
+            QVERIFY2(dialog->contentText().contains(
+                         QStringLiteral("1 download in progress will be paused")),
+                     qPrintable(dialog->contentText()));
             dialog->button(QStringLiteral("Confirm"))->click();
             // The tools are killed at once (the kernel may take a moment to end a loaded
             // process); nothing was left for the job to report.

@@ -95,7 +95,7 @@ private Q_SLOTS:
     }
 
     // Titles the file system cannot take as they are still end in a finished file named close
-    // to the title; a name already in the folder gets "_<id>".
+    // to the title; a name already in the folder gets " (2)".
     void resultNames_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("existing");
@@ -106,7 +106,7 @@ private Q_SLOTS:
         const QString longTitle = QStringLiteral("Très long titre ").repeated(20).trimmed();
         QTest::newRow("very long title") << longTitle << QString() << QString();
         QTest::newRow("collision") << QStringLiteral("Same name") << QStringLiteral("Same name.mkv")
-                                   << QStringLiteral("Same name_<id>");
+                                   << QStringLiteral("Same name (2)");
     }
     void resultNames() {
         QFETCH(QString, title);

@@ -109,11 +109,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("existing");
         QTest::addColumn<QString>("expected"); // "<id>" is the record id
         QTest::newRow("free") << QStringList{} << "Tune.mp4";
-        QTest::newRow("the same name") << QStringList{"Tune.mp4"} << "Tune_<id>.mp4";
+        QTest::newRow("the same name") << QStringList{"Tune.mp4"} << "Tune (2).mp4";
         QTest::newRow("the same name with another extension")
-            << QStringList{"Tune.webm"} << "Tune_<id>.mp4";
-        QTest::newRow("the suffixed name is taken too")
-            << QStringList{"Tune.mp4", "Tune_<id>.mp4"} << "Tune_<id>_2.mp4";
+            << QStringList{"Tune.webm"} << "Tune (2).mp4";
+        QTest::newRow("the second copy's name is taken too")
+            << QStringList{"Tune.mp4", "Tune (2).mp4"} << "Tune (3).mp4";
     }
     void finishedFileTakesAFreeName() {
         QFETCH(QStringList, existing);

@@ -54,8 +54,8 @@ private Q_SLOTS:
         QVERIFY(library.errorLog().isEmpty());
     }
 
-    // An explicit cut still needs a duration to be checked against.
-    void mediaLinkWithoutDurationRefusesACut() {
+    // A cut on a link without a duration is left to the transcoder, and the cut file measured.
+    void mediaLinkWithoutDurationIsCut() {
         E2eLibrary library;
         const DownloadOptionsMapper options =
             cutOptions(videoOptions(), QStringLiteral("00:00:01"), QStringLiteral("00:00:03"));
@@ -64,10 +64,11 @@ private Q_SLOTS:
         auto runner = library.runner(id, options);
         QVERIFY(!waitForTask(runner->run(library.onUpdate(), library.onError())));
         const YdlFile done = library.record(id);
-        QCOMPARE(done.status, qint64(DownloadStatus::failed));
-        QCOMPARE(done.error, QStringLiteral("Download config start time >= duration!"));
-        QVERIFY(
-            library.errorLog().contains(QLatin1String("Download config start time >= duration!")));
+        QCOMPARE(done.status, qint64(DownloadStatus::successful));
+        QCOMPARE(done.duration, 2);
+        const double measured = TestSite::probeDuration(done.path);
+        QVERIFY2(measured > 1.5 && measured < 3.5, qPrintable(QString::number(measured)));
+        QVERIFY(library.errorLog().isEmpty());
     }
 
     // The program ended in the middle of a run: its job directory, with a result, is still

@@ -187,10 +187,12 @@ private Q_SLOTS:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(requested.count(), 0);
         QCOMPARE(f.edit()->text(), fills ? clipboard : QString());
-        // The page's link takes the clipboard's text either way.
-        QCOMPARE(changed.of(&Changes::ytUrl).last(), clipboard);
-        if (!fills)
+        // Only a link from the clipboard reaches the page's link.
+        if (!fills) {
+            QVERIFY(changed.of(&Changes::ytUrl).isEmpty());
             return;
+        }
+        QCOMPARE(changed.of(&Changes::ytUrl).last(), clipboard);
         QTRY_VERIFY_WITH_TIMEOUT(!button->isLocked(), 3000);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(requested.count(), 1);

@@ -1,14 +1,17 @@
 #include "core/state/library_listing_model.h"
 #include "support/http_server.h"
 #include "ui/widgets/file_item/file_item_delegate.h"
+#include "ui/widgets/file_item/job_texts.h"
 #include "ui/widgets/file_item/library_list_view.h"
 
 #include <QBuffer>
+#include <QHelpEvent>
 #include <QListView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QTranslator>
 
 namespace {
@@ -167,6 +170,58 @@ private Q_SLOTS:
                 QVERIFY2(parts[j].isNull() || !parts[i].intersects(parts[j]),
                          qPrintable(QStringLiteral("%1 overlaps %2").arg(i).arg(j)));
         }
+    }
+
+    // A running row at the default window size (the list is about 740 wide): bytes that flow
+    // read "Download", not "Prepare"; speed and time left keep their room in the line; the whole
+    // line is the detail's tooltip; the title shows as soon as the information step named it.
+    void runningRowAtTheDefaultSize_data() {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QString>("chip");
+        QTest::newRow("getting information") << int(JobStage::information) << "Prepare";
+        QTest::newRow("video stream") << int(JobStage::downloadingVideo) << "Download";
+        QTest::newRow("audio stream") << int(JobStage::downloadingAudio) << "Download";
+    }
+    void runningRowAtTheDefaultSize() {
+        QFETCH(int, stage);
+        QFETCH(QString, chip);
+        QStandardItem *item = fileRow(DownloadStatus::fetching);
+        JobLiveStatus live;
+        live.stage = JobStage(stage);
+        if (live.stage != JobStage::information) {
+            live.figures.downloadedBytes = 12'300'000;
+            live.figures.totalBytes = 48'000'000;
+            live.figures.bytesPerSecond = 2'300'000;
+            live.figures.secondsLeft = 12;
+        }
+        item->setData(QVariant::fromValue(live), Role::LiveStatusRole);
+        Fixture f({item});
+        f.view.resize(740, 400);
+        QTRY_COMPARE(f.view.viewport()->width() > 700, true);
+        const QModelIndex index = f.model.index(0, 0);
+        QCOMPARE(FileItemDelegate::statusText(FileItemDelegate::shownStatus(index)), chip);
+        if (live.stage == JobStage::information)
+            return;
+        const FileRowLayout l = f.layout(0);
+        QFont font = f.view.font();
+        font.setPixelSize(14);
+        const int width = l.detail.width() - 24; // the type icon and its gap
+        const QString line = JobTexts::fittedLiveLine(live, QFontMetrics(font), width);
+        QVERIFY2(QFontMetrics(font).horizontalAdvance(line) <= width, qPrintable(line));
+        QVERIFY2(line.contains(JobTexts::clock(12)) && line.contains(QStringLiteral("/s")),
+                 qPrintable(line));
+        // Narrower still, the stage and then the sizes give way; speed and time left stay.
+        const QString narrow = JobTexts::fittedLiveLine(live, QFontMetrics(font), 170);
+        QVERIFY2(narrow.contains(JobTexts::clock(12)) && narrow.contains(QStringLiteral("/s")),
+                 qPrintable(narrow));
+        // The tooltip over the line holds all of it.
+        QHelpEvent help(QEvent::ToolTip, l.detail.center(),
+                        f.view.viewport()->mapToGlobal(l.detail.center()));
+        QStyleOptionViewItem option;
+        option.rect = f.rowRect(0);
+        option.direction = Qt::LeftToRight;
+        f.delegate.helpEvent(&help, &f.view, option, index);
+        QTRY_COMPARE(QToolTip::text(), JobTexts::liveLine(live));
     }
 
     // Clicking each button reports its action; the more button opens the menu 100 to the right

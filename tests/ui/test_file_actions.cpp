@@ -37,7 +37,7 @@ struct Fixture {
     DownloadJobs jobs;
     QWidget window;
     std::unique_ptr<FileActions> actions;
-    QStringList infoBars;
+    QStringList infoBars, errors;
     QList<qint64> removed;
     bool removeFromStore = false; // the hook removes the record as the page does
     bool removedWhileDialogShown = false;
@@ -66,6 +66,7 @@ struct Fixture {
             hooks.playAudio = [this](qint64 f, qint64 d) { audioPlays.append({f, d}); };
         }
         hooks.showSuccessInfoBar = [this](const QString &text) { infoBars.append(text); };
+        hooks.showErrorMessage = [this](const QString &text) { errors.append(text); };
         FileActionServices services;
         services.jobEnvironment.store = app.store;
         services.jobEnvironment.jobs = &jobs;
@@ -168,7 +169,8 @@ private Q_SLOTS:
     void init() { QGuiApplication::clipboard()->clear(); }
 
     // Filing an item: a collection or user folder takes it; the Playlist root gets a sub-folder
-    // named after the item that holds it; other folders take nothing. The info bar shows always.
+    // named after the item that holds it. The Collections root (which lists only folders) and
+    // the other roots take nothing, and say so instead of reporting success.
     void addToFolder_data() {
         QTest::addColumn<QString>("target");
         QTest::newRow("collections root") << "collections";
@@ -192,8 +194,17 @@ private Q_SLOTS:
                                                         : kAll;
         f.actions->handleAddFileToFolder(file, *f.app.store->getFolderById(targetId));
 
-        QCOMPARE(f.infoBars, QStringList{QStringLiteral("Add to Folder")});
         const YdlFile stored = *f.app.store->getFile(file.id);
+        if (target == "collections" || target == "all") {
+            QVERIFY(f.infoBars.isEmpty());
+            QCOMPARE(f.errors.size(), 1);
+            if (target == "collections")
+                QVERIFY(f.errors.first().contains(QStringLiteral("inside Collections")));
+            QCOMPARE(f.app.store->getAllFolders().size(), folderCount);
+            QCOMPARE(stored.parentFolders, QList<qint64>{kAll});
+            return;
+        }
+        QCOMPARE(f.infoBars, QStringList{QStringLiteral("Add to Folder")});
         if (target == "playlist") {
             const QList<YdlFolder> made = f.app.store->getFoldersByParent(kPlaylist);
             QCOMPARE(made.size(), 1);
@@ -203,9 +214,6 @@ private Q_SLOTS:
             QCOMPARE(made[0].files, QList<qint64>{file.id});
             QCOMPARE(stored.parentFolders, (QList<qint64>{kAll, made[0].id}));
             QVERIFY(f.app.store->getFolderById(kPlaylist)->files.isEmpty());
-        } else if (target == "all") {
-            QCOMPARE(f.app.store->getAllFolders().size(), folderCount);
-            QCOMPARE(stored.parentFolders, QList<qint64>{kAll});
         } else {
             QCOMPARE(f.app.store->getAllFolders().size(), folderCount);
             QCOMPARE(stored.parentFolders, (QList<qint64>{kAll, targetId}));
@@ -214,8 +222,9 @@ private Q_SLOTS:
     }
 
     // The item menu's entries and folder tree: a root without sub-folders is a plain entry; with
-    // one it cascades, and its label (clicked, or as the sub-menu's first entry) still accepts
-    // the file. Sub-folders are read when their sub-menu opens.
+    // one it cascades, and its label (clicked, or as the sub-menu's first entry) is still a
+    // choice (the Collections root refuses it with a message). Sub-folders are read when their
+    // sub-menu opens.
     void itemMenuTree() {
         Fixture f;
         const YdlFile file = f.addRecord(DownloadStatus::successful);
@@ -232,7 +241,9 @@ private Q_SLOTS:
         QCOMPARE(actionTexts(menu->folderTree()), (QStringList{"Playlist", "Collections"}));
         QVERIFY(!entry(menu->folderTree(), "Collections")->menu());
         entry(menu->folderTree(), "Collections")->trigger();
-        QCOMPARE(f.app.store->getFile(file.id)->parentFolders, (QList<qint64>{kAll, kCollections}));
+        // The root itself takes no item (it would show nowhere); the user is told instead.
+        QCOMPARE(f.app.store->getFile(file.id)->parentFolders, QList<qint64>{kAll});
+        QCOMPARE(f.errors.size(), 1);
         QTRY_VERIFY(!f.actions->currentMenu()); // closed and gone
         menu = nullptr;
 
@@ -265,8 +276,9 @@ private Q_SLOTS:
         f.infoBars.clear();
         QTest::mouseClick(menu->folderTree(), Qt::LeftButton, {},
                           menu->folderTree()->actionGeometry(collections).center());
-        QCOMPARE(f.infoBars, QStringList{"Add to Folder"});
-        QCOMPARE(f.app.store->getFolderById(kCollections)->files, QList<qint64>{file.id});
+        QVERIFY(f.infoBars.isEmpty());
+        QCOMPARE(f.errors.size(), 2);
+        QVERIFY(f.app.store->getFolderById(kCollections)->files.isEmpty());
         QTRY_VERIFY(!f.actions->currentMenu());
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
@@ -366,7 +378,12 @@ private Q_SLOTS:
         auto *dialog = f.waitForDialog<DeleteDialog>(dialogs);
         QVERIFY(dialog);
         QCOMPARE(dialog->titleText(), QStringLiteral("Confirm delete"));
-        QCOMPARE(dialog->contentText(), QStringLiteral("This file will be delete ?"));
+        // It names the item and says where its file goes; outside a user's folder it offers no
+        // more than Yes and No.
+        QVERIFY(dialog->contentText().startsWith(QStringLiteral("This file will be delete ?")));
+        QVERIFY(dialog->contentText().contains(QStringLiteral("Song (Official Video)")));
+        QVERIFY(dialog->contentText().contains(QStringLiteral("trash")));
+        QCOMPARE(dialog->buttons().size(), 2);
         QVERIFY(dialog->width() <= 368);
         QCOMPARE(dialog->maximumWidth(), 368);
         QPointer<DeleteDialog> guard(dialog);
@@ -390,6 +407,43 @@ private Q_SLOTS:
                                          testsupport::waitForTask(std::move(*sleeping)));
             }
         }
+    }
+
+    // Inside a collection the dialog also offers to take the item out of it alone: the record,
+    // its file and its other folders stay.
+    void deleteInACollectionOffersRemovingFromIt() {
+        Fixture f;
+        YdlFolder travel(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Travel"),
+                         YdlFolderType::defaultFolder);
+        travel.parentFolderId = kCollections;
+        f.app.store->addFolder(travel);
+        YdlFile file = f.addRecord(DownloadStatus::successful);
+        f.app.store->addFile(file, {travel});
+        QVERIFY(f.app.store->isFileInFolder(travel.id, file.id));
+
+        QSignalSpy dialogs(f.actions.get(), &FileActions::dialogOpened);
+        f.actions->handleDeleteFile(file, travel.id);
+        auto *dialog = f.waitForDialog<DeleteDialog>(dialogs);
+        QVERIFY(dialog);
+        auto *leave = dialog->findChild<QPushButton *>(QStringLiteral("removeFromFolder"));
+        QVERIFY(leave);
+        QCOMPARE(leave->text(), QStringLiteral("Remove from this folder"));
+        QPointer<DeleteDialog> guard(dialog);
+        leave->click();
+        QTRY_VERIFY(!guard);
+        QVERIFY(f.removed.isEmpty());
+        QVERIFY(!f.app.store->isFileInFolder(travel.id, file.id));
+        QVERIFY(f.app.store->isFileInFolder(1, file.id));
+        QVERIFY(QFile::exists(file.path));
+        QCOMPARE(f.infoBars.size(), 1);
+        QVERIFY(f.infoBars.first().contains(QStringLiteral("Travel")));
+
+        // Shown in a root folder (All), the dialog has only Yes and No.
+        f.actions->handleDeleteFile(file, 1);
+        dialog = f.waitForDialog<DeleteDialog>(dialogs);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("removeFromFolder")));
+        dialog->noButton()->click();
     }
 
     // Pause reaches the job kept under the record id; without one nothing changes.

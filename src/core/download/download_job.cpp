@@ -25,6 +25,8 @@
 #include <QScopeGuard>
 #include <QTime>
 
+#include <limits>
+
 // The step-by-step lines (every tool line among them) are for a bug report: silent unless
 // enabled with QT_LOGGING_RULES="reelvault.job.debug=true".
 Q_LOGGING_CATEGORY(lcJob, "reelvault.job", QtInfoMsg)
@@ -617,13 +619,17 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::cutRangeCheck(Run &run) {
     const QString end = (options.useEndTime || endSetting >= duration || endSetting == 0)
                             ? secondsToHMS(duration)
                             : options.endTime;
-    const qint64 startSeconds = timeToSeconds(start);
-    const qint64 endSeconds = timeToSeconds(end);
-    // Plain media links and some live sites give no duration. Without a cut that is no reason
-    // to fail: the whole media is taken and its length measured afterwards.
-    const bool wholeMedia = startSeconds == 0 && (options.useEndTime || endSetting == 0);
-    run.unknownLength = duration <= 0 && wholeMedia;
-    if (startSeconds >= endSeconds && !run.unknownLength) {
+    qint64 startSeconds = timeToSeconds(start);
+    qint64 endSeconds = timeToSeconds(end);
+    // Plain media links and some live sites give no duration. That is no reason to fail: the
+    // media is taken whole, or cut where the user asked (the transcoder stops at its end), and
+    // its length is measured afterwards. Only a range that ends before it starts is refused.
+    run.unknownLength = duration <= 0;
+    if (run.unknownLength) {
+        const bool toTheEnd = options.useEndTime || endSetting == 0;
+        endSeconds = toTheEnd ? std::numeric_limits<qint64>::max() : endSetting;
+    }
+    if (startSeconds >= endSeconds) {
         co_await logToErrorFile(kStartTimeError);
         reportStatus(run, DownloadStatus::failed, kStartTimeError);
         co_return StepOutcome::ended;
@@ -750,13 +756,12 @@ QString DownloadJob::freeStem(const QStringList &files, const QStringList &other
                std::any_of(otherEntries.cbegin(), otherEntries.cend(),
                            [&](const QString &name) { return name.compare(fileName, cs) == 0; });
     };
+    Q_UNUSED(id)
     if (!taken(stem))
         return stem;
-    const QString suffix = QLatin1Char('_') + QString::number(id);
-    if (!taken(stem + suffix))
-        return stem + suffix;
+    // A second copy reads as people name copies: "Song (2)", then "Song (3)", ...
     for (int n = 2;; ++n) {
-        const QString tail = suffix + QLatin1Char('_') + QString::number(n);
+        const QString tail = QStringLiteral(" (") + QString::number(n) + QLatin1Char(')');
         const QString candidate =
             fitFileNameStem(stem, extension, tail.toUtf8().size(), platform::isWindows()) + tail;
         if (!taken(candidate))

@@ -136,8 +136,9 @@ public:
 
     // The stem a result may take in a folder that holds `files` and `otherEntries` (folders,
     // links to them): `stem` when no file there has it as its name without extension (whatever
-    // its extension) and no other entry is named `stem.extension`; else `stem_<id>`, then
-    // `stem_<id>_2`, `_3`, ... Names are compared ignoring case unless `caseSensitive`.
+    // its extension) and no other entry is named `stem.extension`; else `stem (2)`, then
+    // `stem (3)`, ... Names are compared ignoring case unless `caseSensitive`. (`id` is the
+    // record's; the name no longer carries it.)
     static QString freeStem(const QStringList &files, const QStringList &otherEntries,
                             const QString &stem, const QString &extension, qint64 id,
                             bool caseSensitive);

@@ -5,6 +5,7 @@
 #include "core/download/queue_download_services.h"
 #include "core/files/file_service.h"
 #include "core/files/platform.h"
+#include "core/files/trash.h"
 #include "core/library/library_store.h"
 #include "core/library/ydl_folder.h"
 #include "core/settings/storage_services.h"
@@ -253,9 +254,20 @@ void ExplorerState::downloadVideo(const YdlFile &record) {
         // The page may be closed while its jobs run: the jobs' owner stores their reports
         // (the success info bar listens to it), and only the error dialog is the page's.
         const QPointer<ExplorerState> guard(this);
-        DownloadJob::ErrorCallback onError = [guard] {
+        // What the information step's tool says, to explain a failure of the new link at once.
+        auto said = std::make_shared<QStringList>();
+        QObject::connect(registered->events(), &DownloadJobEvents::outputLine, this,
+                         [said](DownloadStep step, OutputChannel, const QString &line) {
+                             if (step != DownloadStep::information || line.trimmed().isEmpty())
+                                 return;
+                             said->append(line);
+                             if (said->size() > failure_reason::kMaxOutputLines)
+                                 said->removeFirst();
+                         });
+        DownloadJob::ErrorCallback onError = [guard, said, link = record.url] {
             if (guard)
-                guard->showDialogErrorPath();
+                guard->showDialogErrorPath(
+                    link, {failure_reason::classify(*said), failure_reason::keepLastLines(*said)});
         };
         const quint64 ticket = registered->queueTicket();
         QueueDownloadServices::Job task = [registered, ticket, onError] {
@@ -299,14 +311,29 @@ bool ExplorerState::onRemoveFile(qint64 fileId) {
     // then stays for the other.
     if (m_store->isPathUsedByOtherFile(record->path, fileId))
         return true;
+    // To the trash, never erased for good: the user can take it back from there.
     QString error;
-    if (!FileService::deleteFile(record->path, &error))
-        qCWarning(lcState).noquote() << "Could not remove" << record->path << ":" << error;
+    if (!trash::moveFileToTrash(record->path, &error)) {
+        qCWarning(lcState).noquote()
+            << "Could not move" << record->path << "to the trash:" << error;
+        if (m_hooks.fileKeptOnDisk)
+            m_hooks.fileKeptOnDisk(record->path, error);
+    }
     return true;
 }
 
 void ExplorerState::showDialogErrorPath() {
     if (isShown() && m_hooks.showErrorDialog)
+        m_hooks.showErrorDialog();
+}
+
+void ExplorerState::showDialogErrorPath(const QString &link,
+                                        const failure_reason::FailureDetail &why) {
+    if (!isShown())
+        return;
+    if (m_hooks.showLinkFailure)
+        m_hooks.showLinkFailure(link, why);
+    else if (m_hooks.showErrorDialog)
         m_hooks.showErrorDialog();
 }
 
@@ -328,9 +355,13 @@ QCoro::Task<> ExplorerState::onDownloadList(QString link) {
     const QPointer<ExplorerState> guard(this);
     setLoading(true);
     std::optional<QList<VideoInfo>> entries;
+    failure_reason::FailureDetail why;
     try {
         auto listing = fetchPlaylist(link);
         entries = co_await listing;
+    } catch (const PlaylistListingError &error) {
+        why = error.detail();
+        qCDebug(lcState).noquote() << "Playlist listing failed:" << error.what();
     } catch (const std::exception &error) {
         qCDebug(lcState).noquote() << "Playlist listing failed:" << error.what();
     }
@@ -338,7 +369,7 @@ QCoro::Task<> ExplorerState::onDownloadList(QString link) {
         co_return;
     setLoading(false);
     if (!entries) {
-        showDialogErrorPath();
+        showDialogErrorPath(link, why);
         co_return;
     }
     if (!m_hooks.pickPlaylistEntries)
@@ -369,6 +400,7 @@ QCoro::Task<QList<VideoInfo>> ExplorerState::fetchPlaylist(QString link) {
     const QPointer<ExplorerState> guard(this);
     QList<VideoInfo> entries;
     QString title;
+    QString toolErrors;
     try {
         if (!isDownloadableLink(link))
             throw std::runtime_error("not an http(s) link");
@@ -381,8 +413,13 @@ QCoro::Task<QList<VideoInfo>> ExplorerState::fetchPlaylist(QString link) {
         });
         CommandRunner runner(baseDir, &output);
         QStringList arguments = playlistListingArguments(link);
-        auto run = runner.run(ytDlp, arguments);
-        co_await run;
+        try {
+            auto run = runner.run(ytDlp, arguments);
+            co_await run;
+        } catch (const std::exception &) {
+            toolErrors = runner.standardErrorTail();
+            throw;
+        }
         output.flush();
 
         QJsonParseError parseError{};
@@ -409,8 +446,15 @@ QCoro::Task<QList<VideoInfo>> ExplorerState::fetchPlaylist(QString link) {
             entries.append(VideoInfo::fromJson(entry.toObject()));
         }
     } catch (const std::exception &error) {
-        qCDebug(lcState).noquote() << "fetchPlaylist" << link << "failed:" << error.what();
-        throw PlaylistListingError();
+        const QString message = QString::fromUtf8(error.what());
+        qCDebug(lcState).noquote() << "fetchPlaylist" << link << "failed:" << message;
+        // A failed command's message already ends with what the tool wrote last.
+        QStringList lines;
+        if (!toolErrors.trimmed().isEmpty() && !message.contains(toolErrors.trimmed()))
+            lines = toolErrors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        lines += message.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        throw PlaylistListingError(
+            {failure_reason::classify(lines), failure_reason::keepLastLines(lines)});
     }
     if (guard)
         guard->m_playlistTitle = title;

@@ -6,6 +6,7 @@
 
 #include "core/download/download_job.h"
 #include "core/download/download_options_mapper.h"
+#include "core/download/failure_reason.h"
 #include "core/download/video_info.h"
 #include "core/library/ydl_file.h"
 
@@ -32,14 +33,28 @@ class PlaylistListingError final : public std::runtime_error {
 public:
     PlaylistListingError()
         : std::runtime_error("Error") {}
+    explicit PlaylistListingError(failure_reason::FailureDetail detail)
+        : std::runtime_error("Error")
+        , m_detail(std::move(detail)) {}
+    // Why it failed, classified from what the tool said, with its last lines.
+    const failure_reason::FailureDetail &detail() const { return m_detail; }
+
+private:
+    failure_reason::FailureDetail m_detail;
 };
 
 // What the page shows on the state's behalf. Every hook is optional: an empty one is skipped.
 struct ExplorerStateHooks {
     // Opens the "media cannot be resolved" error dialog; must not block.
     std::function<void()> showErrorDialog;
+    // The same dialog told which link failed and why; when given it is used instead of
+    // showErrorDialog (the page also puts the link back into the form to be corrected).
+    std::function<void(const QString &link, const failure_reason::FailureDetail &why)>
+        showLinkFailure;
     // Shows the "download successful" info bar.
     std::function<void()> showSuccessInfoBar;
+    // A removed item's file could not go to the trash and stays where it is.
+    std::function<void(const QString &path, const QString &reason)> fileKeptOnDisk;
     // Switches the view to the Download folder (a new download was queued).
     std::function<void()> moveDownloadPane;
     // False while the page is not on screen: the info bar and the error dialog are then
@@ -158,11 +173,14 @@ public:
     // shows the info bar for a successful one that the owner announces.
     void onUpdateFile(YdlFile record);
     // Removes the record `fileId` (its job, when any, has been stopped by the caller): an
-    // unfinished one's job directory, then the record, then its result file. The result file is
+    // unfinished one's job directory, then the record, then its result file, which goes to the
+    // trash (a file that cannot go there stays, and fileKeptOnDisk says so). The result file is
     // kept when another record still names it. False when there is no such record.
     bool onRemoveFile(qint64 fileId);
     // Opens the error dialog when the page is shown.
     void showDialogErrorPath();
+    // The same, for the link that failed and why.
+    void showDialogErrorPath(const QString &link, const failure_reason::FailureDetail &why);
 
     // --- Playlists ----------------------------------------------------------------------------
     // Lists the playlist (loading shown meanwhile), then hands the entries to the page's picker;

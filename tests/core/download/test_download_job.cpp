@@ -489,8 +489,13 @@ esac
             << known << QStringList{"00:00:12", "00:00:00"} << false << qint64(0);
         QTest::newRow("no duration, no cut")
             << unknown << QStringList{"00:00:00", "00:00:00"} << true << qint64(0);
+        // Without a duration the transcoder cuts where it is told; the length is measured later.
         QTest::newRow("no duration, cut")
-            << unknown << QStringList{"00:00:02", "00:00:05"} << false << qint64(0);
+            << unknown << QStringList{"00:00:02", "00:00:05"} << true << qint64(0);
+        QTest::newRow("no duration, start only")
+            << unknown << QStringList{"00:00:02", "00:00:00"} << true << qint64(0);
+        QTest::newRow("no duration, end before start")
+            << unknown << QStringList{"00:00:05", "00:00:02"} << false << qint64(0);
     }
     void cutRangeAgainstDuration() {
         QFETCH(QByteArray, meta);
@@ -657,7 +662,7 @@ esac
                                             << "A b c d e f g h.mp4";
         QTest::newRow("taken with another extension") << "Fake Title"
                                                       << "Fake Title.webm"
-                                                      << "Fake Title_<id>.mp4";
+                                                      << "Fake Title (2).mp4";
         QTest::newRow("nothing left of the title") << "???"
                                                    << ""
                                                    << "<id>.mp4";
@@ -692,15 +697,16 @@ esac
         QTest::addColumn<bool>("caseSensitive");
         QTest::addColumn<QString>("expected");
         QTest::newRow("free") << QStringList{"other.mp3"} << QStringList{} << true << "Song";
-        QTest::newRow("same name") << QStringList{"Song.mp3"} << QStringList{} << true << "Song_7";
+        QTest::newRow("same name")
+            << QStringList{"Song.mp3"} << QStringList{} << true << "Song (2)";
         QTest::newRow("other case, case-insensitive volume")
-            << QStringList{"song.mp3"} << QStringList{} << false << "Song_7";
+            << QStringList{"song.mp3"} << QStringList{} << false << "Song (2)";
         QTest::newRow("other case, case-sensitive volume")
             << QStringList{"song.mp3"} << QStringList{} << true << "Song";
-        QTest::newRow("the suffixed name is taken too")
-            << QStringList{"Song.mp3", "song_7.webm"} << QStringList{} << false << "Song_7_2";
+        QTest::newRow("the second copy's name is taken too")
+            << QStringList{"Song.mp3", "song (2).webm"} << QStringList{} << false << "Song (3)";
         QTest::newRow("a folder with the file's name")
-            << QStringList{} << QStringList{"SONG.MP3"} << false << "Song_7";
+            << QStringList{} << QStringList{"SONG.MP3"} << false << "Song (2)";
         QTest::newRow("a folder named like the stem")
             << QStringList{} << QStringList{"Song"} << true << "Song";
     }

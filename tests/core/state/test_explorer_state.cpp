@@ -25,6 +25,43 @@
 
 namespace {
 
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Points the desktop's trash (HOME and XDG_DATA_HOME) at `root` for the life of the object; an
+// unusable one sits under a plain file, so it can never be made.
+class TestTrash {
+public:
+    enum Kind { usable, unusable };
+    explicit TestTrash(const QString &root, Kind kind = usable)
+        : m_home(qgetenv("HOME"))
+        , m_data(qgetenv("XDG_DATA_HOME")) {
+        QString data = root + QStringLiteral("/data-home");
+        if (kind == unusable) {
+            QFile blocker(root + QStringLiteral("/not-a-folder"));
+            blocker.open(QIODevice::WriteOnly);
+            data = blocker.fileName() + QStringLiteral("/data-home");
+        }
+        m_files = data + QStringLiteral("/Trash/files");
+        qputenv("HOME", root.toLocal8Bit());
+        qputenv("XDG_DATA_HOME", data.toLocal8Bit());
+    }
+    ~TestTrash() {
+        qputenv("HOME", m_home);
+        if (m_data.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", m_data);
+    }
+    QString files() const { return m_files; }
+
+private:
+    QByteArray m_home, m_data;
+    QString m_files;
+};
+
 // "list" for the playlist listing (it asks for -J), "info" for a job's metadata step, which
 // always fails so that the job ends at once and the next queued one starts.
 const QStringList kFakeTool = {
@@ -458,6 +495,8 @@ private Q_SLOTS:
 
     void removeFinishedAndUnfinished() {
         Harness h;
+        // A trash of the test's own (the desktop's is found through these two).
+        const TestTrash trash(h.base());
         auto state = h.make();
         auto add = [&](DownloadStatus status, const QString &path) {
             YdlFile record = *state->onAddListDownloadItem(
@@ -494,6 +533,13 @@ private Q_SLOTS:
         QVERIFY(state->onRemoveFile(finished));
         QVERIFY(!QFile::exists(result));
         QVERIFY(!h.store->getFile(finished));
+        // Not erased: in the trash, with what it held.
+        QCOMPARE(readAll(trash.files() + QStringLiteral("/Song.mp3")), QByteArray("x"));
+        const QByteArray info =
+            readAll(trash.files() + QStringLiteral("/../info/Song.mp3.trashinfo"));
+        QVERIFY2(info.startsWith("[Trash Info]\nPath=") &&
+                     info.contains("/Song.mp3\nDeletionDate="),
+                 info.constData());
 
         QVERIFY(state->onRemoveFile(unfinished));
         QVERIFY(!QFileInfo::exists(jobDir));
@@ -509,6 +555,31 @@ private Q_SLOTS:
         QCOMPARE(h.fileCount(), 0);
         for (const qint64 folder : {1, 6, 3, 2})
             QVERIFY(h.store->getFolderById(folder)->files.isEmpty());
+    }
+
+    // Without a trash to take it, a removed item's file stays where it is, and the page hears.
+    void fileWithoutATrashStays() {
+        Harness h;
+        const TestTrash trash(h.base(), TestTrash::unusable);
+        auto state = h.make();
+        QStringList kept;
+        ExplorerState::Hooks hooks = state->hooks();
+        hooks.fileKeptOnDisk = [&kept](const QString &path, const QString &) { kept << path; };
+        state->setHooks(hooks);
+        const QString result = h.base() + QStringLiteral("/Song.mp3");
+        QFile file(result);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+        file.close();
+        YdlFile record = *state->onAddListDownloadItem(
+            state->initialVideoDetail(QStringLiteral("https://127.0.0.1/v")));
+        record.status = qint64(DownloadStatus::successful);
+        record.path = result;
+        h.store->updateFile(record);
+
+        QVERIFY(state->onRemoveFile(record.id));
+        QVERIFY(!h.store->getFile(record.id));
+        QCOMPARE(readAll(result), QByteArray("x"));
+        QCOMPARE(kept, QStringList{result});
     }
 
     // Deleting an unfinished record cleans only the folders its job made (they carry the job's

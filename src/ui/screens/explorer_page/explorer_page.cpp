@@ -1,12 +1,16 @@
 #include "ui/screens/explorer_page/explorer_page.h"
 
 #include "core/download/job_activity.h"
+#include "core/files/file_service.h"
 #include "core/library/library_store.h"
+#include "core/library/link_lookup.h"
+#include "core/settings/storage_services.h"
 #include "core/state/home_provider.h"
 #include "core/state/library_listing_model.h"
 #include "core/tools/download_provider.h"
 #include "core/util/log_categories.h"
 #include "ui/router.h"
+#include "ui/screens/explorer_page/duplicate_link_dialog.h"
 #include "ui/screens/explorer_page/file_actions.h"
 #include "ui/screens/explorer_page/list_video_in_playlist.h"
 #include "ui/screens/explorer_page/new_folder_flyout.h"
@@ -19,6 +23,7 @@
 #include "ui/widgets/info_bar.h"
 #include "ui/widgets/progress_ring.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -210,15 +215,19 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
     uniformRows();
     connect(m_model, &QAbstractItemModel::modelReset, this, uniformRows);
     m_list->viewport()->installEventFilter(this);
-    outer->addWidget(m_list, 1);
 
-    // Floating parts: the info bars over the top of the list, the add button, the overlay.
+    // The info bar (one at a time) sits above the list, in the layout: it moves the rows down
+    // instead of covering the one it talks about.
     m_infoBarHost = new QWidget(this);
     m_infoBarHost->setObjectName(QStringLiteral("infoBarHost"));
     auto *infoLayout = new QVBoxLayout(m_infoBarHost);
-    infoLayout->setContentsMargins(0, 0, 0, 0);
-    infoLayout->setSpacing(6);
+    infoLayout->setContentsMargins(24, 4, 24, 4);
+    infoLayout->setSpacing(0);
     m_infoBarHost->hide();
+    outer->addWidget(m_infoBarHost);
+    outer->addWidget(m_list, 1);
+
+    // Floating parts: the add button, the overlay.
 
     m_addFolder = new FloatingAddButton(this);
     m_addFolder->setObjectName(QStringLiteral("addFolderButton"));
@@ -291,10 +300,31 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
         if (self)
             ContentDialogErrorPath::showError(self);
     };
-    hooks.showSuccessInfoBar = [self] {
-        if (self)
+    m_linkHolder = services.download;
+    std::weak_ptr<DownloadProvider> linkHolder = services.download;
+    hooks.showLinkFailure = [self, linkHolder](const QString &link,
+                                               const failure_reason::FailureDetail &why) {
+        if (!self)
+            return;
+        ContentDialogErrorPath::showError(self, link, why);
+        // The link goes back into the form to be corrected, unless another one was typed
+        // meanwhile.
+        if (const auto holder = linkHolder.lock(); holder && holder->linkText().isEmpty())
+            holder->setLinkText(link);
+    };
+    // "Show popup" off: finished downloads are not announced on the page either.
+    StorageService *storage = dependencies.storage;
+    hooks.showSuccessInfoBar = [self, storage] {
+        if (self && (!storage || storage->isShowPopup()))
             self->showInfoBar(FileItemDelegate::catalogue().downloadSuccessful(),
                               int(InfoBar::Severity::success));
+    };
+    hooks.fileKeptOnDisk = [self](const QString &path, const QString &) {
+        if (self)
+            self->showInfoBar(tr("The file could not be moved to the trash and was left where it "
+                                 "is: %1")
+                                  .arg(path),
+                              int(InfoBar::Severity::warning));
     };
     hooks.moveDownloadPane = [self] {
         if (self)
@@ -317,14 +347,14 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
         m_formSlot->addWidget(m_form);
         ExplorerState *state = m_state.get();
         connect(m_form, &DownloadForm::optionsEdited, state, &ExplorerState::editOptions);
+        connect(m_form, &DownloadForm::noticeRequested, this,
+                [this](const QString &text, bool isError) {
+                    showInfoBar(
+                        text, int(isError ? InfoBar::Severity::warning : InfoBar::Severity::info));
+                });
         connect(state, &ExplorerState::configChanged, m_form,
                 [this] { m_form->setOptions(m_state->config()); });
-        std::weak_ptr<ExplorerState> weakState = m_state;
-        connect(m_form, &DownloadForm::downloadRequested, this, [weakState](const QString &link) {
-            // Not waited for: the state reports through its hooks.
-            if (auto state = weakState.lock())
-                QCoro::connect(state->onDownload(link), state.get(), [state] {});
-        });
+        connect(m_form, &DownloadForm::downloadRequested, this, &ExplorerPage::requestDownload);
     }
 
     // Row actions: the state stores reports and removes records; the actions do the rest.
@@ -356,6 +386,91 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
                 m_actions->trigger(action, fileId, m_model->folderId(), at);
             });
     connect(this, &ExplorerPage::folderMenuRequested, m_actions, &FileActions::showFolderMenu);
+}
+
+void ExplorerPage::requestDownload(const QString &link) {
+    // A playlist link lists its entries first; the picker shows what is there.
+    const bool playlist =
+        link.contains(QLatin1String("list")) && !link.contains(QLatin1String("index"));
+    std::optional<YdlFile> existing;
+    if (!playlist) {
+        try {
+            if (const std::optional<qint64> id = link_lookup::newestFileWithUrl(m_store, link))
+                existing = m_store.getFile(*id);
+        } catch (const LibraryStoreError &e) {
+            qCWarning(lcUi).noquote() << "looking up" << link << "failed:" << e.what();
+        }
+    }
+    if (!existing) {
+        startDownload(link);
+        return;
+    }
+    QString title = existing->title;
+    try {
+        if (const std::optional<QString> metaTitle = existing->metadata().title)
+            title = *metaTitle;
+    } catch (const std::exception &) {
+        // Damaged metadata: the record's own title will do.
+    }
+    auto *dialog = new DuplicateLinkDialog(title, this);
+    const qint64 id = existing->id;
+    connect(dialog, &DuplicateLinkDialog::chosen, this,
+            [this, id, link](DuplicateLinkDialog::Choice choice) {
+                switch (choice) {
+                case DuplicateLinkDialog::Choice::open:
+                    openExistingItem(id);
+                    break;
+                case DuplicateLinkDialog::Choice::downloadAgain:
+                    startDownload(link);
+                    break;
+                case DuplicateLinkDialog::Choice::dismissed:
+                    restoreLink(link);
+                    break;
+                }
+            });
+    dialog->openModeless();
+}
+
+void ExplorerPage::startDownload(const QString &link) {
+    // Not waited for: the state reports through its hooks.
+    if (m_state)
+        QCoro::connect(m_state->onDownload(link), m_state.get(), [state = m_state] {});
+}
+
+void ExplorerPage::restoreLink(const QString &link) {
+    // Back into the form, unless another link was typed meanwhile.
+    if (m_linkHolder && m_linkHolder->linkText().isEmpty())
+        m_linkHolder->setLinkText(link);
+}
+
+void ExplorerPage::openExistingItem(qint64 fileId) {
+    std::optional<YdlFile> record;
+    try {
+        record = m_store.getFile(fileId);
+    } catch (const LibraryStoreError &e) {
+        qCWarning(lcUi).noquote() << "reading record" << fileId << "failed:" << e.what();
+    }
+    if (!record)
+        return;
+    if (record->downloadStatus() == DownloadStatus::successful &&
+        FileService::isExistFile(record->path) && m_actions) {
+        m_actions->trigger(FileItemDelegate::Action::activate, fileId, m_model->folderId(), {});
+        return;
+    }
+    // Not finished, or its file is gone: its row in the Download folder, which lists all.
+    moveDownloadPane();
+    if (!m_router && !isDownLoadFolder())
+        setFolderId(m_home && m_home->hasDownloadFolder() ? m_home->downloadFolder().id
+                                                          : ExplorerState::kDownloadFolderId);
+    QTimer::singleShot(0, this, [this, fileId] {
+        const int row = m_model->rowOfFile(fileId);
+        if (row < 0)
+            return;
+        const QModelIndex index = m_model->index(row);
+        m_list->setCurrentIndex(index);
+        m_list->scrollTo(index);
+        m_list->setFocus();
+    });
 }
 
 void ExplorerPage::moveDownloadPane() {
@@ -406,11 +521,19 @@ bool ExplorerPage::isLoading() const {
 }
 
 InfoBar *ExplorerPage::showInfoBar(const QString &text, int severity) {
+    // One at a time: the newest replaces the one shown.
+    for (InfoBar *shown : m_infoBarHost->findChildren<InfoBar *>(Qt::FindDirectChildrenOnly)) {
+        shown->hide();
+        shown->setParent(nullptr);
+        shown->deleteLater();
+    }
     auto *bar = new InfoBar(text, InfoBar::Severity(severity), m_dark, m_infoBarHost);
     m_infoBarHost->layout()->addWidget(bar);
+    bar->show(); // the host may be shown already
     m_infoBarHost->show();
-    m_infoBarHost->raise();
     placeFloatingParts();
+    QAccessibleEvent alert(bar, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     QPointer<InfoBar> guard(bar);
     auto dismiss = [this, guard] {
         if (!guard)
@@ -483,11 +606,6 @@ void ExplorerPage::placeFloatingParts() {
     const QSize button = m_addFolder->size();
     m_addFolder->move(rtl ? 24 : width() - 24 - button.width(), height() - 32 - button.height());
     m_addFolder->raise();
-    const QRect list = m_list->geometry();
-    m_infoBarHost->adjustSize();
-    m_infoBarHost->setGeometry(list.left() + 24, list.top() + 8, std::max(0, list.width() - 48),
-                               m_infoBarHost->sizeHint().height());
-    m_infoBarHost->raise();
     m_overlay->setGeometry(rect());
     if (m_overlay->isVisibleTo(this))
         m_overlay->raise();

@@ -86,6 +86,11 @@ public:
     FileActions *fileActions() const { return m_actions; }
     // Shows the Download folder in the pane and the router, unless it is shown already.
     void moveDownloadPane();
+    // The download form's press: a link that is already in the library asks first (open the
+    // item, download it again, or nothing); any other starts at once.
+    void requestDownload(const QString &link);
+    // Opens the item the library holds: plays a finished one, else shows its row.
+    void openExistingItem(qint64 fileId);
 
     // The round add button (only where a sub-folder may be created) and its flyout.
     QToolButton *addFolderButton() const { return m_addFolder; }
@@ -122,6 +127,8 @@ private:
     void rebuildTexts();
     void placeFloatingParts();
     void connectServices(const ExplorerPageServices &services);
+    void startDownload(const QString &link);
+    void restoreLink(const QString &link);
     void openPlaylistDialog(QList<VideoInfo> entries,
                             std::function<void(QList<VideoInfo>)> onPicked);
 
@@ -152,5 +159,6 @@ private:
     DownloadForm *m_form = nullptr;
     FileActions *m_actions = nullptr;
     std::shared_ptr<HomeProvider> m_home;
+    std::shared_ptr<DownloadProvider> m_linkHolder;
     QPointer<Router> m_router;
 };

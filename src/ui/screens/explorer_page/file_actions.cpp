@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "ui/widgets/video/video_texts.h"
@@ -249,9 +250,9 @@ void FileActions::handleShowMore(const YdlFile &record, qint64 folderId, const Q
         if (const auto fresh = freshRecord(id))
             handleShowFinderInDirectory(*fresh);
     };
-    callbacks.onDelete = [this, id] {
+    callbacks.onDelete = [this, id, folderId] {
         if (const auto fresh = freshRecord(id))
-            handleDeleteFile(*fresh);
+            handleDeleteFile(*fresh, folderId);
     };
     callbacks.onShare = [this, id] {
         if (const auto fresh = freshRecord(id))
@@ -266,10 +267,24 @@ void FileActions::handleShowMore(const YdlFile &record, qint64 folderId, const Q
 
 void FileActions::handleAddFileToFolder(const YdlFile &record, const YdlFolder &folder) {
     YdlFile file = record;
+    const YdlFolderType type = folder.folderType();
+    if (type != YdlFolderType::defaultFolder && type != YdlFolderType::playlists) {
+        // Collections lists its collections, not items, and the other roots list by state or
+        // kind: an item filed there would show nowhere, so it is not filed.
+        const QString text =
+            type == YdlFolderType::collections
+                ? tr("Choose a collection inside Collections. To make one, open Collections and "
+                     "press the + button.")
+                : tr("Items cannot be added to this folder.");
+        if (m_hooks.showErrorMessage)
+            m_hooks.showErrorMessage(text);
+        else
+            showInfoBar(text);
+        return;
+    }
     try {
-        switch (folder.folderType()) {
+        switch (type) {
         case YdlFolderType::defaultFolder:
-        case YdlFolderType::collections:
             m_store->addFile(file, {folder});
             break;
         case YdlFolderType::playlists: {
@@ -313,9 +328,31 @@ void FileActions::handleShowFinderInDirectory(const YdlFile &record) {
         m_reveal(record.path);
 }
 
-void FileActions::handleDeleteFile(const YdlFile &record) {
+QString FileActions::deleteMessage(const YdlFile &record) {
+    QString title = record.title;
+    try {
+        if (const std::optional<QString> metaTitle = record.metadata().title)
+            title = *metaTitle;
+    } catch (const std::exception &) {
+        // Damaged metadata: the record's own title will do.
+    }
+    if (title.trimmed().isEmpty())
+        title = record.url;
+    // The title is the site's text: isolated, so its own direction cannot reorder the line.
+    QString text = QString::fromLatin1(kDeleteMessage) + QStringLiteral("\n\n“") + QChar(0x2068) +
+                   title + QChar(0x2069) + QStringLiteral("”");
+    if (FileService::isExistFile(record.path))
+        text += QStringLiteral("\n\n") +
+                tr("Its file goes to the trash, from where you can restore it.");
+    return text;
+}
+
+void FileActions::handleDeleteFile(const YdlFile &record, qint64 folderId) {
     const qint64 id = record.id;
-    QTimer::singleShot(kDeleteDialogDelayMs, this, [this, id] {
+    QTimer::singleShot(kDeleteDialogDelayMs, this, [this, id, folderId] {
+        const std::optional<YdlFile> fresh = freshRecord(id);
+        if (!fresh)
+            return;
         const auto onConfirm = [this, id] {
             qCDebug(lcUi) << "check 0";
             if (const auto job = jobOf(id)) {
@@ -333,8 +370,38 @@ void FileActions::handleDeleteFile(const YdlFile &record) {
                 showInfoBar(catalogue().libraryChangeFailed());
             }
         };
-        auto *dialog =
-            new DeleteDialog(QString::fromLatin1(kDeleteMessage), onConfirm, m_dialogParent);
+        auto *dialog = new DeleteDialog(deleteMessage(*fresh), onConfirm, m_dialogParent);
+        // In a collection or a playlist's folder the item may only be meant to leave it.
+        std::optional<YdlFolder> folder;
+        if (folderId > 0) {
+            try {
+                folder = m_store->getFolderById(folderId, LibraryStore::FolderFiles::skip);
+            } catch (const LibraryStoreError &e) {
+                qCWarning(lcUi).noquote() << "reading folder" << folderId << "failed:" << e.what();
+            }
+        }
+        if (folder && folder->folderType() == YdlFolderType::defaultFolder) {
+            const QString folderName = folder->name;
+            QPushButton *leave = dialog->addButton(
+                tr("Remove from this folder"), false, QStringLiteral("Remove from folder"),
+                [this, id, folderId, folderName] {
+                    try {
+                        // The folder's list without the item; the record and its other
+                        // folders stay.
+                        if (std::optional<YdlFolder> held = m_store->getFolderById(folderId)) {
+                            held->files.removeAll(id);
+                            m_store->addFolder(*held);
+                        }
+                        showInfoBar(tr("Removed from “%1”; the item stays in the library.")
+                                        .arg(QChar(0x2068) + folderName + QChar(0x2069)));
+                    } catch (const LibraryStoreError &e) {
+                        qCWarning(lcUi).noquote()
+                            << "taking" << id << "out of" << folderId << "failed:" << e.what();
+                        showInfoBar(catalogue().libraryChangeFailed());
+                    }
+                });
+            leave->setObjectName(QStringLiteral("removeFromFolder"));
+        }
         dialog->openModeless();
         Q_EMIT dialogOpened(dialog);
     });

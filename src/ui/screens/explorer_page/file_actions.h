@@ -85,14 +85,19 @@ public:
     // Why a failed download failed, what to do, and the tool's last lines, with a copy button.
     void handleShowFailureDetails(const YdlFile &record);
     // Files the record into `folder`: a collection or user folder receives it; the Playlist root
-    // receives a new sub-folder named after the record, holding it; any other folder nothing.
+    // receives a new sub-folder named after the record, holding it. Any other folder (the
+    // Collections root among them, which lists only its collections) is refused with a message.
     void handleAddFileToFolder(const YdlFile &record, const YdlFolder &folder);
     void handleCopyUrl(const YdlFile &record);
     void handleShare(const YdlFile &record);
     void handleShowFinderInDirectory(const YdlFile &record);
-    // After a short delay, asks for confirmation; Yes stops the record's job (if one is
-    // kept) and removes the record through onRemove.
-    void handleDeleteFile(const YdlFile &record);
+    // After a short delay, asks for confirmation, naming the item and saying that its file goes
+    // to the trash; Yes stops the record's job (if one is kept) and removes the record through
+    // onRemove. Shown in a user's folder (`folderId`: a collection or a playlist's folder), the
+    // dialog also offers to take the item out of that folder only.
+    void handleDeleteFile(const YdlFile &record, qint64 folderId = 0);
+    // The text of the delete confirmation for the record.
+    static QString deleteMessage(const YdlFile &record);
     // Pauses the record's kept job; without one nothing changes.
     void pause(const YdlFile &record);
     // Runs a paused or failed record again; the jobs' owner keeps the job and stores its

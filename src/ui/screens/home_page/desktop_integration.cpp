@@ -133,8 +133,15 @@ void DesktopIntegration::askToClose() {
         return;
     }
     const AppLocalizations &texts = l10nOrEnglish();
-    auto *dialog = new ContentDialog(
-        texts.confirm(), capitalizeFirst(texts.textConfirmCloseWindow()), m_services.window);
+    QString question = capitalizeFirst(texts.textConfirmCloseWindow());
+    // Closing stops the running downloads; they wait, paused, for the next start.
+    const int active = m_services.activeDownloads ? m_services.activeDownloads() : 0;
+    if (active > 0)
+        question += QStringLiteral("\n\n") +
+                    tr("%n download(s) in progress will be paused. You can resume them the next "
+                       "time you open Reelvault.",
+                       nullptr, active);
+    auto *dialog = new ContentDialog(texts.confirm(), question, m_services.window);
     dialog->setObjectName(QStringLiteral("confirmCloseDialog"));
     QPushButton *confirm = dialog->addButton(texts.confirm(), true, kConfirmResult);
     confirm->setObjectName(QStringLiteral("confirmCloseButton"));

@@ -48,6 +48,8 @@ struct DesktopIntegrationServices {
     VideoPlayerHooks video;
     // Ends the application: the jobs' processes first, then the window.
     std::function<void()> quitApplication;
+    // How many downloads are waiting or running (closing pauses them); none: not told.
+    std::function<int()> activeDownloads;
 };
 
 class DesktopIntegration final : public QObject {

@@ -1,7 +1,9 @@
 #include "ui/widgets/download_form/content_dialog_error_path.h"
 
 #include "core/l10n/localization_service.h"
+#include "ui/widgets/dialogs/failure_details_dialog.h"
 #include "ui/widgets/download_form/flyout_popup.h"
+#include "ui/widgets/file_item/job_texts.h"
 #include "ui/widgets/update_dialog.h"
 
 #include <QCoreApplication>
@@ -32,6 +34,9 @@ ContentDialogErrorPath::ContentDialogErrorPath(QWidget *parent)
     , m_title(new QLabel(this))
     , m_headline(new QLabel(this))
     , m_detail(new QLabel(this))
+    , m_link(new QLabel(this))
+    , m_reason(new QLabel(this))
+    , m_details(new QPushButton(this))
     , m_ok(new QPushButton(QStringLiteral("OK"), this))
     , m_close(new QToolButton(this)) {
     setObjectName(QStringLiteral("contentDialogErrorPath"));
@@ -80,6 +85,23 @@ ContentDialogErrorPath::ContentDialogErrorPath(QWidget *parent)
     m_detail->setWordWrap(true);
     m_detail->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;")
                                 .arg(colors.placeholder.name(QColor::HexArgb)));
+    // The link and the reason, once told.
+    m_link->setObjectName(QStringLiteral("failedLink"));
+    m_link->setTextFormat(Qt::PlainText);
+    m_link->setAlignment(Qt::AlignCenter);
+    m_link->setWordWrap(true);
+    // A link reads left to right in every language.
+    m_link->setLayoutDirection(Qt::LeftToRight);
+    m_link->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_link->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;")
+                              .arg(colors.placeholder.name(QColor::HexArgb)));
+    m_link->hide();
+    m_reason->setObjectName(QStringLiteral("failureReason"));
+    m_reason->setTextFormat(Qt::PlainText);
+    m_reason->setAlignment(Qt::AlignCenter);
+    m_reason->setWordWrap(true);
+    m_reason->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600;"));
+    m_reason->hide();
     auto *body = new QVBoxLayout;
     body->setContentsMargins(32, 16, 32, 24);
     body->setSpacing(8);
@@ -87,6 +109,8 @@ ContentDialogErrorPath::ContentDialogErrorPath(QWidget *parent)
     body->addSpacing(8);
     body->addWidget(m_headline);
     body->addWidget(m_detail);
+    body->addWidget(m_reason);
+    body->addWidget(m_link);
 
     // Footer: the filled OK button on a slightly different surface.
     m_ok->setObjectName(QStringLiteral("okButton"));
@@ -98,6 +122,12 @@ ContentDialogErrorPath::ContentDialogErrorPath(QWidget *parent)
     footer->setObjectName(QStringLiteral("dialogFooter"));
     auto *footerLayout = new QHBoxLayout(footer);
     footerLayout->setContentsMargins(24, 16, 24, 16);
+    m_details->setObjectName(QStringLiteral("showDetailsButton"));
+    m_details->setText(JobTexts::showDetails());
+    m_details->setAccessibleName(JobTexts::showDetails());
+    m_details->setAutoDefault(false);
+    m_details->hide();
+    footerLayout->addWidget(m_details);
     footerLayout->addStretch();
     footerLayout->addWidget(m_ok);
 
@@ -120,6 +150,12 @@ ContentDialogErrorPath::ContentDialogErrorPath(QWidget *parent)
                      .name(QColor::HexArgb))
             .arg(kRadius - 1));
 
+    connect(m_details, &QPushButton::clicked, this, [this] {
+        auto *details = new FailureDetailsDialog(m_failedLink, QString(), m_why, this);
+        details->setAttribute(Qt::WA_DeleteOnClose);
+        details->setWindowModality(Qt::WindowModal);
+        details->open();
+    });
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_close, &QToolButton::clicked, this, &QDialog::reject);
     m_ok->setFocus();
@@ -131,6 +167,35 @@ ContentDialogErrorPath *ContentDialogErrorPath::showError(QWidget *parent) {
     dialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     dialog->open();
     return dialog;
+}
+
+ContentDialogErrorPath *
+ContentDialogErrorPath::showError(QWidget *parent, const QString &link,
+                                  const failure_reason::FailureDetail &why) {
+    ContentDialogErrorPath *dialog = showError(parent);
+    dialog->setFailure(link, why);
+    return dialog;
+}
+
+void ContentDialogErrorPath::setFailure(const QString &link,
+                                        const failure_reason::FailureDetail &why) {
+    m_failedLink = link;
+    m_why = why;
+    m_reason->setText(JobTexts::explanation(why.reason));
+    m_reason->show();
+    m_link->setText(link);
+    m_link->setVisible(!link.isEmpty());
+    m_details->show();
+    setAccessibleDescription(m_detail->text() + QLatin1Char(' ') + m_reason->text());
+    adjustSize();
+}
+
+QString ContentDialogErrorPath::reasonText() const {
+    return m_reason->isVisibleTo(this) ? m_reason->text() : QString();
+}
+
+QString ContentDialogErrorPath::linkText() const {
+    return m_link->text();
 }
 
 QString ContentDialogErrorPath::titleText() const {

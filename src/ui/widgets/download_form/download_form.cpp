@@ -6,6 +6,7 @@
 #include "core/util/validate_link.h"
 #include "ui/widgets/download_form/button_convert_video.h"
 #include "ui/widgets/download_form/button_format_download.h"
+#include "ui/widgets/download_form/cut_chip.h"
 #include "ui/widgets/download_form/drop_down_choose_format.h"
 #include "ui/widgets/download_form/flyout_popup.h"
 #include "ui/widgets/download_form/link_input_field.h"
@@ -109,6 +110,7 @@ DownloadForm::DownloadForm(DownloadProvider &linkHolder, QWidget *parent)
     , m_dark(formstyle::isDarkPalette())
     , m_format(new ButtonFormatDownload(this))
     , m_link(new LinkInputField(m_format, this))
+    , m_cut(new CutChip(this))
     , m_more(new MoreSettingButton(this))
     , m_download(new ButtonConvertVideo(this)) {
     setObjectName(QStringLiteral("downloadForm"));
@@ -117,11 +119,13 @@ DownloadForm::DownloadForm(DownloadProvider &linkHolder, QWidget *parent)
     row->setSpacing(8);
     m_link->setMinimumWidth(kLinkMinimumWidth);
     row->addWidget(m_link, 1);
+    row->addWidget(m_cut);
     row->addWidget(m_more);
     row->addWidget(m_download);
     setTabOrder(m_link->lineEdit(), m_link->pasteButton());
     setTabOrder(m_link->pasteButton(), m_format);
-    setTabOrder(m_format, m_more);
+    setTabOrder(m_format, m_cut->clearButton());
+    setTabOrder(m_cut->clearButton(), m_more);
     setTabOrder(m_more, m_download);
 
     m_link->setText(linkHolder.linkText());
@@ -133,6 +137,14 @@ DownloadForm::DownloadForm(DownloadProvider &linkHolder, QWidget *parent)
     connect(m_download, &ButtonConvertVideo::triggered, this, &DownloadForm::onDownloadTriggered);
     connect(m_format, &QAbstractButton::clicked, this, &DownloadForm::openFormatFlyout);
     connect(m_more, &QAbstractButton::clicked, this, &DownloadForm::openMoreSettingFlyout);
+    connect(m_cut, &CutChip::clearRequested, this, [this] {
+        edit({.startTime = QStringLiteral("00:00:00"),
+              .endTime = QStringLiteral("00:00:00"),
+              .useStartTime = true,
+              .useEndTime = true});
+        m_cut->setOptions(m_options);
+        m_more->setFocus();
+    });
 
     retranslate();
     setDark(m_dark);
@@ -143,6 +155,7 @@ DownloadForm::~DownloadForm() = default;
 void DownloadForm::setOptions(const DownloadOptionsMapper &options) {
     m_options = options;
     refreshFormatLabel();
+    m_cut->setOptions(options);
     if (m_flyout) {
         if (auto *formats = qobject_cast<DropDownChooseFormat *>(m_flyout->content()))
             formats->setOptions(options);
@@ -222,6 +235,14 @@ void DownloadForm::closeFlyout() {
 void DownloadForm::onDownloadTriggered() {
     const QString link = m_link->text();
     if (!link.isEmpty()) {
+        if (!validateUrl(link)) {
+            // Nothing starts, and the text stays to be corrected.
+            Q_EMIT noticeRequested(tr("This is not a link. Enter a web address that starts with "
+                                      "http:// or https://."),
+                                   true);
+            m_link->lineEdit()->setFocus();
+            return;
+        }
         Q_EMIT optionsEdited({.ytUrl = link});
         Q_EMIT downloadRequested(link);
         // The link is handed over; the field (and with it the page's link) is ready for the
@@ -232,12 +253,20 @@ void DownloadForm::onDownloadTriggered() {
     // An empty field takes a web link from the clipboard; the next press downloads it.
     const QString copied = QApplication::clipboard()->text();
     const QString cleaned = inputfilters::filterLink(copied).text;
-    m_link->setText(validateUrl(cleaned) ? cleaned : QString());
-    Q_EMIT optionsEdited({.ytUrl = copied});
+    if (!validateUrl(cleaned)) {
+        Q_EMIT noticeRequested(tr("Paste or type a link to a video or a playlist first."), true);
+        m_link->lineEdit()->setFocus();
+        return;
+    }
+    m_link->setText(cleaned);
+    Q_EMIT optionsEdited({.ytUrl = cleaned});
+    Q_EMIT noticeRequested(
+        tr("The link was taken from the clipboard. Press Download again to start it."), false);
 }
 
 void DownloadForm::edit(const DownloadOptionsMapper::Changes &changes) {
     m_options = m_options.set(changes);
+    m_cut->setOptions(m_options);
     Q_EMIT optionsEdited(changes);
 }
 

@@ -21,6 +21,7 @@
 
 class ButtonConvertVideo;
 class ButtonFormatDownload;
+class CutChip;
 class DownloadProvider;
 
 class LinkInputField;
@@ -50,6 +51,8 @@ public:
     ButtonFormatDownload *formatButton() const { return m_format; }
     QAbstractButton *moreSettingButton() const { return m_more; }
     ButtonConvertVideo *downloadButton() const { return m_download; }
+    // Shown while a cut is set, with its range and a clear button.
+    CutChip *cutChip() const { return m_cut; }
 
 Q_SIGNALS:
     // The user changed the link or an option; `changes` holds what changed (a format comes with
@@ -57,6 +60,9 @@ Q_SIGNALS:
     void optionsEdited(const DownloadOptionsMapper::Changes &changes);
     // The page starts the download of `link` (its onDownload).
     void downloadRequested(const QString &link);
+    // Something the user should read about the last press: why nothing started, or where the
+    // link came from. The page shows it as an info bar.
+    void noticeRequested(const QString &text, bool isError);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -77,6 +83,7 @@ private:
     bool m_dark = false;
     ButtonFormatDownload *m_format;
     LinkInputField *m_link;
+    CutChip *m_cut;
     QAbstractButton *m_more;
     ButtonConvertVideo *m_download;
     QPointer<FlyoutPopup> m_flyout;

@@ -231,7 +231,17 @@ const AppLocalizations &FileItemDelegate::catalogue() {
 DownloadStatus FileItemDelegate::shownStatus(const QModelIndex &index) {
     if (index.data(Role::MissingRole).toBool())
         return DownloadStatus::failed;
-    return statusOf(index);
+    const DownloadStatus stored = statusOf(index);
+    // The record says "fetching" until the first tenth is stored; once the job's bytes flow, the
+    // row says so.
+    if (stored == DownloadStatus::fetching) {
+        if (const std::optional<JobLiveStatus> live = liveStatusOf(index);
+            live &&
+            (live->stage == JobStage::downloading || live->stage == JobStage::downloadingVideo ||
+             live->stage == JobStage::downloadingAudio))
+            return DownloadStatus::downloading;
+    }
+    return stored;
 }
 
 QString FileItemDelegate::statusText(DownloadStatus status) {
@@ -539,7 +549,10 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
     const DownloadStatus status = shownStatus(index);
     const DownloadStatus stored = statusOf(index);
     const bool missing = index.data(Role::MissingRole).toBool();
-    const bool skeleton = stored == DownloadStatus::fetching;
+    // Placeholders only while nothing is known: once the information step has named the
+    // media, its title and picture show although the record still says "fetching".
+    const bool skeleton =
+        stored == DownloadStatus::fetching && index.data(Qt::DisplayRole).toString().isEmpty();
     const qint64 id = index.data(Role::IdRole).toLongLong();
     const bool playing = m_inPlayerList && id != 0 && id == m_playingFileId;
     const bool isVideo = index.data(Role::IsVideoFormatRole).toBool();
@@ -589,14 +602,27 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
             painter->drawRoundedRect(QRect(left, line.center().y() - height / 2, width, height), 3,
                                      3);
         };
-        bar(l.title, l.title.width() * 3 / 5, m_inPlayerList ? 12 : 14);
+        // The link stands in for the title it will have: something to recognise the row by.
+        const QString link = index.data(Role::UrlRole).toString();
+        if (link.isEmpty()) {
+            bar(l.title, l.title.width() * 3 / 5, m_inPlayerList ? 12 : 14);
+        } else {
+            const QFont linkFont = pixelFont(option.font, m_inPlayerList ? 13 : 15);
+            painter->setFont(linkFont);
+            painter->setPen(p.inactiveGrey);
+            painter->drawText(
+                l.title, start | Qt::AlignVCenter,
+                QFontMetrics(linkFont).elidedText(link, Qt::ElideMiddle, l.title.width()));
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(shimmer);
+        }
         if (const std::optional<JobLiveStatus> live = liveStatusOf(index)) {
             // What the job does while the page is read says more than a placeholder.
             painter->setFont(body);
             painter->setPen(p.inactiveGrey);
-            painter->drawText(l.detail, start | Qt::AlignVCenter,
-                              QFontMetrics(body).elidedText(JobTexts::liveLine(*live),
-                                                            Qt::ElideRight, l.detail.width()));
+            painter->drawText(
+                l.detail, start | Qt::AlignVCenter,
+                JobTexts::fittedLiveLine(*live, QFontMetrics(body), l.detail.width()));
         } else {
             bar(l.detail, l.detail.width() * 2 / 5, 10);
         }
@@ -661,9 +687,10 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
                                    : l.detail.adjusted(size + 8, 0, 0, 0);
             painter->setPen(p.inactiveGrey);
             const std::optional<JobLiveStatus> live = liveStatusOf(index);
-            const QString detail = live             ? JobTexts::liveLine(*live)
-                                   : m_inPlayerList ? index.data(Role::FormatRole).toString()
-                                                    : index.data(Role::UpdatedAtRole).toString();
+            const QString detail =
+                live             ? JobTexts::fittedLiveLine(*live, QFontMetrics(body), text.width())
+                : m_inPlayerList ? index.data(Role::FormatRole).toString()
+                                 : index.data(Role::UpdatedAtRole).toString();
             painter->drawText(text, start | Qt::AlignVCenter,
                               QFontMetrics(body).elidedText(detail, Qt::ElideRight, text.width()));
         }
@@ -900,6 +927,14 @@ bool FileItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
             tip = actionName(*action);
         } else if (l.title.contains(event->pos())) {
             tip = index.data(Qt::DisplayRole).toString();
+            if (tip.isEmpty())
+                tip = index.data(Role::UrlRole).toString();
+        } else if (const std::optional<JobLiveStatus> live = liveStatusOf(index);
+                   live &&
+                   (l.detail.contains(event->pos()) || l.progressText.contains(event->pos()) ||
+                    l.progressBar.contains(event->pos()))) {
+            // The whole line, however little of it the row has room for.
+            tip = JobTexts::liveLine(*live);
         } else if (statusOf(index) == DownloadStatus::failed) {
             // The reason, what to do, and that a press tells more.
             const QVariant reason = index.data(Role::FailureReasonRole);

@@ -54,6 +54,33 @@ QString JobTexts::figures(const DownloadProgress &p) {
     return parts.join(QStringLiteral(" · "));
 }
 
+QString JobTexts::fittedLiveLine(const JobLiveStatus &status, const QFontMetrics &metrics,
+                                 int width) {
+    const QString whole = liveLine(status);
+    if (metrics.horizontalAdvance(whole) <= width)
+        return whole;
+    const QString separator = QStringLiteral(" · ");
+    QString numbers = figures(status.figures);
+    if (numbers.isEmpty())
+        return metrics.elidedText(whole, Qt::ElideRight, width);
+    // The stage gives way first, down to a few letters.
+    const int room = width - metrics.horizontalAdvance(separator + numbers);
+    if (room >= metrics.horizontalAdvance(QStringLiteral("Wwww…"))) {
+        const QString stageText = metrics.elidedText(stage(status.stage), Qt::ElideRight, room);
+        return stageText + separator + numbers;
+    }
+    if (metrics.horizontalAdvance(numbers) <= width)
+        return numbers;
+    // Then the size: speed and time left are what a waiting user reads.
+    DownloadProgress shorter = status.figures;
+    shorter.downloadedBytes = -1;
+    shorter.totalBytes = -1;
+    numbers = figures(shorter);
+    if (numbers.isEmpty())
+        numbers = figures(status.figures);
+    return metrics.elidedText(numbers, Qt::ElideRight, width);
+}
+
 QString JobTexts::liveLine(const JobLiveStatus &status) {
     // The cut's percentage stands beside its bar; the line names the stage only.
     const QString line = stage(status.stage);

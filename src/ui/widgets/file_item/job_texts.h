@@ -7,6 +7,7 @@
 #include "core/download/job_activity.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QString>
 
 class JobTexts final {
@@ -19,6 +20,10 @@ public:
     static QString figures(const DownloadProgress &progress);
     // The stage with its figures, as the row's detail line shows it.
     static QString liveLine(const JobLiveStatus &status);
+    // The same, fitted into `width`: the figures keep their room first (the stage is shortened,
+    // then dropped, then the size part of the figures), so speed and time left stay readable.
+    static QString fittedLiveLine(const JobLiveStatus &status, const QFontMetrics &metrics,
+                                  int width);
     // A size in the units people read ("48.0 MB"), with the locale's digits.
     static QString size(qint64 bytes);
     // "0:12", "1:02:03".
