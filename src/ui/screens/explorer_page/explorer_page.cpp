@@ -370,6 +370,8 @@ void ExplorerPage::moveDownloadPane() {
 void ExplorerPage::openPlaylistDialog(QList<VideoInfo> entries,
                                       std::function<void(QList<VideoInfo>)> onPicked) {
     auto *dialog = new PlaylistDialog(std::move(entries), this);
+    if (m_state)
+        dialog->setPlaylistTitle(m_state->playlistTitle());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &PlaylistDialog::picked, this,
             [onPicked](const QList<VideoInfo> &selection) { onPicked(selection); });
