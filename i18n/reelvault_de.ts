@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AboutPage</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Current version</source>
+        <translation>Aktuelle Version</translation>
+    </message>
+    <message>
+        <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+        <translation>Mit Sorgfalt gemacht vom Reelvault-Team, auf Basis von yt-dlp und FFmpeg.</translation>
+    </message>
+    <message>
+        <source>Check update</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Term of Service</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>Refund Policy</source>
+        <translation>Rückerstattungsrichtlinie</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Last version installed</source>
+        <translation>Neueste Version installiert</translation>
+    </message>
+</context>
+<context>
     <name>AppLocalizations</name>
     <message>
         <source>About</source>
