@@ -2,7 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <QRegularExpression>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -40,58 +40,20 @@ void JumpSlider::mousePressEvent(QMouseEvent *event) {
     QSlider::mousePressEvent(event);
 }
 
-namespace {
-
-// Marks a sheet this class mirrored, so that one copied from a mirrored slider to another is
-// taken as what was first given.
-const QLatin1String kMirroredMark("/* mirrored */");
-
-QString swapPages(const QString &sheet) {
-    static const QRegularExpression pages(QStringLiteral("::(sub|add)-page"));
-    QString swapped;
-    qsizetype from = 0;
-    for (auto it = pages.globalMatch(sheet); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        swapped += QStringView(sheet).mid(from, match.capturedStart() - from);
-        swapped += match.captured(1) == QLatin1String("sub") ? QLatin1String("::add-page")
-                                                             : QLatin1String("::sub-page");
-        from = match.capturedEnd();
+void JumpSlider::paintEvent(QPaintEvent *event) {
+    if (orientation() != Qt::Horizontal || layoutDirection() != Qt::RightToLeft) {
+        QSlider::paintEvent(event);
+        return;
     }
-    swapped += QStringView(sheet).mid(from);
-    return swapped;
-}
-
-} // namespace
-
-void JumpSlider::changeEvent(QEvent *event) {
-    QSlider::changeEvent(event);
-    if (m_applying)
-        return;
-    if (event->type() == QEvent::StyleChange) {
-        // A style sheet set from outside: kept as given, shown mirrored where needed.
-        const QString sheet = styleSheet();
-        if (sheet.startsWith(kMirroredMark)) {
-            const QString given = swapPages(sheet.mid(kMirroredMark.size()));
-            if (given == m_givenStyleSheet)
-                return; // ours
-            m_givenStyleSheet = given;
-        } else {
-            m_givenStyleSheet = sheet;
-        }
-        applyStyleSheet();
-    } else if (event->type() == QEvent::LayoutDirectionChange) {
-        applyStyleSheet();
-    }
-}
-
-void JumpSlider::applyStyleSheet() {
-    if (orientation() != Qt::Horizontal)
-        return;
-    const bool mirror = layoutDirection() == Qt::RightToLeft && !m_givenStyleSheet.isEmpty();
-    const QString sheet = mirror ? kMirroredMark + swapPages(m_givenStyleSheet) : m_givenStyleSheet;
-    if (sheet == styleSheet())
-        return;
-    m_applying = true;
-    setStyleSheet(sheet);
-    m_applying = false;
+    QPainter painter(this);
+    painter.translate(width(), 0);
+    painter.scale(-1, 1);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.direction = Qt::LeftToRight;
+    option.upsideDown = invertedAppearance();
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (tickPosition() != NoTicks)
+        option.subControls |= QStyle::SC_SliderTickmarks;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 }

@@ -2,8 +2,9 @@
 // A slider that a press on its track moves straight to the pointer (as a media bar does) rather
 // than a page towards it; the press then drags on from there. The keys still step.
 //
-// Right to left, the bar fills from the right as its handle moves: a style sheet's "sub-page"
-// (drawn on the left of the handle whatever the direction) and "add-page" change places there.
+// Right to left, the bar fills from the right as its handle moves: style sheets draw a slider's
+// "sub-page" on the left of the handle whatever the direction, so the bar is drawn left to right
+// and mirrored.
 
 #include <QSlider>
 
@@ -17,11 +18,5 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-private:
-    void applyStyleSheet();
-
-    QString m_givenStyleSheet;
-    bool m_applying = false;
+    void paintEvent(QPaintEvent *event) override;
 };
