@@ -30,6 +30,17 @@ QFont pixelFont(const QFont &base, int px, int weight = 400) {
     return f;
 }
 
+// The shade over the window behind the picker, painted whatever the style sheets say.
+class Backdrop final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter(this).fillRect(rect(), QColor(0, 0, 0, 90));
+    }
+};
+
 } // namespace
 
 // --- Model -----------------------------------------------------------------------------------
@@ -189,6 +200,10 @@ ListVideoInPlaylist::ListVideoInPlaylist(QList<VideoInfo> entries, QWidget *pare
     m_title->setObjectName(QStringLiteral("playlistTitle"));
     m_title->setFont(pixelFont(font(), 18, 600));
     m_title->setWordWrap(true);
+    // From the leading edge, whatever the script of the playlist's title.
+    m_title->setAlignment(
+        Qt::AlignAbsolute | Qt::AlignVCenter |
+        (QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     // The text stands before its box, as in a header: the box takes the end of the line.
     m_selectAll = new QCheckBox(l10n.selectAll(), this);
     m_selectAll->setLayoutDirection(
@@ -377,10 +392,8 @@ void PlaylistDialog::showEvent(QShowEvent *event) {
     QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
     if (!window || m_backdrop)
         return;
-    auto *shade = new QWidget(window);
+    auto *shade = new Backdrop(window);
     shade->setObjectName(QStringLiteral("playlistBackdrop"));
-    shade->setAttribute(Qt::WA_StyledBackground);
-    shade->setStyleSheet(QStringLiteral("#playlistBackdrop { background: rgba(0, 0, 0, 90); }"));
     shade->setGeometry(window->rect());
     shade->show();
     shade->raise();
