@@ -863,6 +863,42 @@
             <source>Tools: %1</source>
             <translation>الأدوات: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>حول</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>الإصدار الحالي</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>صُنع بعناية من فريق Reelvault، مبني على yt-dlp وFFmpeg.</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>التحقق من التحديث</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>شروط الخدمة</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>سياسة الخصوصية</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>سياسة الاسترداد</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>اتصل بنا</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>تم تثبيت أحدث إصدار</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

@@ -855,6 +855,42 @@
             <source>Tools: %1</source>
             <translation>টুল: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>সম্পর্কে</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>বর্তমান সংস্করণ</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Reelvault দল যত্ন সহকারে তৈরি করেছে, yt-dlp ও FFmpeg-এর উপর ভিত্তি করে।</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>আপডেট দেখুন</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>পরিষেবার শর্তাবলী</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>গোপনীয়তা নীতি</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>ফেরত নীতি</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>যোগাযোগ করুন</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>সর্বশেষ সংস্করণ ইনস্টল করা আছে</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

@@ -855,6 +855,42 @@
             <source>Tools: %1</source>
             <translation>Werkzeuge: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Über</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>Aktuelle Version</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Mit Sorgfalt gemacht vom Reelvault-Team, auf Basis von yt-dlp und FFmpeg.</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>Nach Updates suchen</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>Nutzungsbedingungen</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Datenschutzerklärung</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>Rückerstattungsrichtlinie</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Kontakt</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>Neueste Version installiert</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

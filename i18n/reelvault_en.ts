@@ -855,6 +855,42 @@
             <source>Tools: %1</source>
             <translation>Tools: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>Current version</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>Check update</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>Term of Service</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Privacy Policy</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>Refund Policy</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Contact Us</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>Last version installed</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

@@ -855,6 +855,42 @@
             <source>Tools: %1</source>
             <translation>Herramientas: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Acerca de</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>Versión actual</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Hecho con cariño por el equipo de Reelvault, basado en yt-dlp y FFmpeg.</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>Buscar actualización</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>Términos del servicio</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Política de privacidad</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>Política de reembolso</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Contáctanos</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>Última versión instalada</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

@@ -855,6 +855,42 @@
             <source>Tools: %1</source>
             <translation>Outils : %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>Version actuelle</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Conçu avec soin par l’équipe Reelvault, à partir de yt-dlp et FFmpeg.</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>Rechercher une mise à jour</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>Conditions d’utilisation</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Politique de confidentialité</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>Politique de remboursement</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Nous contacter</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>Dernière version installée</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

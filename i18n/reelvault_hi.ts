@@ -855,6 +855,42 @@
             <source>Tools: %1</source>
             <translation>टूल: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>परिचय</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>वर्तमान संस्करण</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Reelvault टीम द्वारा सावधानी से बनाया गया, yt-dlp और FFmpeg पर आधारित।</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>अपडेट जाँचें</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>सेवा की शर्तें</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>गोपनीयता नीति</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>धनवापसी नीति</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>संपर्क करें</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>नवीनतम संस्करण इंस्टॉल है</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

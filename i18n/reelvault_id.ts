@@ -853,6 +853,42 @@
             <source>Tools: %1</source>
             <translation>Alat: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Tentang</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>Versi saat ini</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Dibuat dengan cermat oleh tim Reelvault, dibangun di atas yt-dlp dan FFmpeg.</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>Periksa pembaruan</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>Ketentuan Layanan</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Kebijakan Privasi</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>Kebijakan Pengembalian Dana</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Hubungi Kami</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>Versi terbaru sudah terpasang</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

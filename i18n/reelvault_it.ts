@@ -855,6 +855,42 @@
             <source>Tools: %1</source>
             <translation>Strumenti: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Informazioni</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>Versione attuale</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Realizzato con cura dal team di Reelvault, basato su yt-dlp e FFmpeg.</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>Verifica aggiornamenti</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>Termini di servizio</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Informativa sulla privacy</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>Politica di rimborso</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Contattaci</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>Ultima versione installata</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

@@ -853,6 +853,42 @@
             <source>Tools: %1</source>
             <translation>ツール: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>アプリについて</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>現在のバージョン</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Reelvault チームが心を込めて制作。yt-dlp と FFmpeg を利用しています。</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>アップデートを確認</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>利用規約</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>プライバシーポリシー</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>返金ポリシー</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>お問い合わせ</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>最新バージョンがインストールされています</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

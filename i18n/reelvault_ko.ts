@@ -853,6 +853,42 @@
             <source>Tools: %1</source>
             <translation>도구: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>정보</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>현재 버전</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Reelvault 팀이 정성껏 만들었으며 yt-dlp와 FFmpeg를 기반으로 합니다.</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>업데이트 확인</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>서비스 약관</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>개인정보 처리방침</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>환불 정책</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>문의하기</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>최신 버전이 설치되어 있습니다</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

@@ -853,6 +853,42 @@
             <source>Tools: %1</source>
             <translation>Alat: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Perihal</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>Versi semasa</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Dibuat dengan teliti oleh pasukan Reelvault, dibina di atas yt-dlp dan FFmpeg.</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>Semak kemas kini</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>Terma Perkhidmatan</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Dasar Privasi</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>Dasar Bayaran Balik</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Hubungi Kami</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>Versi terkini telah dipasang</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

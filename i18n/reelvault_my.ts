@@ -853,6 +853,42 @@
             <source>Tools: %1</source>
             <translation>ကိရိယာများ - %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>အကြောင်း</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>လက်ရှိဗားရှင်း</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Reelvault အဖွဲ့က ဂရုတစိုက် ပြုလုပ်ထားပြီး yt-dlp နှင့် FFmpeg ပေါ်တွင် တည်ဆောက်ထားသည်။</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>အပ်ဒိတ်ကို စစ်ဆေးရန်</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>ဝန်ဆောင်မှုစည်းမျဉ်းများ</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>ကိုယ်ရေးအချက်အလက် မူဝါဒ</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>ငွေပြန်အမ်းမူဝါဒ</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>ဆက်သွယ်ရန်</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>နောက်ဆုံးဗားရှင်း ထည့်သွင်းပြီးပါပြီ</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

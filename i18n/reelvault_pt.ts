@@ -855,6 +855,42 @@
             <source>Tools: %1</source>
             <translation>Ferramentas: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Sobre</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>Versão atual</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Feito com cuidado pela equipe Reelvault, com base no yt-dlp e no FFmpeg.</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>Verificar atualização</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>Termos de Serviço</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Política de Privacidade</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>Política de Reembolso</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Fale conosco</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>Última versão instalada</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

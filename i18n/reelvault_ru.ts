@@ -857,6 +857,42 @@
             <source>Tools: %1</source>
             <translation>Инструменты: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>О программе</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>Текущая версия</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Сделано с заботой командой Reelvault на основе yt-dlp и FFmpeg.</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>Проверить обновления</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>Условия использования</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Политика конфиденциальности</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>Политика возврата средств</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Связаться с нами</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>Установлена последняя версия</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

@@ -853,6 +853,42 @@
             <source>Tools: %1</source>
             <translation>เครื่องมือ: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>เกี่ยวกับ</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>เวอร์ชันปัจจุบัน</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>สร้างอย่างพิถีพิถันโดยทีม Reelvault บนพื้นฐานของ yt-dlp และ FFmpeg</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>ตรวจสอบการอัปเดต</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>ข้อกำหนดการให้บริการ</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>นโยบายความเป็นส่วนตัว</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>นโยบายการคืนเงิน</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>ติดต่อเรา</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>ติดตั้งเวอร์ชันล่าสุดแล้ว</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

@@ -855,6 +855,42 @@
             <source>Tools: %1</source>
             <translation>Mga tool: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Tungkol</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>Kasalukuyang bersyon</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Maingat na ginawa ng koponan ng Reelvault, batay sa yt-dlp at FFmpeg.</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>Tingnan ang update</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>Mga Tuntunin ng Serbisyo</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Patakaran sa Privacy</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>Patakaran sa Refund</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Makipag-ugnayan sa Amin</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>Naka-install na ang pinakabagong bersyon</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

@@ -853,6 +853,42 @@
             <source>Tools: %1</source>
             <translation>Araçlar: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Hakkında</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>Geçerli sürüm</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Reelvault ekibi tarafından özenle yapıldı; yt-dlp ve FFmpeg üzerine kuruludur.</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>Güncellemeyi denetle</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>Hizmet Koşulları</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Gizlilik Politikası</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>İade Politikası</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Bize Ulaşın</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>En son sürüm yüklü</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

@@ -853,6 +853,42 @@
             <source>Tools: %1</source>
             <translation>Công cụ: %1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Giới thiệu</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>Phiên bản hiện tại</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>Được đội ngũ Reelvault làm tỉ mỉ, dựa trên yt-dlp và FFmpeg.</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>Kiểm tra cập nhật</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>Điều khoản dịch vụ</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Chính sách quyền riêng tư</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>Chính sách hoàn tiền</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Liên hệ với chúng tôi</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>Đã cài phiên bản mới nhất</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

@@ -853,6 +853,42 @@
             <source>Tools: %1</source>
             <translation>工具：%1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>关于</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>当前版本</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>由 Reelvault 团队用心打造，基于 yt-dlp 和 FFmpeg。</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>检查更新</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>服务条款</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>隐私政策</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>退款政策</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>联系我们</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>已安装最新版本</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

@@ -853,6 +853,42 @@
             <source>Tools: %1</source>
             <translation>工具：%1</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>關於</translation>
+        </message>
+        <message>
+            <source>Current version</source>
+            <translation>目前版本</translation>
+        </message>
+        <message>
+            <source>Made with care by the Reelvault team, built on yt-dlp and FFmpeg.</source>
+            <translation>由 Reelvault 團隊用心打造，基於 yt-dlp 與 FFmpeg。</translation>
+        </message>
+        <message>
+            <source>Check update</source>
+            <translation>檢查更新</translation>
+        </message>
+        <message>
+            <source>Term of Service</source>
+            <translation>服務條款</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>隱私權政策</translation>
+        </message>
+        <message>
+            <source>Refund Policy</source>
+            <translation>退款政策</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>聯絡我們</translation>
+        </message>
+        <message>
+            <source>Last version installed</source>
+            <translation>已安裝最新版本</translation>
+        </message>
     </context>
     <context>
         <name>FailureDetailsDialog</name>

@@ -21,6 +21,7 @@
 #include "ui/screens/explorer_page/file_actions.h"
 #include "ui/screens/explorer_page/list_video_in_playlist.h"
 #include "ui/screens/home_page/my_home_page.h"
+#include "ui/screens/setting_page/settings_page.h"
 #include "ui/screens/splash/ydl_splash_screen.h"
 #include "ui/screens/video_play/mini_size_video.h"
 #include "ui/screens/video_play/video_player_screen.h"
@@ -29,6 +30,7 @@
 #include "ui/widgets/dialogs/failure_details_dialog.h"
 #include "ui/widgets/download_form/button_convert_video.h"
 #include "ui/widgets/download_form/content_dialog_error_path.h"
+#include "ui/widgets/download_form/custom_drop_down_button.h"
 #include "ui/widgets/download_form/cut_chip.h"
 #include "ui/widgets/download_form/download_form.h"
 #include "ui/widgets/download_form/link_input_field.h"
@@ -523,7 +525,9 @@ int main(int argc, char *argv[]) {
                     entry.artists = {QStringLiteral("Harbour Films"), QStringLiteral("Reelvault")};
                     entries.append(entry);
                 }
-                auto *dialog = PlaylistDialog::openPicker(entries, page, [](QList<VideoInfo>) {});
+                auto *dialog = PlaylistDialog::openPicker(
+                    entries, page, [](QList<VideoInfo>) {}, nullptr,
+                    QStringLiteral("Harbour walks, from dawn to night"));
                 dialog->content()->toggleRow(0);
                 dialog->content()->toggleRow(2);
                 settle(300);
@@ -624,6 +628,13 @@ int main(int argc, char *argv[]) {
             router->go(kSettingsLocation);
             settle(400);
             ok &= save(window, QStringLiteral("%1/settings_narrow_%2.png").arg(out, suffix));
+            // The language menu marks the language in force.
+            if (auto *settingsView = window->findChild<SettingsView *>()) {
+                settingsView->languageButton()->openMenu();
+                settle(300);
+                ok &= save(window, QStringLiteral("%1/settings_languages_%2.png").arg(out, suffix));
+                closePopups();
+            }
             window->resize(1200, AppWindow::kHeight);
             settle(300);
             ok &= save(window, QStringLiteral("%1/settings_wide_%2.png").arg(out, suffix));

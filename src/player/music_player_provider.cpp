@@ -20,6 +20,37 @@ MusicPlayerProvider::MusicPlayerProvider(std::shared_ptr<LibraryStore> store, QS
     connect(m_player, &AudioPlayer::errorOccurred, this, [](const QString &message) {
         qCWarning(lcPlayer) << "the track could not be played:" << message;
     });
+    // A track deleted from the library stops sounding: the music moves on or stops.
+    connect(m_store.get(), &LibraryStore::filesChanged, this, [this](qint64 changedId) {
+        if (m_currentFile &&
+            (changedId == LibraryStore::kSeveralFiles || changedId == m_currentFile->id))
+            leaveIfCurrentRemoved();
+    });
+}
+
+void MusicPlayerProvider::leaveIfCurrentRemoved() {
+    const qint64 id = m_currentFile->id;
+    try {
+        if (m_store->getFileListing(id))
+            return;
+    } catch (const std::exception &error) {
+        qCWarning(lcPlayer) << "the current track could not be read:" << error.what();
+        return;
+    }
+    qCDebug(lcPlayer) << "the current track was deleted" << id;
+    const bool wasPlaying = m_playerState == PlayerState::playing;
+    const int i = currentIndex();
+    // What follows it, as at the end of the track ("repeat this track" has nothing to repeat).
+    const std::optional<qint64> follower = wasPlaying && m_folder && i >= 0
+                                               ? playableFrom(i + 1, 1, m_loopType == LoopType::all)
+                                               : std::nullopt;
+    QList<qint64> kept = m_playList;
+    kept.removeAll(id);
+    setPlayList(std::move(kept));
+    if (follower && *follower != id)
+        play(*follower, m_folder->id);
+    else
+        closePlayer();
 }
 
 MusicPlayerProvider::~MusicPlayerProvider() {
@@ -109,44 +140,53 @@ std::optional<qint64> MusicPlayerProvider::playableFrom(int from, int step, bool
     return std::nullopt;
 }
 
-void MusicPlayerProvider::next() {
+std::optional<qint64> MusicPlayerProvider::nextTrack() const {
     if (!m_currentFile || !m_folder)
-        return;
+        return std::nullopt;
     const int i = currentIndex();
-    std::optional<qint64> track;
     switch (m_loopType) {
     case LoopType::none:
-        track = playableFrom(i + 1, 1, false);
-        break;
+        return playableFrom(i + 1, 1, false);
     case LoopType::one:
-        track = m_currentFile->id;
-        break;
+        return m_currentFile->id;
     case LoopType::all:
-        track = playableFrom(i + 1, 1, true);
-        break;
+        return playableFrom(i + 1, 1, true);
     }
-    if (track)
+    return std::nullopt;
+}
+
+std::optional<qint64> MusicPlayerProvider::previousTrack() const {
+    if (!m_currentFile || !m_folder)
+        return std::nullopt;
+    const int i = currentIndex();
+    switch (m_loopType) {
+    case LoopType::none:
+        if (i - 1 >= 0)
+            return playableFrom(i - 1, -1, false);
+        return std::nullopt;
+    case LoopType::one:
+        return m_currentFile->id;
+    case LoopType::all:
+        return playableFrom(i - 1 >= 0 ? i - 1 : int(m_playList.size()) - 1, -1, true);
+    }
+    return std::nullopt;
+}
+
+bool MusicPlayerProvider::hasNext() const {
+    return nextTrack().has_value();
+}
+
+bool MusicPlayerProvider::hasPrevious() const {
+    return previousTrack().has_value();
+}
+
+void MusicPlayerProvider::next() {
+    if (const auto track = nextTrack())
         play(*track, m_folder->id);
 }
 
 void MusicPlayerProvider::previous() {
-    if (!m_currentFile || !m_folder)
-        return;
-    const int i = currentIndex();
-    std::optional<qint64> track;
-    switch (m_loopType) {
-    case LoopType::none:
-        if (i - 1 >= 0)
-            track = playableFrom(i - 1, -1, false);
-        break;
-    case LoopType::one:
-        track = m_currentFile->id;
-        break;
-    case LoopType::all:
-        track = playableFrom(i - 1 >= 0 ? i - 1 : int(m_playList.size()) - 1, -1, true);
-        break;
-    }
-    if (track)
+    if (const auto track = previousTrack())
         play(*track, m_folder->id);
 }
 

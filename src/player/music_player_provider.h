@@ -48,6 +48,10 @@ public:
     // with no loop.
     void next();
     void previous();
+    // Whether next() or previous() would play something: false at an end of the list with no
+    // loop, or with no playable track left to go to.
+    bool hasNext() const;
+    bool hasPrevious() const;
     void toggleShuffle();
     // Steps the loop type none -> one -> all -> none.
     void handleSetLoopType();
@@ -88,10 +92,16 @@ Q_SIGNALS:
 
 private:
     void setCurrentFile(std::optional<YdlFileListing> file);
+    // The current track's record is gone from the library: plays the one after it when the
+    // music was playing, else closes the player.
+    void leaveIfCurrentRemoved();
     QList<qint64> buildTrackList(const YdlFolder &folder) const;
     // The first track from position `from` on, going by `step` and wrapping when `wrap`, whose
     // file exists; none when there is none (or too many are gone in a row).
     std::optional<qint64> playableFrom(int from, int step, bool wrap) const;
+    // What next() and previous() would play, by the loop type.
+    std::optional<qint64> nextTrack() const;
+    std::optional<qint64> previousTrack() const;
     void notify() { Q_EMIT changed(); }
 
     std::shared_ptr<LibraryStore> m_store;

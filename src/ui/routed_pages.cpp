@@ -7,6 +7,7 @@
 #include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
 #include "core/settings/storage_services.h"
+#include "core/state/library_listing_model.h"
 #include "core/util/log_categories.h"
 #include "player/music_player_provider.h"
 #include "player/video_player_provider.h"
@@ -17,6 +18,11 @@
 #include "ui/screens/video_play/video_player_screen.h"
 #include "ui/theme/app_theme.h"
 #include "ui/tray_app/tray_manager_service.h"
+#include "ui/widgets/file_item/library_list_view.h"
+
+#include <QItemSelectionModel>
+
+#include <utility>
 
 QWidget *emptyContentArea(const QString &pageName) {
     auto *page = new QWidget;
@@ -24,6 +30,37 @@ QWidget *emptyContentArea(const QString &pageName) {
     page->setAccessibleName(pageName);
     return page;
 }
+
+namespace {
+
+// The row a tap started playing stays marked while the music moves on by itself: the list's
+// current row follows the track now playing (or is cleared when that is not in the list), as
+// long as it still is the row of the track before.
+void followPlayingTrack(ExplorerPage *page,
+                        const std::shared_ptr<reelvault::player::MusicPlayerProvider> &music) {
+    auto shown = std::make_shared<qint64>(music->currentFile() ? music->currentFile()->id : 0);
+    const auto *provider = music.get();
+    QObject::connect(provider, &reelvault::player::MusicPlayerProvider::currentFileChanged, page,
+                     [page, provider, shown] {
+                         const qint64 before = std::exchange(
+                             *shown, provider->currentFile() ? provider->currentFile()->id : 0);
+                         LibraryListView *list = page->listView();
+                         const QModelIndex current = list->currentIndex();
+                         if (before == 0 || !current.isValid() ||
+                             current.data(LibraryListingModel::IdRole).toLongLong() != before)
+                             return;
+                         const int row = *shown ? page->listingModel()->rowOfFile(*shown) : -1;
+                         if (row >= 0) {
+                             list->setCurrentIndex(page->listingModel()->index(row));
+                         } else {
+                             list->clearSelection();
+                             list->selectionModel()->setCurrentIndex(QModelIndex(),
+                                                                     QItemSelectionModel::NoUpdate);
+                         }
+                     });
+}
+
+} // namespace
 
 QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, QWidget *current) {
     // The same kind of route with another id keeps the page; the search text is cleared.
@@ -90,6 +127,8 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
         page = new ExplorerPage(*store, route.id);
     }
     page->setProperty("routeKind", int(route.route));
+    if (auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>())
+        followPlayingTrack(page, music);
     page->setDark(context.theme && context.theme->isDark());
     if (context.router) {
         QPointer<Router> router = context.router;

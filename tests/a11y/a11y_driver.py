@@ -1034,7 +1034,13 @@ class Driver:
         backs = self.find(pyatspi.ROLE_PUSH_BUTTON, "Back")
         if not backs:
             raise AssertionError("video player: no Back button")
-        self.press(backs[0])
+        # Escape on the page goes back as the Back button does: the mini player takes over.
+        views = self.video_views()
+        if views:
+            views[0].queryComponent().grabFocus()
+            wait_for(lambda: (lambda f: f is not None and f.name == views[0].name)(
+                self.focused()), TAB_TIMEOUT, "the video view to take the focus")
+        self.key(0xff1b)  # Escape
         minis = wait_for(lambda: [n for n in self.all_nodes() if n.name == "Mini player"],
                          UI_TIMEOUT, "the mini player")
         self.wait_stable("the mini player")
@@ -1074,6 +1080,16 @@ class Driver:
                  ("Repeat*",), ("Seek",), ("Mute", "Unmute"), ("Volume",), ("Track list",)]
     BAR_END = [("Close the player",)]
     TRACK_LIST_STOPS = [("Hide the track list",), ("Playing now",)]
+
+    def bar_stops(self):
+        """The bar's Tab stops as they stand: Previous and Next only while they lead somewhere
+        (unavailable, they are no stop)."""
+        return [stop for stop in self.BAR_STOPS
+                if stop not in (("Previous track",), ("Next track",))
+                or self.sensitive(self.bar_button(stop[0]))]
+
+    def sensitive(self, node):
+        return node is not None and states(node).contains(pyatspi.STATE_SENSITIVE)
 
     def bar_button(self, name):
         buttons = [n for n in self.nodes() if n.getRole() in
@@ -1130,7 +1146,21 @@ class Driver:
                      f"the repeat button to read '{name}'")
         self.check(not self.checked(self.bar_button("Repeat*")),
                    "now-playing bar: 'Repeat: off' reads as checked")
-        self.check_tab_order("now-playing bar", tail=self.BAR_STOPS + self.BAR_END)
+        # One song, no repeat: Previous and Next lead nowhere and read as unavailable; with
+        # "Repeat: all" Next starts the list again.
+        for name in ("Previous track", "Next track"):
+            self.check(not self.sensitive(self.bar_button(name)),
+                       f"now-playing bar: '{name}' reads as available on the only song")
+        self.press(self.bar_button("Repeat*"))
+        self.press(self.bar_button("Repeat*"))
+        wait_for(lambda: self.bar_button("Repeat*").name == "Repeat: all", UI_TIMEOUT,
+                 "the repeat button to read 'Repeat: all'")
+        wait_for(lambda: self.sensitive(self.bar_button("Next track")), UI_TIMEOUT,
+                 "Next to become available with 'Repeat: all'")
+        self.press(self.bar_button("Repeat*"))
+        wait_for(lambda: not self.sensitive(self.bar_button("Next track")), UI_TIMEOUT,
+                 "Next to become unavailable again with 'Repeat: off'")
+        self.check_tab_order("now-playing bar", tail=self.bar_stops() + self.BAR_END)
 
         # The track list: opened by its button, walked, in the Tab chain right after it.
         self.press(self.check_switch("Track list"))
@@ -1157,7 +1187,7 @@ class Driver:
                 self.check("Play" in self.action_names(track),
                            f"track list: {describe(track)} offers no Play")
         self.check_tab_order("now-playing bar with the track list",
-                             tail=self.BAR_STOPS + self.TRACK_LIST_STOPS + self.BAR_END)
+                             tail=self.bar_stops() + self.TRACK_LIST_STOPS + self.BAR_END)
         self.press(self.find(pyatspi.ROLE_PUSH_BUTTON, "Hide the track list")[0])
         wait_for(lambda: not self.find(pyatspi.ROLE_PUSH_BUTTON, "Hide the track list"),
                  UI_TIMEOUT, "the track list to close")

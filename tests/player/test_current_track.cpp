@@ -108,6 +108,59 @@ private Q_SLOTS:
         QCOMPARE(m_bar->loopButton()->badge(), loop == 1 ? QStringLiteral("1") : QString());
     }
 
+    // Next and Previous are offered only where they lead somewhere (the list is s2, s1).
+    void nextAndPreviousShowWhetherTheyLead() {
+        const qint64 last = addFile("s1");
+        const qint64 first = addFile("s2");
+        m_music->play(last, m_folderId);
+        QVERIFY(!m_bar->nextButton()->isEnabled());
+        QVERIFY(m_bar->previousButton()->isEnabled());
+        QTest::mouseClick(m_bar->nextButton(), Qt::LeftButton);
+        QCOMPARE(m_music->currentFile()->id, last);
+        m_loopClick(); // repeat this track
+        QVERIFY(m_bar->nextButton()->isEnabled());
+        m_loopClick(); // repeat all
+        QVERIFY(m_bar->nextButton()->isEnabled());
+        QTest::mouseClick(m_bar->nextButton(), Qt::LeftButton);
+        QCOMPARE(m_music->currentFile()->id, first);
+        QVERIFY(m_bar->previousButton()->isEnabled());
+        m_loopClick(); // no repeat: the first track has nothing before it
+        QVERIFY(!m_bar->previousButton()->isEnabled());
+        QVERIFY(m_bar->nextButton()->isEnabled());
+        // A track that follows only as a missing file leads nowhere either.
+        QVERIFY(QFile::rename(media("s1"), media("s1-away")));
+        m_music->setPlayList(m_music->playList());
+        const bool stillOffered = m_bar->nextButton()->isEnabled();
+        QVERIFY(QFile::rename(media("s1-away"), media("s1")));
+        QVERIFY(!stillOffered);
+    }
+
+    // A track deleted from the library while it plays: the next one plays, or, with none after
+    // it, the music stops and the bar goes.
+    void deletedTrackMovesOnOrStops_data() {
+        QTest::addColumn<bool>("deleteLast");
+        QTest::newRow("a track follows") << false;
+        QTest::newRow("the last track") << true;
+    }
+    void deletedTrackMovesOnOrStops() {
+        QFETCH(bool, deleteLast);
+        const qint64 last = addFile("s1");
+        const qint64 longOne = addFile("long"); // the list is long, s1
+        const qint64 played = deleteLast ? last : longOne;
+        m_music->play(played, m_folderId);
+        QTRY_COMPARE_WITH_TIMEOUT(m_music->playerState(), PlayerState::playing, 5000);
+        m_store->deleteFile(played);
+        if (deleteLast) {
+            QVERIFY(!m_music->currentFile());
+            QTRY_VERIFY(m_music->playerState() != PlayerState::playing);
+            QVERIFY(!m_bar->isVisibleTo(m_window.get()) || m_bar->titleText().isEmpty());
+        } else {
+            QCOMPARE(m_music->currentFile()->id, last);
+            QTRY_COMPARE(m_bar->titleText(), QStringLiteral("Tone s1"));
+        }
+        QVERIFY(!m_music->playList().contains(played));
+    }
+
     void loopButtonShowsTheThreeStates() {
         QCOMPARE(m_bar->loopButton()->iconColor(), m_bar->previousButton()->iconColor());
         QStringList badges;

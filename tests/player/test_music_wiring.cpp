@@ -4,11 +4,13 @@
 #include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
 #include "core/settings/storage_services.h"
+#include "core/state/library_listing_model.h"
 #include "player/music_player_provider.h"
 #include "support/media_clips.h"
 #include "ui/routed_pages.h"
 #include "ui/screens/explorer_page/explorer_page.h"
 #include "ui/screens/explorer_page/file_actions.h"
+#include "ui/widgets/file_item/library_list_view.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +95,50 @@ private Q_SLOTS:
             QCOMPARE(m_music->playList().size(), 1);
             QCOMPARE(m_video->stops, 1);
         }
+    }
+
+    // The row a tap played stays marked only while it plays: when the music moves on by itself,
+    // the list's current row follows the new track, or is cleared when the list does not show it.
+    void theListFollowsThePlayingTrack() {
+        // A folder of the user's, which lists its files.
+        YdlFolder mix({}, QStringLiteral("Mix"), YdlFolderType::defaultFolder);
+        const qint64 mixId = m_store->addFolder(mix);
+        YdlFile record = *m_store->getFile(m_fileId);
+        record.id = 0;
+        const qint64 firstId = m_store->addFile(record, {*m_store->getFolderById(mixId)});
+        record.id = 0;
+        const qint64 secondId = m_store->addFile(record, {*m_store->getFolderById(mixId)});
+        record.id = 0;
+        const qint64 thirdId = m_store->addFile(record, {*m_store->getFolderById(m_folderId)});
+
+        std::unique_ptr<QWidget> page(
+            buildExplorerPage(*matchRoute(listLocation(mixId)), PageContext{}, nullptr));
+        auto *explorer = qobject_cast<ExplorerPage *>(page.get());
+        QVERIFY(explorer);
+        page->resize(1000, 700);
+        page->show();
+        const auto rowOf = [explorer](qint64 id) {
+            return explorer->listingModel()->index(explorer->listingModel()->rowOfFile(id));
+        };
+        QTRY_VERIFY2(rowOf(firstId).isValid() && rowOf(secondId).isValid(),
+                     qPrintable(QStringLiteral("%1 rows, folder %2")
+                                    .arg(explorer->listingModel()->rowCount())
+                                    .arg(explorer->folderId())));
+        explorer->listView()->setCurrentIndex(rowOf(firstId));
+        m_music->play(firstId, mixId);
+        m_music->play(secondId, mixId);
+        QCOMPARE(explorer->listView()->currentIndex(), rowOf(secondId));
+        QVERIFY(explorer->listView()->selectionModel()->isSelected(rowOf(secondId)));
+
+        // A track of another folder: nothing of this list is marked any more.
+        m_music->play(thirdId, m_folderId);
+        QVERIFY(!explorer->listView()->currentIndex().isValid());
+        QVERIFY(!explorer->listView()->selectionModel()->hasSelection());
+
+        // A row the user moved to stays where it is.
+        explorer->listView()->setCurrentIndex(rowOf(firstId));
+        m_music->play(secondId, mixId);
+        QCOMPARE(explorer->listView()->currentIndex(), rowOf(firstId));
     }
 
 private:

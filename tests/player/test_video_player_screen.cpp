@@ -21,10 +21,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -184,6 +187,49 @@ private Q_SLOTS:
         QVERIFY(!surface->isFullScreenShown());
         QCOMPARE(surface->host(), page->videoHeader());
         QVERIFY(mpv->isPlaying());
+
+        // On the page, Escape goes back: the mini player takes over the same playback.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        surface->setFocus();
+        QTest::keyClick(surface, Qt::Key_Escape);
+        QTRY_VERIFY(miniPlayer()->isVisible());
+        QVERIFY(m_video->isMiniSizePlayingVideo());
+        QVERIFY(!qobject_cast<VideoPlayerScreen *>(m_started->page()));
+        QVERIFY(mpv->isPlaying());
+    }
+
+    // Paused, a click on the seek bar moves the clock with the picture; a click on either bar
+    // jumps there instead of stepping towards the pointer.
+    void pausedSeekMovesTheClockAndBarsJump() {
+        m_started->router()->push(videoLocation(kVideo, m_b));
+        QTRY_VERIFY_WITH_TIMEOUT(m_video->isPlaying(), 5000);
+        VideoSurface *surface = miniPlayer()->surface();
+        MpvPlayer *mpv = m_video->player();
+        surface->playButton()->click();
+        QTRY_VERIFY(mpv->isPaused());
+        QTRY_VERIFY(surface->controlsShown());
+        auto *clock = surface->findChild<QLabel *>(QStringLiteral("videoTime"));
+        QVERIFY(clock);
+        QTRY_VERIFY(clock->text().endsWith(QStringLiteral(" / 0:20")));
+
+        QSlider *seek = surface->seekBar();
+        QTest::mouseClick(seek, Qt::LeftButton, {},
+                          QPoint(seek->width() * 3 / 4, seek->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(mpv->timePos() > 12, 3000);
+        QVERIFY(mpv->isPaused());
+        const auto shownSeconds = [clock] {
+            const QStringList parts = clock->text().section(QLatin1Char(' '), 0, 0).split(u':');
+            return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : -1;
+        };
+        QTRY_VERIFY2(qAbs(shownSeconds() - int(mpv->timePos())) <= 1, qPrintable(clock->text()));
+
+        QSlider *volume = surface->volumeBar();
+        QTRY_COMPARE(volume->value(), 100);
+        QTest::mouseClick(volume, Qt::LeftButton, {},
+                          QPoint(volume->width() / 4, volume->height() / 2));
+        QVERIFY2(volume->value() < 40, qPrintable(QString::number(volume->value())));
+        QTRY_VERIFY(mpv->volume() < 40);
     }
 
     // The window manager closing the full-screen window (its close button, Alt+F4) must not take
@@ -261,6 +307,51 @@ private Q_SLOTS:
         mini->closeButton()->click();
         QVERIFY(!m_video->isPlayingVideo());
         QVERIFY(!mini->isVisible());
+    }
+
+    // The mini player covers the rows' buttons at the bottom corner: its title bar drags it
+    // elsewhere, and it never leaves the window, however far it is dragged or the window shrinks.
+    void miniPlayerMovesByItsTitleBar() {
+        m_started->router()->push(videoLocation(kVideo, m_c));
+        QTRY_COMPARE_WITH_TIMEOUT(currentId(), m_c, 5000);
+        m_started->router()->go(sidebarLocation(kAll));
+        MiniSizeVideo *mini = miniPlayer();
+        QTRY_VERIFY(mini->isVisible());
+        const QRect start = mini->panelGeometry();
+        QWidget *bar = mini->titleBar();
+        const QPoint grip(bar->width() / 3, bar->height() / 2);
+        // The pointer moves on the screen; the bar moves under it (it keeps the grab).
+        const auto drag = [bar, grip](QPoint by) {
+            const QPoint from = bar->mapToGlobal(grip);
+            const auto send = [bar](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+                QMouseEvent event(type, bar->mapFromGlobal(global), global, Qt::LeftButton, buttons,
+                                  Qt::NoModifier);
+                QApplication::sendEvent(bar, &event);
+            };
+            send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+            send(QEvent::MouseMove, from + by / 2, Qt::LeftButton);
+            send(QEvent::MouseMove, from + by, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, from + by, Qt::NoButton);
+        };
+        drag(QPoint(-300, -100));
+        QCOMPARE(mini->panelGeometry().topLeft(), start.topLeft() + QPoint(-300, -100));
+        QCOMPARE(mini->panelGeometry().size(), start.size());
+
+        // Far past the top left corner: it stops at the edges, and a drag back starts from there.
+        drag(QPoint(-5000, -5000));
+        const int edge = MiniSizeVideo::kEdgeMargin;
+        QCOMPARE(mini->panelGeometry().topLeft(), QPoint(edge, edge));
+        drag(QPoint(50, 60));
+        QCOMPARE(mini->panelGeometry().topLeft(), QPoint(edge + 50, edge + 60));
+
+        // Dropped at the bottom right again, a smaller window keeps it inside.
+        drag(QPoint(5000, 5000));
+        QCOMPARE(mini->panelGeometry(), start);
+        QWidget *window = mini->window();
+        window->resize(window->width() - 100, window->height() - 50);
+        QTRY_COMPARE(mini->width() - mini->panelGeometry().right() - 1, edge);
+        QCOMPARE(mini->height() - mini->panelGeometry().bottom() - 1, edge);
+        m_video->stopPlayingVideo();
     }
 
     void rowPlayActionOpensPageOrPlaysInMini() {

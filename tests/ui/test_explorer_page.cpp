@@ -76,8 +76,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("count");
         QTest::newRow("download") << kDownload << false << false << "Download"
                                   << "Recent downloaded";
-        QTest::newRow("all") << kAll << true << false << "All"
-                             << "Total: 1";
+        QTest::newRow("all, the root's name in the interface's language")
+            << kAll << true << false << "All Files"
+            << "Total: 1";
         QTest::newRow("collection in Collections")
             << qint64(7) << true << true << "Collections / Travel"
             << "Total: 1";

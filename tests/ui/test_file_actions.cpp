@@ -337,6 +337,22 @@ private Q_SLOTS:
         Q_UNUSED(file)
     }
 
+    // Every entry of the item menu has a glyph of its own meaning (Show in Folder once had the
+    // copy glyph).
+    void menuEntriesHaveTheirOwnGlyphs() {
+        Fixture f;
+        MenuDialog menu(f.app.store, 0, 0, {});
+        QList<QImage> glyphs;
+        for (QAction *action : menu.actions())
+            if (!action->isSeparator())
+                glyphs.append(action->icon().pixmap(16, 16).toImage());
+        QVERIFY(glyphs.size() >= 5);
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            for (qsizetype j = i + 1; j < glyphs.size(); ++j)
+                QVERIFY2(glyphs[i] != glyphs[j],
+                         qPrintable(QStringLiteral("entries %1 and %2 look alike").arg(i).arg(j)));
+    }
+
     // Copy and share both put the link on the clipboard and say so.
     void copyAndShare() {
         Fixture f;

@@ -176,8 +176,42 @@ private Q_SLOTS:
         QCOMPARE(answers.size(), 1);
     }
 
+    // Over the page: named after the playlist, the window behind dimmed while it is open, and
+    // Download offered only once something is picked.
+    void opensNamedOverADimmedWindow() {
+        QWidget window;
+        window.resize(1000, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPointer<PlaylistDialog> dialog = PlaylistDialog::openPicker(
+            entries(3), &window, [](QList<VideoInfo>) {}, cache(),
+            QStringLiteral("Harbour walks, part 2"));
+        QCOMPARE(dialog->content()->titleText(), QStringLiteral("Harbour walks, part 2"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Harbour walks, part 2"));
+        QPointer<QWidget> shade = dialog->backdrop();
+        QVERIFY(shade && shade->isVisible());
+        QCOMPARE(shade->geometry(), window.rect());
+        window.resize(1100, 700);
+        QTRY_COMPARE(shade->geometry(), window.rect());
+
+        QPushButton *download = dialog->content()->downloadButton();
+        QVERIFY(!download->isEnabled());
+        dialog->content()->toggleRow(1);
+        QVERIFY(download->isEnabled());
+        dialog->content()->toggleRow(1);
+        QVERIFY(!download->isEnabled());
+        dialog->content()->cancelButton()->click();
+        QTRY_VERIFY(dialog.isNull());
+        QVERIFY(shade.isNull());
+
+        // A playlist without a title is still "Playlist".
+        PlaylistDialog untitled(entries(1), &window, cache());
+        untitled.setPlaylistTitle(QStringLiteral("  "));
+        QCOMPARE(untitled.content()->titleText(), QStringLiteral("Playlist"));
+    }
+
     // The listing limits a playlist to 50; the dialog shows what it is given. It is 368 wide and
-    // half the window high, never above 756.
+    // most of the window high (85 %), never above 756.
     void showsWhatItIsGivenWithinItsSize() {
         QList<VideoInfo> all = entries(120);
         PlaylistDialog limited(all.mid(0, 50), nullptr, cache());
@@ -186,9 +220,9 @@ private Q_SLOTS:
         QCOMPARE(unlimited.content()->listView()->model()->rowCount(), 120);
 
         QWidget window;
-        window.resize(1200, 900);
-        PlaylistDialog half(entries(3), &window, cache());
-        QCOMPARE(half.size(), QSize(368, 450));
+        window.resize(1200, 800);
+        PlaylistDialog most(entries(3), &window, cache());
+        QCOMPARE(most.size(), QSize(368, 680));
         window.resize(1200, 2000);
         PlaylistDialog capped(entries(3), &window, cache());
         QCOMPARE(capped.size(), QSize(368, 756));

@@ -185,10 +185,20 @@ private Q_SLOTS:
                 if (action->text() == QStringLiteral("日本語"))
                     japanese = action;
             QVERIFY(japanese);
+            // The menu marks the language in force, and only that one.
+            const auto marked = [](CustomDropDownButton *languages) {
+                QStringList names;
+                for (QAction *action : languages->menu()->actions())
+                    if (action->isChecked())
+                        names.append(action->text());
+                return names;
+            };
+            QCOMPARE(marked(button), QStringList{QStringLiteral("English")});
             japanese->trigger();
             QTRY_VERIFY(r.view() && r.view() != before);
             QCOMPARE(t.storage->locale().toString(), QStringLiteral("ja"));
             QCOMPARE(r.view()->languageButton()->label(), QStringLiteral("日本語"));
+            QCOMPARE(marked(r.view()->languageButton()), QStringList{QStringLiteral("日本語")});
             QVERIFY(r.view()->titleLabel()->text() != QStringLiteral("Setting"));
             QVERIFY(!r.paneTitles().contains(QStringLiteral("All Files")));
             // The tray menu follows too.

@@ -18,6 +18,15 @@ HomeProvider::~HomeProvider() {
     qCDebug(lcState) << "widget dispose";
 }
 
+QString HomeProvider::paneIcon(const YdlFolder &folder) {
+    // Collections are stored with the playlists' icon; the pane gives them their own, so that
+    // the two never look alike.
+    if (folder.folderType() == YdlFolderType::collections &&
+        folder.imageUrl == QLatin1String("assets/svg/ic_playlist.svg"))
+        return QStringLiteral("assets/svg/ic_collections.svg");
+    return folder.imageUrl;
+}
+
 QList<YdlFolder> HomeProvider::rootFolders() {
     return {
         YdlFolder(QStringLiteral("assets/svg/ic_all.svg"), QStringLiteral("All"),
@@ -90,7 +99,7 @@ const QList<PaneItem> &HomeProvider::generatePaneItem() {
     QList<PaneItem> items;
     items.append(PaneItem::header(texts.myFiles(), 1, 10));
     for (const YdlFolder &folder : std::as_const(m_sideBarFolders))
-        items.append(PaneItem::item(getNameL10n(folder.name, texts), folder.imageUrl,
+        items.append(PaneItem::item(getNameL10n(folder.name, texts), paneIcon(folder),
                                     QStringLiteral("/ydl/sidebar/") + QString::number(folder.id)));
     items.append(PaneItem::header(texts.system(), 10, 10));
     items.append(PaneItem::item(texts.setting(), QStringLiteral("assets/svg/ic_settings.svg"),

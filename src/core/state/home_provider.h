@@ -66,6 +66,9 @@ public:
 
     // The six root folders in creation order, as createRootFolder() stores them.
     static QList<YdlFolder> rootFolders();
+    // The icon the pane shows for a root folder: its stored one, except that Collections
+    // (stored with the playlists' icon) have their own.
+    static QString paneIcon(const YdlFolder &folder);
 
 Q_SIGNALS:
     // Any change of the holder's state; pages rebuild on it.

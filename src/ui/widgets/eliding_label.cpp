@@ -1,5 +1,7 @@
 #include "ui/widgets/eliding_label.h"
 
+#include "ui/widgets/bidi_text.h"
+
 #include <QEvent>
 
 ElidingLabel::ElidingLabel(QWidget *parent)
@@ -27,14 +29,17 @@ void ElidingLabel::resizeEvent(QResizeEvent *event) {
 
 void ElidingLabel::changeEvent(QEvent *event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::LayoutDirectionChange)
         elide();
 }
 
 void ElidingLabel::elide() {
     const QMargins m = contentsMargins();
     const int available = std::max(0, width() - m.left() - m.right());
-    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, available);
+    // A name in the other script keeps its own order (see bidi_text.h).
+    const QString shown = bidi::isolated(
+        fontMetrics().elidedText(m_fullText, Qt::ElideRight, available), layoutDirection());
     if (shown != text())
         setText(shown);
 }

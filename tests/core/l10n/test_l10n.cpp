@@ -139,11 +139,11 @@ private Q_SLOTS:
         }
         QCOMPARE(names, QStringList({"en", "vi", "de", "es", "fr", "hi", "id", "it", "ja", "ko",
                                      "ms", "pt", "ru", "th", "tr", "zh_CN", "zh_TW", "ar", "bn"}));
-        QCOMPARE(
-            displayNames,
-            QStringList({"English", "Tiếng Việt", "Deutsch", "Español", "Français", "हिन्दी / Hindī",
-                         "Indonesian", "Italiano", "日本語", "한국어", "Malay", "Português",
-                         "Русский", "ไทย", "Türkçe", "简体中文", "繁體中文", "العربية", "বাঙালি"}));
+        QCOMPARE(displayNames,
+                 QStringList({"English", "Tiếng Việt", "Deutsch", "Español", "Français",
+                              "हिन्दी / Hindī", "Bahasa Indonesia", "Italiano", "日本語", "한국어",
+                              "Bahasa Melayu", "Português", "Русский", "ไทย", "Türkçe", "简体中文",
+                              "繁體中文", "العربية", "বাঙালি"}));
     }
 
     void storedLocaleFindsItsMenuEntry_data() {

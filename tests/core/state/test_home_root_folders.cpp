@@ -6,12 +6,24 @@
 #include "core/state/home_provider.h"
 #include "support/environment.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 class TestHomeRootFolders : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Each root folder shows its own icon in the pane, Collections as stored by any version.
+    void rootFoldersHaveTheirOwnIcons() {
+        QSet<QString> icons;
+        for (const YdlFolder &folder : HomeProvider::rootFolders())
+            icons.insert(HomeProvider::paneIcon(folder));
+        QCOMPARE(icons.size(), HomeProvider::rootFolders().size());
+        YdlFolder playlistFolder(QStringLiteral("assets/svg/ic_folder.svg"), QStringLiteral("Mix"),
+                                 YdlFolderType::defaultFolder);
+        QCOMPARE(HomeProvider::paneIcon(playlistFolder), playlistFolder.imageUrl);
+    }
+
     void missingRootFoldersComeBack_data() {
         QTest::addColumn<QList<qint64>>("present"); // fixed ids of the root folders kept
         QTest::newRow("one") << QList<qint64>{1};

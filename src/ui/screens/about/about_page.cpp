@@ -20,8 +20,10 @@
 namespace {
 
 constexpr int kBannerHeight = 65;
-const char *const kLinkTitles[] = {"Term of Service", "Privacy Policy", "Refund Policy",
-                                   "Contact Us"};
+const char *const kLinkTitles[] = {QT_TRANSLATE_NOOP("AboutPage", "Term of Service"),
+                                   QT_TRANSLATE_NOOP("AboutPage", "Privacy Policy"),
+                                   QT_TRANSLATE_NOOP("AboutPage", "Refund Policy"),
+                                   QT_TRANSLATE_NOOP("AboutPage", "Contact Us")};
 
 // The banner image scaled to cover its strip (cropped, never stretched).
 class Banner final : public QWidget {
@@ -52,6 +54,11 @@ QLabel *line(const QString &text, const QString &style, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setStyleSheet(style);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Every line starts at the page's leading edge, whatever the script of its text (a Latin
+    // line would otherwise sit on the left of a right-to-left page).
+    label->setAlignment(
+        Qt::AlignAbsolute | Qt::AlignVCenter |
+        (parent->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     return label;
 }
 
@@ -100,11 +107,7 @@ AboutPage::AboutPage(std::shared_ptr<HomeProvider> home, std::shared_ptr<Downloa
     column->setSpacing(0);
     column->addWidget(new Banner(body));
 
-    // Everything on this page is English in every language, so it reads left to right as a
-    // block; mirrored, the button would sit on the far side of the text it belongs to.
-    body->setLayoutDirection(Qt::LeftToRight);
-
-    auto *header = new QLabel(QStringLiteral("About"), body);
+    auto *header = new QLabel(tr("About"), body);
     header->setObjectName(QStringLiteral("aboutHeader"));
     header->setStyleSheet(QStringLiteral("font-size: 25px; font-weight: 600;"));
     auto *headerRow = new QHBoxLayout;
@@ -127,19 +130,18 @@ AboutPage::AboutPage(std::shared_ptr<HomeProvider> home, std::shared_ptr<Downloa
     info->addWidget(
         line(QStringLiteral("Reelvault Youtube Downloader").toUpper(),
              QStringLiteral("color: %1; font-size: 18px; font-weight: 800;").arg(accent), body));
-    info->addWidget(line(QStringLiteral("Current version"),
+    info->addWidget(line(tr("Current version"),
                          QStringLiteral("color: #717171; font-size: 13px; font-weight: 800;"),
                          body));
     auto *version = line(QString::fromLatin1(kCurrentAppVersion),
                          QStringLiteral("font-size: 13px; font-weight: 500;"), body);
     version->setObjectName(QStringLiteral("aboutVersion"));
     info->addWidget(version);
-    info->addWidget(
-        line(QStringLiteral("Made with care by the Reelvault team, built on yt-dlp and FFmpeg."),
-             QStringLiteral("font-size: 13px; font-weight: 500;"), body));
+    info->addWidget(line(tr("Made with care by the Reelvault team, built on yt-dlp and FFmpeg."),
+                         QStringLiteral("font-size: 13px; font-weight: 500;"), body));
     column->addLayout(info);
 
-    m_checkUpdate = new QPushButton(QStringLiteral("Check update"), body);
+    m_checkUpdate = new QPushButton(tr("Check update"), body);
     m_checkUpdate->setObjectName(QStringLiteral("checkUpdateButton"));
     m_checkUpdate->setCursor(Qt::PointingHandCursor);
     m_checkUpdate->setStyleSheet(
@@ -170,12 +172,14 @@ AboutPage::AboutPage(std::shared_ptr<HomeProvider> home, std::shared_ptr<Downloa
         link->setText(
             QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration: underline;\">%3</a>")
                 .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), linkColor,
-                     QString::fromLatin1(kLinkTitles[i])));
+                     tr(kLinkTitles[i])));
         link->setStyleSheet(QStringLiteral("font-size: 13px;"));
+        link->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                           (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
         link->setCursor(Qt::PointingHandCursor);
         link->setFocusPolicy(Qt::StrongFocus);
         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        link->setAccessibleName(QString::fromLatin1(kLinkTitles[i]));
+        link->setAccessibleName(tr(kLinkTitles[i]));
         link->setProperty("linkUrl", url);
         connect(link, &QLabel::linkActivated, this, [this, url](const QString &) {
             // Nothing is reported when the page cannot be opened.
@@ -269,8 +273,7 @@ QCoro::Task<UpdateDecision> AboutPage::checkAppVersion() {
 void AboutPage::showUpToDate() {
     if (m_infoBar)
         m_infoBar->deleteLater();
-    m_infoBar = new InfoBar(QStringLiteral("Last version installed"), InfoBar::Severity::success,
-                            m_dark, this);
+    m_infoBar = new InfoBar(tr("Last version installed"), InfoBar::Severity::success, m_dark, this);
     m_infoBarSlot->addWidget(m_infoBar);
 }
 

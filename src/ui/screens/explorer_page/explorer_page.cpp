@@ -187,6 +187,7 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
     connect(m_back, &QToolButton::clicked, this, &ExplorerPage::backRequested);
     headerLayout->addWidget(m_back);
     m_path = new ElidingLabel(header);
+    m_path->setObjectName(QStringLiteral("headerPath"));
     m_path->setTextFormat(Qt::PlainText);
     headerLayout->addWidget(m_path, 1);
     m_count = new QLabel(header);
@@ -215,6 +216,7 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
     uniformRows();
     connect(m_model, &QAbstractItemModel::modelReset, this, uniformRows);
     m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
 
     // The info bar (one at a time) sits above the list, in the layout: it moves the rows down
     // instead of covering the one it talks about.
@@ -486,6 +488,8 @@ void ExplorerPage::moveDownloadPane() {
 void ExplorerPage::openPlaylistDialog(QList<VideoInfo> entries,
                                       std::function<void(QList<VideoInfo>)> onPicked) {
     auto *dialog = new PlaylistDialog(std::move(entries), this);
+    if (m_state)
+        dialog->setPlaylistTitle(m_state->playlistTitle());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &PlaylistDialog::picked, this,
             [onPicked](const QList<VideoInfo> &selection) { onPicked(selection); });
@@ -577,6 +581,11 @@ void ExplorerPage::keyPressEvent(QKeyEvent *event) {
 }
 
 bool ExplorerPage::eventFilter(QObject *watched, QEvent *event) {
+    // The floating parts are placed over the list: they follow it wherever the layout puts it
+    // (a page built again for a new language is sized before its list is laid out).
+    if ((watched == m_list->viewport() && event->type() == QEvent::Resize) ||
+        (watched == m_list && event->type() == QEvent::Move))
+        placeFloatingParts();
     if (watched == m_list->viewport() && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);
         const bool atTop =
@@ -595,8 +604,10 @@ bool ExplorerPage::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void ExplorerPage::placeFloatingParts() {
-    const QSize hint = m_emptyHint->sizeHint();
     const QRect area(m_list->viewport()->mapTo(this, QPoint(0, 0)), m_list->viewport()->size());
+    // Never wider than the list, so never beyond its edges.
+    const QSize hint(std::min(m_emptyHint->sizeHint().width(), std::max(0, area.width())),
+                     m_emptyHint->sizeHint().height());
     m_emptyHint->setGeometry(
         QRect(QPoint(area.center().x() - hint.width() / 2,
                      area.top() + std::max(24, area.height() / 3 - hint.height() / 2)),
@@ -646,7 +657,10 @@ QString ExplorerPage::buildTitleName(const LibraryStore &store, qint64 folderId)
          folder && !seen.contains(folder->id);
          folder = store.getFolderById(folder->parentFolderId, LibraryStore::FolderFiles::skip)) {
         seen.insert(folder->id);
-        names.prepend(folder->name);
+        // The root folders' stored names are keys: shown in the interface's language.
+        names.prepend(folder->parentFolderId == 0
+                          ? getNameL10n(folder->name, FileItemDelegate::catalogue())
+                          : folder->name);
         if (folder->parentFolderId == 0)
             break;
     }

@@ -1,5 +1,6 @@
 #include "ui/screens/explorer_page/list_video_in_playlist.h"
 
+#include "ui/widgets/bidi_text.h"
 #include "ui/widgets/file_item/file_item_delegate.h"
 #include "ui/widgets/file_item/file_item_palette.h"
 #include "ui/widgets/thumbnail_cache.h"
@@ -28,6 +29,17 @@ QFont pixelFont(const QFont &base, int px, int weight = 400) {
     f.setWeight(QFont::Weight(weight));
     return f;
 }
+
+// The shade over the window behind the picker, painted whatever the style sheets say.
+class Backdrop final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter(this).fillRect(rect(), QColor(0, 0, 0, 90));
+    }
+};
 
 } // namespace
 
@@ -102,16 +114,18 @@ void PlaylistEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         painter->drawRect(QRectF(row).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 
-    // The tick at the end of the line: a filled accent circle when picked, a ring otherwise.
+    // A check box at the end of the line (several may be picked): a ticked accent square when
+    // picked, an empty one otherwise.
     const int tick = 20;
     const QRect tickRect =
         place(row.width() - kRowPadding - 4 - tick, row.center().y() - tick / 2, tick, tick);
+    const QRectF box = QRectF(tickRect).adjusted(1, 1, -1, -1);
     if (selected) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(p.accent);
-        painter->drawEllipse(tickRect);
+        painter->drawRoundedRect(box, 4, 4);
         painter->setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const QPointF c = tickRect.center();
+        const QPointF c = box.center();
         QPainterPath mark;
         mark.moveTo(c + QPointF(-4.5, 0.5));
         mark.lineTo(c + QPointF(-1.2, 3.8));
@@ -121,7 +135,7 @@ void PlaylistEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     } else {
         painter->setPen(QPen(p.inactiveGrey, 1.5));
         painter->setBrush(Qt::NoBrush);
-        painter->drawEllipse(QRectF(tickRect).adjusted(1, 1, -1, -1));
+        painter->drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     }
 
     // Thumbnail.
@@ -157,15 +171,17 @@ void PlaylistEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     const int top = row.center().y() - (titleH + artistH) / 2;
     painter->setFont(titleFont);
     painter->setPen(p.text);
-    painter->drawText(
-        place(textX, top, textW, titleH), start | Qt::AlignVCenter,
-        QFontMetrics(titleFont).elidedText(index.data().toString(), Qt::ElideRight, textW));
+    painter->drawText(place(textX, top, textW, titleH), start | Qt::AlignVCenter,
+                      bidi::isolated(QFontMetrics(titleFont).elidedText(index.data().toString(),
+                                                                        Qt::ElideRight, textW),
+                                     option.direction));
     if (!artists.isEmpty()) {
         painter->setFont(artistFont);
         painter->setPen(p.inactiveGrey);
-        painter->drawText(place(textX, top + titleH + 2, textW, artistH - 2),
-                          start | Qt::AlignVCenter,
-                          QFontMetrics(artistFont).elidedText(artists, Qt::ElideRight, textW));
+        painter->drawText(
+            place(textX, top + titleH + 2, textW, artistH - 2), start | Qt::AlignVCenter,
+            bidi::isolated(QFontMetrics(artistFont).elidedText(artists, Qt::ElideRight, textW),
+                           option.direction));
     }
     painter->restore();
 }
@@ -180,15 +196,20 @@ ListVideoInPlaylist::ListVideoInPlaylist(QList<VideoInfo> entries, QWidget *pare
     if (!cache)
         cache = ThumbnailCache::shared();
 
-    auto *title = new QLabel(l10n.playlist(), this);
-    title->setFont(pixelFont(font(), 18, 600));
+    m_title = new QLabel(l10n.playlist(), this);
+    m_title->setObjectName(QStringLiteral("playlistTitle"));
+    m_title->setFont(pixelFont(font(), 18, 600));
+    m_title->setWordWrap(true);
+    // From the leading edge, whatever the script of the playlist's title.
+    m_title->setAlignment(
+        Qt::AlignAbsolute | Qt::AlignVCenter |
+        (QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     // The text stands before its box, as in a header: the box takes the end of the line.
     m_selectAll = new QCheckBox(l10n.selectAll(), this);
     m_selectAll->setLayoutDirection(
         QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
     auto *header = new QHBoxLayout;
-    header->addWidget(title);
-    header->addStretch(1);
+    header->addWidget(m_title, 1);
     header->addWidget(m_selectAll);
 
     m_list = new QListView(this);
@@ -236,6 +257,18 @@ ListVideoInPlaylist::ListVideoInPlaylist(QList<VideoInfo> entries, QWidget *pare
     connect(cache, &ThumbnailCache::ready, this, &ListVideoInPlaylist::refreshThumbnails);
     connect(cache, &ThumbnailCache::failed, this, &ListVideoInPlaylist::refreshThumbnails);
     syncView();
+}
+
+void ListVideoInPlaylist::setPlaylistTitle(const QString &title) {
+    const QString shown =
+        title.trimmed().isEmpty() ? FileItemDelegate::catalogue().playlist() : title.trimmed();
+    m_title->setText(bidi::isolated(shown, layoutDirection()));
+    m_title->setAccessibleName(shown);
+    m_list->setAccessibleName(shown);
+}
+
+QString ListVideoInPlaylist::titleText() const {
+    return m_title->accessibleName().isEmpty() ? m_title->text() : m_title->accessibleName();
 }
 
 QList<VideoInfo> ListVideoInPlaylist::selection() const {
@@ -315,6 +348,7 @@ void ListVideoInPlaylist::refreshThumbnails(const QString &url) {
 PlaylistDialog::PlaylistDialog(QList<VideoInfo> entries, QWidget *parent, ThumbnailCache *cache)
     : QDialog(parent)
     , m_content(new ListVideoInPlaylist(std::move(entries), this, cache)) {
+    setObjectName(QStringLiteral("playlistDialog"));
     setWindowTitle(FileItemDelegate::catalogue().playlist());
     setModal(true);
     auto *layout = new QVBoxLayout(this);
@@ -322,7 +356,7 @@ PlaylistDialog::PlaylistDialog(QList<VideoInfo> entries, QWidget *parent, Thumbn
     layout->addWidget(m_content);
     int height = kMaxHeight;
     if (const QWidget *window = parent ? parent->window() : nullptr)
-        height = std::clamp(window->height() / 2, 240, kMaxHeight);
+        height = std::clamp(int(window->height() * kHeightShare), kMinHeight, kMaxHeight);
     setMaximumSize(kMaxWidth, kMaxHeight);
     resize(kMaxWidth, height);
     connect(m_content, &ListVideoInPlaylist::picked, this, [this](const QList<VideoInfo> &s) {
@@ -334,10 +368,64 @@ PlaylistDialog::PlaylistDialog(QList<VideoInfo> entries, QWidget *parent, Thumbn
     m_content->listView()->setFocus();
 }
 
+PlaylistDialog::~PlaylistDialog() {
+    removeBackdrop();
+}
+
+void PlaylistDialog::setPlaylistTitle(const QString &title) {
+    m_content->setPlaylistTitle(title);
+    setWindowTitle(m_content->titleText());
+}
+
+void PlaylistDialog::paintEvent(QPaintEvent *) {
+    // A layer-coloured card with a thin border: it stands out from the page in both themes.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    QPainter p(this);
+    p.fillRect(rect(), dark ? QColor(0x2B, 0x2B, 0x2B) : QColor(Qt::white));
+    p.setPen(dark ? QColor(0xFF, 0xFF, 0xFF, 0x30) : QColor(0, 0, 0, 0x40));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PlaylistDialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    // The window behind is dimmed while the picker is open: it cannot be used meanwhile.
+    QWidget *window = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!window || m_backdrop)
+        return;
+    auto *shade = new Backdrop(window);
+    shade->setObjectName(QStringLiteral("playlistBackdrop"));
+    shade->setGeometry(window->rect());
+    shade->show();
+    shade->raise();
+    window->installEventFilter(this);
+    m_backdrop = shade;
+}
+
+void PlaylistDialog::hideEvent(QHideEvent *event) {
+    removeBackdrop();
+    QDialog::hideEvent(event);
+}
+
+bool PlaylistDialog::eventFilter(QObject *watched, QEvent *event) {
+    if (m_backdrop && watched == m_backdrop->parentWidget() && event->type() == QEvent::Resize)
+        m_backdrop->setGeometry(m_backdrop->parentWidget()->rect());
+    return QDialog::eventFilter(watched, event);
+}
+
+void PlaylistDialog::removeBackdrop() {
+    if (!m_backdrop)
+        return;
+    if (QWidget *window = m_backdrop->parentWidget())
+        window->removeEventFilter(this);
+    delete m_backdrop.data();
+}
+
 PlaylistDialog *PlaylistDialog::openPicker(QList<VideoInfo> entries, QWidget *parent,
                                            std::function<void(QList<VideoInfo>)> onPicked,
-                                           ThumbnailCache *cache) {
+                                           ThumbnailCache *cache, const QString &playlistTitle) {
     auto *dialog = new PlaylistDialog(std::move(entries), parent, cache);
+    if (!playlistTitle.isEmpty())
+        dialog->setPlaylistTitle(playlistTitle);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &PlaylistDialog::picked, dialog,
             [onPicked = std::move(onPicked)](const QList<VideoInfo> &selection) {

@@ -42,8 +42,8 @@ private:
     QList<VideoInfo> m_entries;
 };
 
-// Paints one entry: the 50 × 50 thumbnail, the title and the artists under it, and a tick on
-// the selected ones. Mirrored right to left.
+// Paints one entry: the 50 × 50 thumbnail, the title and the artists under it, and a check box
+// at the end of the line, ticked on the picked ones. Mirrored right to left.
 class PlaylistEntryDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -77,6 +77,10 @@ public:
     void pressSelectAll();
     void confirm();
 
+    // The header names the playlist ("Playlist" while its title is not known).
+    void setPlaylistTitle(const QString &title);
+    QString titleText() const;
+
     QListView *listView() const { return m_list; }
     QCheckBox *selectAllBox() const { return m_selectAll; }
     QPushButton *downloadButton() const { return m_download; }
@@ -94,6 +98,7 @@ private:
     void refreshThumbnails(const QString &url);
 
     PlaylistEntriesModel *m_model;
+    QLabel *m_title;
     QListView *m_list;
     QCheckBox *m_selectAll;
     QPushButton *m_download;
@@ -102,22 +107,32 @@ private:
     bool m_syncing = false;
 };
 
+// The picker as a framed dialog over a dimmed window, so that the page never shows through.
 class PlaylistDialog final : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kMaxWidth = 368;
     static constexpr int kMaxHeight = 756;
+    static constexpr double kHeightShare = 0.85;
+    static constexpr int kMinHeight = 240;
 
-    // Half the height of `parent`'s window (at most 756), 368 wide.
+    // Most of the height of `parent`'s window (85 %, at most 756), 368 wide.
     explicit PlaylistDialog(QList<VideoInfo> entries, QWidget *parent = nullptr,
                             ThumbnailCache *cache = nullptr);
+    ~PlaylistDialog() override;
+
+    // Names the playlist in the header and the window title.
+    void setPlaylistTitle(const QString &title);
+    // The shade over the parent's window while the dialog shows (null otherwise).
+    QWidget *backdrop() const { return m_backdrop; }
 
     // Opens a dialog over `parent` without blocking and calls `onPicked` with the picked entries
     // on Download (never on Cancel); the dialog deletes itself once closed. Fits the download
     // page state's pickPlaylistEntries hook as it is.
     static PlaylistDialog *openPicker(QList<VideoInfo> entries, QWidget *parent,
                                       std::function<void(QList<VideoInfo>)> onPicked,
-                                      ThumbnailCache *cache = nullptr);
+                                      ThumbnailCache *cache = nullptr,
+                                      const QString &playlistTitle = {});
 
     ListVideoInPlaylist *content() const { return m_content; }
 
@@ -125,6 +140,15 @@ Q_SIGNALS:
     // Download was pressed; never sent on Cancel or when the dialog is closed otherwise.
     void picked(const QList<VideoInfo> &selection);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void removeBackdrop();
+
     ListVideoInPlaylist *m_content;
+    QPointer<QWidget> m_backdrop;
 };

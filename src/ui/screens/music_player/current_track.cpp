@@ -6,6 +6,7 @@
 #include "ui/widgets/choice_button_accessible.h"
 #include "ui/widgets/colored_icon.h"
 #include "ui/widgets/eliding_label.h"
+#include "ui/widgets/jump_slider.h"
 #include "ui/widgets/tab_group.h"
 #include "ui/widgets/thumbnail_cache.h"
 
@@ -95,7 +96,7 @@ void TrackIconButton::paintEvent(QPaintEvent *) {
     const QRect box((width() - m_iconSize) / 2, (height() - m_iconSize) / 2, m_iconSize,
                     m_iconSize);
     if (!m_path.isEmpty()) {
-        const qreal opacity = isDown() ? 0.6 : (underMouse() ? 0.85 : 1.0);
+        const qreal opacity = !isEnabled() ? 0.35 : (isDown() ? 0.6 : (underMouse() ? 0.85 : 1.0));
         painter.setOpacity(opacity);
         painter.drawPixmap(
             box, tintedPixmap(assetPath(m_path), box.size(), m_color, devicePixelRatioF()));
@@ -287,7 +288,7 @@ CurrentTrack::CurrentTrack(MusicPlayerProvider *music, bool dark, ThumbnailCache
     volumeRow->setContentsMargins(0, 0, 8, 0);
     volumeRow->setSpacing(6);
     m_speaker = new TrackIconButton(20, volumePart);
-    m_volume = new QSlider(Qt::Horizontal, volumePart);
+    m_volume = new JumpSlider(Qt::Horizontal, volumePart);
     m_volume->setObjectName(QStringLiteral("volumeSlider"));
     m_volume->setRange(0, 100);
     m_volume->setSingleStep(5);
@@ -513,6 +514,9 @@ void CurrentTrack::rebuild() {
     m_playPause->setIcon(QString::fromLatin1(playing ? kPauseIcon : kPlayIcon),
                          playing ? accent : inactive);
     m_next->setIcon(QString::fromLatin1(kNextIcon), inactive);
+    // At an end of the list with no repeat there is nothing to go to: the button says so.
+    m_next->setEnabled(m_music && m_music->hasNext());
+    m_previous->setEnabled(m_music && m_music->hasPrevious());
     switch (loop) {
     case 0:
         m_loop->setIcon(QString::fromLatin1(kLoopIcon), inactive);

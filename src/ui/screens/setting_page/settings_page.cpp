@@ -279,7 +279,8 @@ QWidget *SettingsView::buildSettingContent(QWidget *parent) {
     languageLabel->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(colors.textPrimary)));
     QList<CustomMenuItem> items;
     for (const AppLocale &locale : supportedLocales()) {
-        items.append({locale.displayName, [this, locale] { onChangedLanguage(locale); }});
+        items.append({locale.displayName, [this, locale] { onChangedLanguage(locale); },
+                      locale == m_language});
     }
     const QColor accent = QColor::fromRgba(appcolors::kAccent);
     m_languageButton = m_dark

@@ -14,11 +14,14 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using reelvault::player::VideoPlayerProvider;
 
@@ -103,7 +106,12 @@ MiniSizeVideo::MiniSizeVideo(std::shared_ptr<VideoPlayerProvider> provider,
     });
 
     auto *bar = new QWidget(m_panel);
+    m_bar = bar;
+    bar->setObjectName(QStringLiteral("miniTitleBar"));
     bar->setFixedHeight(kBarHeight);
+    // The title bar moves the player, so that it never has to stay over what it hides.
+    bar->setCursor(Qt::OpenHandCursor);
+    bar->installEventFilter(this);
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(10, 4, 10, 4);
     barRow->setSpacing(8);
@@ -242,7 +250,19 @@ QRect MiniSizeVideo::panelGeometry() const {
     const int h = qMin(m_panelHeight, qMax(0, height() - 2 * kEdgeMargin));
     const int x =
         layoutDirection() == Qt::RightToLeft ? kEdgeMargin : width() - kEdgeMargin - kWidth;
-    return QRect(x, height() - kEdgeMargin - h, kWidth, h);
+    const int y = height() - kEdgeMargin - h;
+    // Dragged, it stays where it was put while that is inside the window, else at the edge.
+    const int left =
+        std::clamp(x + m_shift.x(), kEdgeMargin, qMax(kEdgeMargin, width() - kEdgeMargin - kWidth));
+    const int top = std::clamp(y + m_shift.y(), kEdgeMargin, qMax(kEdgeMargin, y));
+    return QRect(left, top, kWidth, h);
+}
+
+void MiniSizeVideo::keepShownShift() {
+    // Whatever of the drag lies beyond the window's edges is dropped.
+    const QPoint shown = panelGeometry().topLeft();
+    m_shift = QPoint();
+    m_shift = shown - panelGeometry().topLeft();
 }
 
 void MiniSizeVideo::layoutPanel() {
@@ -275,6 +295,40 @@ void MiniSizeVideo::setHovered(bool hovered) {
 }
 
 bool MiniSizeVideo::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_bar) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton) {
+                m_dragging = true;
+                m_pressAt = mouse->globalPosition().toPoint();
+                // The drag starts from where the panel is seen (a smaller window may have
+                // pushed it back inside).
+                keepShownShift();
+                m_shiftAtPress = m_shift;
+                m_bar->setCursor(Qt::ClosedHandCursor);
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            if (m_dragging) {
+                m_shift = m_shiftAtPress + mouse->globalPosition().toPoint() - m_pressAt;
+                layoutPanel();
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (m_dragging && mouse->button() == Qt::LeftButton) {
+                m_dragging = false;
+                keepShownShift();
+                m_bar->setCursor(Qt::OpenHandCursor);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     if (watched == m_videoHost || watched == m_surface) {
         if (event->type() == QEvent::Enter)
             setHovered(true);

@@ -50,8 +50,10 @@ public:
     bool isHovered() const { return m_hovered; }
     bool isListExpanded() const { return m_listExpanded; }
     void setListExpanded(bool expanded);
-    // The panel's place inside this (full-size, click-through) overlay.
+    // The panel's place inside this (full-size, click-through) overlay: the bottom corner on
+    // the trailing side, moved by where the user dragged it (by its title bar), always inside.
     QRect panelGeometry() const;
+    QWidget *titleBar() const { return m_bar; }
     int panelHeight() const { return m_panelHeight; }
     void setPanelHeight(int height);
     // The height the panel is heading to (collapsed or window height minus 205).
@@ -73,6 +75,7 @@ protected:
 private:
     void onProviderChanged();
     void layoutPanel();
+    void keepShownShift();
     void setHovered(bool hovered);
     void retranslate();
     void onRowAction(int row);
@@ -93,6 +96,12 @@ private:
     LibraryListView *m_list;
     LibraryListingModel *m_model;
     QPropertyAnimation *m_animation;
+    QWidget *m_bar = nullptr;
+    // How far the user dragged the panel from its corner, and the drag under way.
+    QPoint m_shift;
+    QPoint m_shiftAtPress;
+    QPoint m_pressAt;
+    bool m_dragging = false;
     int m_panelHeight = kCollapsedHeight;
     bool m_hovered = false;
     bool m_listExpanded = false;

@@ -1,5 +1,6 @@
 #include "ui/screens/video_play/video_player_screen.h"
 
+#include "core/l10n/localization_service.h"
 #include "core/library/library_store.h"
 #include "core/state/library_listing_model.h"
 #include "player/mpv_player.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -203,6 +205,10 @@ VideoPlayerScreen::VideoPlayerScreen(std::shared_ptr<VideoPlayerProvider> provid
         if (m_router && m_router->canPop())
             m_router->pop();
     });
+    // Escape goes back as the back button does (in full screen it only leaves full screen).
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, m_back, &QToolButton::click);
     connect(m_close, &QToolButton::clicked, this, [this] {
         m_provider->stopPlayingVideo();
         if (m_router && m_router->canPop())
@@ -274,7 +280,12 @@ QString VideoPlayerScreen::captionText() const {
 
 void VideoPlayerScreen::onProviderChanged() {
     const auto &folder = m_provider->folder();
-    m_caption->setFullText(folder ? video_texts::videoListInFolder(folder->name) : QString());
+    // A root folder's stored name is a key: it reads in the interface's language.
+    m_caption->setFullText(
+        folder ? video_texts::videoListInFolder(folder->parentFolderId == 0
+                                                    ? getNameL10n(folder->name, l10nOrEnglish())
+                                                    : folder->name)
+               : QString());
     m_caption->setAccessibleName(m_caption->fullText());
     const auto &current = m_provider->currentFile();
     m_list->fileDelegate()->setPlayingFileId(current ? current->id : 0);

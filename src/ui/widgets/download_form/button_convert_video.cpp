@@ -89,7 +89,7 @@ void ButtonConvertVideo::paintEvent(QPaintEvent *) {
     const int x0 = std::max(0, (width() - content) / 2);
     const int iconX = rtl ? width() - x0 - kIcon : x0;
     p.drawPixmap(iconX, (height() - kIcon) / 2,
-                 tintedPixmap(QStringLiteral("assets/svg/ic_convert.svg"), QSize(kIcon, kIcon),
+                 tintedPixmap(QStringLiteral("assets/svg/ic_download.svg"), QSize(kIcon, kIcon),
                               Qt::white, devicePixelRatioF()));
     p.setPen(Qt::white);
     const QRect textRect =

@@ -1,5 +1,5 @@
 #pragma once
-// The download button of the form: accent-filled, the convert icon and "Download". It is always
+// The download button of the form: accent-filled, the download arrow and "Download". It is always
 // enabled, but after a press it ignores further presses for one second, so a double click or a
 // held Enter starts one download. DownloadForm runs the download action on `triggered`.
 

@@ -72,6 +72,10 @@ void CustomDropDownButton::rebuildMenu() {
     m_menu->clear();
     for (const CustomMenuItem &item : std::as_const(m_items)) {
         QAction *action = m_menu->addAction(item.label);
+        if (item.current) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
         if (item.action)
             connect(action, &QAction::triggered, this, item.action);
     }

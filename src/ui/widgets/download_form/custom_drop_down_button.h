@@ -17,6 +17,8 @@ class QToolButton;
 struct CustomMenuItem {
     QString label;
     std::function<void()> action;
+    // The choice in force: marked in the menu (and so read out by screen readers).
+    bool current = false;
 };
 
 class CustomDropDownButton final : public QFrame {

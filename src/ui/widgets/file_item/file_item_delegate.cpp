@@ -4,6 +4,7 @@
 #include "core/registry/service_registry.h"
 #include "core/state/library_listing_model.h"
 #include "core/util/time_utils.h"
+#include "ui/widgets/bidi_text.h"
 #include "ui/widgets/colored_icon.h"
 #include "ui/widgets/file_item/file_item_palette.h"
 #include "ui/widgets/file_item/job_texts.h"
@@ -661,11 +662,13 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
             for (int i = 0; i < lines.size(); ++i)
                 painter->drawText(QRect(l.title.left(), l.title.top() + i * lineHeight,
                                         l.title.width(), lineHeight),
-                                  start | Qt::AlignVCenter, lines[i]);
+                                  start | Qt::AlignVCenter,
+                                  bidi::isolated(lines[i], option.direction));
         } else {
-            painter->drawText(
-                l.title, start | Qt::AlignVCenter,
-                QFontMetrics(titleFont).elidedText(title, Qt::ElideRight, l.title.width()));
+            painter->drawText(l.title, start | Qt::AlignVCenter,
+                              bidi::isolated(QFontMetrics(titleFont).elidedText(
+                                                 title, Qt::ElideRight, l.title.width()),
+                                             option.direction));
         }
 
         painter->setFont(body);
@@ -816,9 +819,11 @@ void FileItemDelegate::paintFolder(QPainter *painter, const QStyleOptionViewItem
     const QFont nameFont = pixelFont(option.font, 15);
     painter->setFont(nameFont);
     painter->setPen(p.text);
-    painter->drawText(text.adjusted(0, 0, 0, -text.height() / 2), start | Qt::AlignBottom,
-                      QFontMetrics(nameFont).elidedText(index.data(Qt::DisplayRole).toString(),
-                                                        Qt::ElideRight, text.width()));
+    painter->drawText(
+        text.adjusted(0, 0, 0, -text.height() / 2), start | Qt::AlignBottom,
+        bidi::isolated(QFontMetrics(nameFont).elidedText(index.data(Qt::DisplayRole).toString(),
+                                                         Qt::ElideRight, text.width()),
+                       option.direction));
     painter->setFont(pixelFont(option.font, 13));
     painter->setPen(p.inactiveGrey);
     // " files" is shown untranslated, as everywhere the count appears.

@@ -90,7 +90,8 @@ MenuDialog::MenuDialog(std::shared_ptr<LibraryStore> store, qreal dx, qreal dy,
     m_addToFolder->setEnabled(!m_rootFolders.isEmpty());
 
     m_copyUrl = entry(MenuGlyph::copy, l10n.copyUrl(), glyph, m_callbacks.onCopyUrl);
-    m_showFolder = entry(MenuGlyph::copy, l10n.showFolder(), glyph, m_callbacks.onShowInFolder);
+    m_showFolder =
+        entry(MenuGlyph::openFolder, l10n.showFolder(), glyph, m_callbacks.onShowInFolder);
     m_delete = entry(MenuGlyph::remove, l10n.delete_(), glyph, m_callbacks.onDelete);
     m_share = entry(MenuGlyph::share, l10n.share(), glyph, m_callbacks.onShare);
 }

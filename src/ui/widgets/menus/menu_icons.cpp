@@ -12,6 +12,11 @@ const char *glyphSvg(MenuGlyph glyph) {
     case MenuGlyph::folder:
         return "<path d='M3.75 7.25v10.5c0 1.1.9 2 2 2h12.5c1.1 0 2-.9 2-2v-8c0-1.1-.9-2-2-2h-6.4"
                "l-1.8-2.1c-.4-.4-.9-.65-1.5-.65H5.75c-1.1 0-2 .9-2 2.25z'/>";
+    case MenuGlyph::openFolder:
+        // An open folder: where the file lies, shown in the file manager.
+        return "<path d='M3.75 17.5V6.25c0-.8.7-1.5 1.5-1.5h3.6l1.8 2h6.6c.8 0 1.5.7 1.5 1.5v1.5'/>"
+               "<path d='M3.75 17.5l2.3-6.4c.2-.6.8-1 1.4-1h12.3c.7 0 1.2.7 1 1.3l-2.1 6.1"
+               "c-.2.6-.8 1-1.4 1H5.25c-.8 0-1.5-.7-1.5-1z'/>";
     case MenuGlyph::copy:
         return "<rect x='8.25' y='8.25' width='12' height='12' rx='2'/>"
                "<path d='M15.75 8.25v-2.5c0-1.1-.9-2-2-2h-8c-1.1 0-2 .9-2 2v8c0 1.1.9 2 2 2h2.5'/>";

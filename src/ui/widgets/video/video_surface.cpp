@@ -3,6 +3,7 @@
 #include "player/mpv_player.h"
 #include "player/video_player_provider.h"
 #include "ui/widgets/colored_icon.h"
+#include "ui/widgets/jump_slider.h"
 #include "ui/widgets/tab_group.h"
 #include "ui/widgets/video/video_render_widget.h"
 #include "ui/widgets/video/video_texts.h"
@@ -29,9 +30,9 @@ using reelvault::player::VideoPlayerProvider;
 namespace {
 
 // A click on the bar jumps there (instead of paging); dragging still moves the handle.
-class SeekSlider final : public QSlider {
+class SeekSlider final : public JumpSlider {
 public:
-    using QSlider::QSlider;
+    using JumpSlider::JumpSlider;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override {
@@ -191,6 +192,11 @@ VideoSurface::VideoSurface(VideoPlayerProvider *provider, QWidget *parent)
     connect(mpv, &MpvPlayer::volumeChanged, this, &VideoSurface::refreshFromPlayer);
     connect(mpv, &MpvPlayer::mutedChanged, this, &VideoSurface::refreshFromPlayer);
     connect(mpv, &MpvPlayer::durationChanged, this, &VideoSurface::refreshTime);
+    // While paused the tick stands still, yet a seek still moves the picture: the clock follows.
+    connect(mpv, &MpvPlayer::timePosChanged, this, [this] {
+        if (!m_tick->isActive())
+            refreshTime();
+    });
     connect(provider, &VideoPlayerProvider::changed, this, &VideoSurface::onProviderChanged);
 
     retranslate();
@@ -247,7 +253,7 @@ void VideoSurface::buildControls() {
     connect(m_mute, &QToolButton::clicked, this,
             [this] { player()->setMuted(!player()->isMuted()); });
 
-    m_volume = new QSlider(Qt::Horizontal, m_controls);
+    m_volume = new JumpSlider(Qt::Horizontal, m_controls);
     m_volume->setObjectName(QStringLiteral("videoVolumeBar"));
     m_volume->setRange(0, 100);
     m_volume->setFixedWidth(80);
@@ -292,7 +298,6 @@ void VideoSurface::installShortcuts() {
          [this] { player()->setVolume(player()->volume() - kVolumeStep); }},
         {QKeySequence(Qt::Key_F), [this] { setFullScreen(!isFullScreenShown()); }},
         {QKeySequence(Qt::Key_M), [this] { player()->setMuted(!player()->isMuted()); }},
-        {QKeySequence(Qt::Key_Escape), [this] { setFullScreen(false); }},
     };
     for (const Key &key : keys) {
         auto *shortcut = new QShortcut(key.sequence, this);
@@ -302,6 +307,12 @@ void VideoSurface::installShortcuts() {
             showControls();
         });
     }
+    // Escape leaves full screen; elsewhere it is the page's key (the player page goes back).
+    auto *leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leave->setContext(Qt::WidgetWithChildrenShortcut);
+    leave->setEnabled(false);
+    connect(leave, &QShortcut::activated, this, [this] { setFullScreen(false); });
+    connect(this, &VideoSurface::fullScreenChanged, leave, &QShortcut::setEnabled);
 }
 
 void VideoSurface::retranslate() {
