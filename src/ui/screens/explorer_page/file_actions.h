@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+class SubscriptionService;
 class ContentDialog;
 class FailureDetailsDialog;
 class FileService;
@@ -46,6 +47,8 @@ struct FileActionServices {
     FileService *files = nullptr;
     QString baseDir;
     StorageService *storage = nullptr; // the external player setting
+    // The folder menu's subscription entries; none without it.
+    SubscriptionService *subscriptions = nullptr;
 };
 
 class FileActions final : public QObject {

@@ -1,5 +1,10 @@
 #include "ui/screens/setting_page/settings_page.h"
 
+#include "ui/widgets/subscriptions/subscription_settings.h"
+
+#include <QComboBox>
+#include "ui/widgets/subscriptions/subscription_texts.h"
+
 #include "core/files/file_service.h"
 #include "core/l10n/localization_service.h"
 #include "core/settings/storage_services.h"
@@ -110,6 +115,15 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     content->addSpacing(20);
     content->addWidget(buildSettingContent(body));
     content->addSpacing(20);
+    {
+        QBoxLayout *inside = nullptr;
+        QWidget *subscriptionCard = card(body, SubscriptionTexts::subscriptionsHeader(), &inside);
+        m_subscriptionSettings = new SubscriptionSettings(
+            m_services.storage.get(), m_services.subscriptions, subscriptionCard);
+        inside->addWidget(m_subscriptionSettings);
+        content->addWidget(subscriptionCard);
+        content->addSpacing(20);
+    }
     content->addStretch(1);
     column->addLayout(content, 1);
 
@@ -118,6 +132,7 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     setTabOrder(m_showPopup, m_useExternalPlayer);
     setTabOrder(m_useExternalPlayer, m_minimizeToTray);
     setTabOrder(m_minimizeToTray, m_languageButton->button());
+    setTabOrder(m_languageButton->button(), m_subscriptionSettings->scheduleBox());
 
     updatePath();
     updateLayout();

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class SubscriptionService;
+class SubscriptionSettings;
 class AppTheme;
 class CustomDropDownButton;
 class ElidingLabel;
@@ -39,6 +41,8 @@ struct SettingsServices {
     std::shared_ptr<TrayManagerService> tray;
     // Empty: the system's folder picker, a window-modal dialog over the page.
     FolderPicker pickFolder;
+    // The subscriptions' "Check all now"; without it the button is disabled.
+    SubscriptionService *subscriptions = nullptr;
 };
 
 class SettingsView final : public QWidget {
@@ -74,12 +78,14 @@ public:
     ElidingLabel *pathLabel() const { return m_path; }
     CustomDropDownButton *languageButton() const { return m_languageButton; }
     QLabel *titleLabel() const { return m_title; }
+    SubscriptionSettings *subscriptionSettings() const { return m_subscriptionSettings; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    SubscriptionSettings *m_subscriptionSettings = nullptr;
     QWidget *buildPathContent(QWidget *parent);
     QWidget *buildSettingContent(QWidget *parent);
     QWidget *card(QWidget *parent, const QString &heading, QBoxLayout **content);
