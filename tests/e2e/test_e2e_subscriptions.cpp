@@ -121,8 +121,8 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(lib.allEnded(), kJobTimeoutMs);
         for (const YdlFileListing &f : lib.folderFiles())
-            QCOMPARE(f.downloadStatus(), DownloadStatus::successful);
-        QCOMPARE(lib.store->subscription(s.id)->lastResult, SubscriptionCheckResult::succeeded);
+            QCOMPARE(f.status, qint64(DownloadStatus::successful));
+        QVERIFY(lib.store->subscription(s.id)->lastResult == SubscriptionCheckResult::succeeded);
         QCOMPARE(lib.store->subscription(s.id)->lastNewCount, 2);
 
         // The source grows by one at the top.
@@ -202,7 +202,7 @@ private Q_SLOTS:
         const SubscriptionCheckOutcome outcome = lib.check(s.id);
         QVERIFY(outcome.failed);
         const Subscription marked = *lib.store->subscription(s.id);
-        QCOMPARE(marked.lastResult, SubscriptionCheckResult::failed);
+        QVERIFY(marked.lastResult == SubscriptionCheckResult::failed);
         QVERIFY2(marked.lastError.startsWith(QStringLiteral("unavailable\n")),
                  qPrintable(marked.lastError));
         QCOMPARE(lib.store->subscriptionSummary(s.id).known, 3);
@@ -211,7 +211,7 @@ private Q_SLOTS:
         m_site.addPlaylistFeed(slug, QStringLiteral("Flaky"),
                                items(QStringLiteral("flaky"), 1, 4, false));
         QCOMPARE(lib.check(s.id).newItems, 1);
-        QCOMPARE(lib.store->subscription(s.id)->lastResult, SubscriptionCheckResult::succeeded);
+        QVERIFY(lib.store->subscription(s.id)->lastResult == SubscriptionCheckResult::succeeded);
     }
 
     // "Subscribe to this playlist" in the picker: the picked entry is downloaded into the new

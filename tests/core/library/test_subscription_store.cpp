@@ -72,7 +72,8 @@ private Q_SLOTS:
         std::optional<Subscription> read = lib.store->subscriptionForFolder(lib.folderId);
         QVERIFY(read);
         s.options.isDownloadYdl = true; // every stored options set says so
-        QCOMPARE(*read, s);
+        QVERIFY(*read == s);
+        QCOMPARE(read->lastCheckAt, s.lastCheckAt);
 
         // A second subscription for the folder, or one for a folder that is not there, is
         // refused and changes nothing.
@@ -119,8 +120,8 @@ private Q_SLOTS:
         lib.store->offerSubscriptionItems(offered);
         // Offering a known key again changes nothing.
         lib.store->offerSubscriptionItems(offered.mid(0, 1));
-        QCOMPARE(lib.store->subscriptionSummary(s.id),
-                 (SubscriptionSummary{.known = 3, .offered = 3, .unseen = 3}));
+        QVERIFY(lib.store->subscriptionSummary(s.id) ==
+                (SubscriptionSummary{.known = 3, .offered = 3, .unseen = 3}));
         QCOMPARE(lib.store->unseenSubscriptionItemCount(), 3);
 
         const qint64 file = lib.take(s, QStringLiteral("k2"));

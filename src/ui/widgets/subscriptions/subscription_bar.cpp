@@ -94,7 +94,16 @@ SubscriptionBar::SubscriptionBar(SubscriptionService *service, QWidget *parent)
                 refresh();
         });
         connect(m_service, &SubscriptionService::checkStarted, this, &SubscriptionBar::refresh);
-        connect(m_service, &SubscriptionService::checkFinished, this, &SubscriptionBar::refresh);
+        connect(m_service, &SubscriptionService::checkFinished, this, [this](qint64 id) {
+            // What a check finds while its folder is on screen is seen at once.
+            try {
+                if (id == m_subscriptionId && isVisible() && m_service)
+                    m_service->store()->markSubscriptionItemsSeen(id);
+            } catch (const std::exception &error) {
+                qCWarning(lcUi).noquote() << error.what();
+            }
+            refresh();
+        });
     }
     retranslate();
     setVisible(false);
