@@ -1214,4 +1214,168 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>الاشتراك في قائمة التشغيل هذه</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>اشتراك...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>اشتراك</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>سيتم تنزيل الفيديوهات الجديدة من هذه القناة أو قائمة التشغيل إلى هذا المجلد.</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>رابط القناة أو قائمة التشغيل</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>أعلمني بالفيديوهات الجديدة فقط</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>تحقق الآن</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>جارٍ التحقق...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>إلغاء الاشتراك</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>تنزيل الفيديوهات الجديدة</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>السماح بالفيديوهات المحذوفة مجددًا</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>أدخل رابطًا يبدأ بـ http:// أو https://.</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>يتابع %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>لم يتم التحقق بعد</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>آخر تحقق %1: فشل. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>آخر تحقق %1: الجديد %n</numerusform>
+                <numerusform>آخر تحقق %1: الجديد %n</numerusform>
+                <numerusform>آخر تحقق %1: الجديد %n</numerusform>
+                <numerusform>آخر تحقق %1: الجديد %n</numerusform>
+                <numerusform>آخر تحقق %1: الجديد %n</numerusform>
+                <numerusform>آخر تحقق %1: الجديد %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>جديد غير منزَّل: %n</numerusform>
+                <numerusform>جديد غير منزَّل: %n</numerusform>
+                <numerusform>جديد غير منزَّل: %n</numerusform>
+                <numerusform>جديد غير منزَّل: %n</numerusform>
+                <numerusform>جديد غير منزَّل: %n</numerusform>
+                <numerusform>جديد غير منزَّل: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>محذوف ولن يُنزَّل مجددًا: %n</numerusform>
+                <numerusform>محذوف ولن يُنزَّل مجددًا: %n</numerusform>
+                <numerusform>محذوف ولن يُنزَّل مجددًا: %n</numerusform>
+                <numerusform>محذوف ولن يُنزَّل مجددًا: %n</numerusform>
+                <numerusform>محذوف ولن يُنزَّل مجددًا: %n</numerusform>
+                <numerusform>محذوف ولن يُنزَّل مجددًا: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>لم يعد في المصدر: %n</numerusform>
+                <numerusform>لم يعد في المصدر: %n</numerusform>
+                <numerusform>لم يعد في المصدر: %n</numerusform>
+                <numerusform>لم يعد في المصدر: %n</numerusform>
+                <numerusform>لم يعد في المصدر: %n</numerusform>
+                <numerusform>لم يعد في المصدر: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>فيديوهات جديدة في %1: %n</numerusform>
+                <numerusform>فيديوهات جديدة في %1: %n</numerusform>
+                <numerusform>فيديوهات جديدة في %1: %n</numerusform>
+                <numerusform>فيديوهات جديدة في %1: %n</numerusform>
+                <numerusform>فيديوهات جديدة في %1: %n</numerusform>
+                <numerusform>فيديوهات جديدة في %1: %n</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>الاشتراكات</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>التحقق من الاشتراكات</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>متوقف</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>كل %n ساعة</numerusform>
+                <numerusform>كل %n ساعة</numerusform>
+                <numerusform>كل %n ساعة</numerusform>
+                <numerusform>كل %n ساعة</numerusform>
+                <numerusform>كل %n ساعة</numerusform>
+                <numerusform>كل %n ساعة</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>إيقاف السرد بعد هذا العدد من الفيديوهات المعروفة المتتالية</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>تحقق من الكل الآن</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>عناصر جديدة من الاشتراكات: %n</numerusform>
+                <numerusform>عناصر جديدة من الاشتراكات: %n</numerusform>
+                <numerusform>عناصر جديدة من الاشتراكات: %n</numerusform>
+                <numerusform>عناصر جديدة من الاشتراكات: %n</numerusform>
+                <numerusform>عناصر جديدة من الاشتراكات: %n</numerusform>
+                <numerusform>عناصر جديدة من الاشتراكات: %n</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

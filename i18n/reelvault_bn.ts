@@ -1202,4 +1202,140 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>এই প্লেলিস্টে সাবস্ক্রাইব করুন</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>সাবস্ক্রাইব...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>সাবস্ক্রাইব</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>এই চ্যানেল বা প্লেলিস্টের নতুন ভিডিও এই ফোল্ডারে ডাউনলোড হবে।</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>চ্যানেল বা প্লেলিস্টের লিংক</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>শুধু নতুন ভিডিওর কথা জানাও</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>এখনই দেখুন</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>দেখা হচ্ছে...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>আনসাবস্ক্রাইব</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>নতুন ভিডিও ডাউনলোড করুন</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>মুছে ফেলা ভিডিও আবার অনুমতি দিন</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>বাতিল</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>http:// বা https:// দিয়ে শুরু হওয়া একটি লিংক দিন।</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>অনুসরণ করছে %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>কখনো দেখা হয়নি</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>শেষ দেখা %1: ব্যর্থ। %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>শেষ দেখা %1: %nটি নতুন</numerusform>
+                <numerusform>শেষ দেখা %1: %nটি নতুন</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%nটি নতুন, ডাউনলোড হয়নি</numerusform>
+                <numerusform>%nটি নতুন, ডাউনলোড হয়নি</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%nটি মুছে ফেলা, আবার নেওয়া হবে না</numerusform>
+                <numerusform>%nটি মুছে ফেলা, আবার নেওয়া হবে না</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%nটি আর উৎসে নেই</numerusform>
+                <numerusform>%nটি আর উৎসে নেই</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%1-এ %nটি নতুন ভিডিও</numerusform>
+                <numerusform>%1-এ %nটি নতুন ভিডিও</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>সাবস্ক্রিপশন</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>সাবস্ক্রিপশন দেখুন</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>বন্ধ</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>প্রতি %n ঘণ্টায়</numerusform>
+                <numerusform>প্রতি %n ঘণ্টায়</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>পরপর এতগুলো চেনা ভিডিও পেলে তালিকা থামান</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>এখনই সব দেখুন</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>সাবস্ক্রিপশন থেকে %nটি নতুন আইটেম</numerusform>
+                <numerusform>সাবস্ক্রিপশন থেকে %nটি নতুন আইটেম</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

@@ -1202,4 +1202,140 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>Diese Playlist abonnieren</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>Abonnieren...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Abonnieren</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>Neue Videos dieses Kanals oder dieser Playlist werden in diesen Ordner heruntergeladen.</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>Link zum Kanal oder zur Playlist</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>Nur über neue Videos benachrichtigen</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Jetzt prüfen</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Wird geprüft...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>Abo beenden</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>Neue Videos herunterladen</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>Gelöschte Videos wieder zulassen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>Geben Sie einen Link ein, der mit http:// oder https:// beginnt.</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>Folgt %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>Noch nie geprüft</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>Zuletzt geprüft %1: fehlgeschlagen. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>Zuletzt geprüft %1: %n neues</numerusform>
+                <numerusform>Zuletzt geprüft %1: %n neue</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%n neues, nicht heruntergeladen</numerusform>
+                <numerusform>%n neue, nicht heruntergeladen</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%n gelöscht, wird nicht erneut geladen</numerusform>
+                <numerusform>%n gelöscht, werden nicht erneut geladen</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n nicht mehr in der Quelle</numerusform>
+                <numerusform>%n nicht mehr in der Quelle</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%n neues Video in %1</numerusform>
+                <numerusform>%n neue Videos in %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>Abonnements</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>Abonnements prüfen</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>Jede Stunde</numerusform>
+                <numerusform>Alle %n Stunden</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>Auflisten nach so vielen bekannten Videos in Folge beenden</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>Alle jetzt prüfen</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>%n neuer Eintrag aus Abonnements</numerusform>
+                <numerusform>%n neue Einträge aus Abonnements</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

@@ -1202,4 +1202,140 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>Subscribe to this playlist</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>Subscribe...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Subscribe</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>New videos of this channel or playlist will be downloaded into this folder.</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>Channel or playlist link</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>Only notify me of new videos</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Check now</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Checking...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>Unsubscribe</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>Download new videos</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>Allow deleted videos again</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>Enter a link that starts with http:// or https://.</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>Follows %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>Never checked</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>Last checked %1: failed. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>Last checked %1: %n new</numerusform>
+                <numerusform>Last checked %1: %n new</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%n new, not downloaded</numerusform>
+                <numerusform>%n new, not downloaded</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%n deleted, not taken again</numerusform>
+                <numerusform>%n deleted, not taken again</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n no longer at the source</numerusform>
+                <numerusform>%n no longer at the source</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%n new video in %1</numerusform>
+                <numerusform>%n new videos in %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>Subscriptions</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>Check subscriptions</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Off</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>Every hour</numerusform>
+                <numerusform>Every %n hours</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>Stop listing after this many known videos in a row</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>Check all now</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>%n new item from subscriptions</numerusform>
+                <numerusform>%n new items from subscriptions</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

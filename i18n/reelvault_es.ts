@@ -1202,4 +1202,140 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>Suscribirse a esta lista</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>Suscribirse...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Suscribirse</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>Los vídeos nuevos de este canal o lista se descargarán en esta carpeta.</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>Enlace del canal o de la lista</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>Solo avisarme de vídeos nuevos</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Comprobar ahora</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Comprobando...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>Cancelar suscripción</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>Descargar vídeos nuevos</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>Permitir de nuevo los vídeos eliminados</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>Introduce un enlace que empiece por http:// o https://.</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>Sigue %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>Nunca comprobado</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>Última comprobación %1: falló. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>Última comprobación %1: %n nuevo</numerusform>
+                <numerusform>Última comprobación %1: %n nuevos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%n nuevo, sin descargar</numerusform>
+                <numerusform>%n nuevos, sin descargar</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%n eliminado, no se vuelve a descargar</numerusform>
+                <numerusform>%n eliminados, no se vuelven a descargar</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n ya no está en el origen</numerusform>
+                <numerusform>%n ya no están en el origen</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%n vídeo nuevo en %1</numerusform>
+                <numerusform>%n vídeos nuevos en %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>Suscripciones</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>Comprobar suscripciones</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Desactivado</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>Cada hora</numerusform>
+                <numerusform>Cada %n horas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>Dejar de listar tras esta cantidad de vídeos conocidos seguidos</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>Comprobar todo ahora</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>%n elemento nuevo de suscripciones</numerusform>
+                <numerusform>%n elementos nuevos de suscripciones</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

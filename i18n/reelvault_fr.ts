@@ -1202,4 +1202,140 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>S’abonner à cette playlist</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>S’abonner...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>S’abonner</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>Les nouvelles vidéos de cette chaîne ou playlist seront téléchargées dans ce dossier.</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>Lien de la chaîne ou de la playlist</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>Me prévenir seulement des nouvelles vidéos</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Vérifier maintenant</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Vérification...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>Se désabonner</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>Télécharger les nouvelles vidéos</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>Autoriser à nouveau les vidéos supprimées</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>Saisissez un lien commençant par http:// ou https://.</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>Suit %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>Jamais vérifié</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>Dernière vérification %1 : échec. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>Dernière vérification %1 : %n nouvelle</numerusform>
+                <numerusform>Dernière vérification %1 : %n nouvelles</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%n nouvelle, non téléchargée</numerusform>
+                <numerusform>%n nouvelles, non téléchargées</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%n supprimée, non reprise</numerusform>
+                <numerusform>%n supprimées, non reprises</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n n’est plus à la source</numerusform>
+                <numerusform>%n ne sont plus à la source</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%n nouvelle vidéo dans %1</numerusform>
+                <numerusform>%n nouvelles vidéos dans %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>Abonnements</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>Vérifier les abonnements</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Désactivé</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>Toutes les heures</numerusform>
+                <numerusform>Toutes les %n heures</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>Arrêter la liste après ce nombre de vidéos connues d’affilée</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>Tout vérifier maintenant</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>%n nouvel élément des abonnements</numerusform>
+                <numerusform>%n nouveaux éléments des abonnements</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

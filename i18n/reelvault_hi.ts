@@ -1202,4 +1202,140 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>इस प्लेलिस्ट की सदस्यता लें</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>सदस्यता लें...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>सदस्यता लें</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>इस चैनल या प्लेलिस्ट के नए वीडियो इस फ़ोल्डर में डाउनलोड होंगे।</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>चैनल या प्लेलिस्ट का लिंक</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>केवल नए वीडियो की सूचना दें</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>अभी जाँचें</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>जाँच हो रही है...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>सदस्यता छोड़ें</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>नए वीडियो डाउनलोड करें</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>हटाए गए वीडियो फिर से अनुमति दें</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>रद्द करें</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>http:// या https:// से शुरू होने वाला लिंक दर्ज करें।</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>%1 को फ़ॉलो करता है</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>कभी नहीं जाँचा गया</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>पिछली जाँच %1: विफल। %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>पिछली जाँच %1: %n नए</numerusform>
+                <numerusform>पिछली जाँच %1: %n नए</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%n नए, डाउनलोड नहीं हुए</numerusform>
+                <numerusform>%n नए, डाउनलोड नहीं हुए</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%n हटाए गए, फिर से नहीं लिए जाएँगे</numerusform>
+                <numerusform>%n हटाए गए, फिर से नहीं लिए जाएँगे</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n अब स्रोत पर नहीं हैं</numerusform>
+                <numerusform>%n अब स्रोत पर नहीं हैं</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%1 में %n नए वीडियो</numerusform>
+                <numerusform>%1 में %n नए वीडियो</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>सदस्यताएँ</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>सदस्यताएँ जाँचें</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>बंद</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>हर %n घंटे</numerusform>
+                <numerusform>हर %n घंटे</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>लगातार इतने जाने-पहचाने वीडियो के बाद सूची बनाना रोकें</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>अभी सब जाँचें</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>सदस्यताओं से %n नए आइटम</numerusform>
+                <numerusform>सदस्यताओं से %n नए आइटम</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

@@ -1199,4 +1199,133 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>Berlangganan playlist ini</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>Berlangganan...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Berlangganan</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>Video baru dari kanal atau playlist ini akan diunduh ke folder ini.</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>Tautan kanal atau playlist</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>Hanya beri tahu video baru</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Periksa sekarang</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Memeriksa...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>Berhenti berlangganan</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>Unduh video baru</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>Izinkan lagi video yang dihapus</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Batal</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>Masukkan tautan yang diawali http:// atau https://.</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>Mengikuti %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>Belum pernah diperiksa</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>Terakhir diperiksa %1: gagal. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>Terakhir diperiksa %1: %n baru</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%n baru, belum diunduh</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%n dihapus, tidak diambil lagi</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n tidak ada lagi di sumber</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%n video baru di %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>Langganan</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>Periksa langganan</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Mati</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>Setiap %n jam</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>Berhenti mendaftar setelah sebanyak ini video yang dikenal berturut-turut</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>Periksa semua sekarang</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>%n item baru dari langganan</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

@@ -1202,4 +1202,140 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>Iscriviti a questa playlist</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>Iscriviti...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Iscriviti</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>I nuovi video di questo canale o playlist verranno scaricati in questa cartella.</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>Link del canale o della playlist</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>Avvisami solo dei nuovi video</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Controlla ora</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Controllo in corso...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>Annulla iscrizione</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>Scarica i nuovi video</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>Consenti di nuovo i video eliminati</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>Inserisci un link che inizi con http:// o https://.</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>Segue %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>Mai controllato</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>Ultimo controllo %1: non riuscito. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>Ultimo controllo %1: %n nuovo</numerusform>
+                <numerusform>Ultimo controllo %1: %n nuovi</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%n nuovo, non scaricato</numerusform>
+                <numerusform>%n nuovi, non scaricati</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%n eliminato, non riscaricato</numerusform>
+                <numerusform>%n eliminati, non riscaricati</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n non è più alla fonte</numerusform>
+                <numerusform>%n non sono più alla fonte</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%n nuovo video in %1</numerusform>
+                <numerusform>%n nuovi video in %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>Iscrizioni</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>Controlla iscrizioni</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Disattivato</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>Ogni ora</numerusform>
+                <numerusform>Ogni %n ore</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>Interrompi l’elenco dopo questo numero di video noti consecutivi</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>Controlla tutto ora</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>%n nuovo elemento dalle iscrizioni</numerusform>
+                <numerusform>%n nuovi elementi dalle iscrizioni</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

@@ -1199,4 +1199,133 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>このプレイリストを購読</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>購読...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>購読</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>このチャンネルまたはプレイリストの新しい動画がこのフォルダーにダウンロードされます。</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>チャンネルまたはプレイリストのリンク</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>新しい動画の通知のみ</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>今すぐ確認</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>確認中...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>購読解除</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>新しい動画をダウンロード</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>削除した動画を再び許可</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>http:// または https:// で始まるリンクを入力してください。</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>%1 を購読中</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>未確認</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>最終確認 %1: 失敗しました。%2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>最終確認 %1: 新着 %n 件</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>新着 %n 件 (未ダウンロード)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>削除済み %n 件 (再取得しません)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>配信元から消えた項目 %n 件</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%1 に %n 本の新しい動画</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>購読</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>購読の確認</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>オフ</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>%n 時間ごと</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>既知の動画がこの数だけ続いたら一覧の取得を止める</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>今すぐすべて確認</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>購読の新着 %n 件</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

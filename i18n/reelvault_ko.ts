@@ -1199,4 +1199,133 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>이 재생목록 구독</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>구독...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>구독</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>이 채널 또는 재생목록의 새 동영상이 이 폴더에 다운로드됩니다.</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>채널 또는 재생목록 링크</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>새 동영상 알림만 받기</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>지금 확인</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>확인 중...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>구독 취소</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>새 동영상 다운로드</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>삭제한 동영상 다시 허용</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>http:// 또는 https://로 시작하는 링크를 입력하세요.</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>%1 구독 중</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>확인한 적 없음</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>마지막 확인 %1: 실패. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>마지막 확인 %1: 새 항목 %n개</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>새 항목 %n개, 다운로드 안 됨</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>삭제된 항목 %n개, 다시 가져오지 않음</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>원본에 더 이상 없는 항목 %n개</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%1에 새 동영상 %n개</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>구독</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>구독 확인</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>끔</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>%n시간마다</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>알려진 동영상이 이만큼 연속되면 목록 가져오기 중지</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>지금 모두 확인</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>구독의 새 항목 %n개</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

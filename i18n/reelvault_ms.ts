@@ -1199,4 +1199,133 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>Langgan senarai main ini</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>Langgan...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Langgan</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>Video baharu saluran atau senarai main ini akan dimuat turun ke folder ini.</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>Pautan saluran atau senarai main</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>Hanya maklumkan video baharu</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Semak sekarang</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Menyemak...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>Berhenti langgan</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>Muat turun video baharu</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>Benarkan semula video yang dipadam</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Batal</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>Masukkan pautan yang bermula dengan http:// atau https://.</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>Mengikuti %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>Belum pernah disemak</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>Kali terakhir disemak %1: gagal. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>Kali terakhir disemak %1: %n baharu</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%n baharu, belum dimuat turun</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%n dipadam, tidak diambil semula</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n tiada lagi di sumber</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%n video baharu dalam %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>Langganan</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>Semak langganan</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Mati</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>Setiap %n jam</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>Henti menyenarai selepas sebanyak ini video dikenali berturut-turut</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>Semak semua sekarang</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>%n item baharu daripada langganan</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

@@ -1199,4 +1199,133 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>ဤပလေးလစ်ကို စာရင်းသွင်းရန်</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>စာရင်းသွင်းရန်...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>စာရင်းသွင်းရန်</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>ဤချန်နယ် သို့မဟုတ် ပလေးလစ်၏ ဗီဒီယိုအသစ်များကို ဤဖိုင်တွဲထဲသို့ ဒေါင်းလုဒ်လုပ်ပါမည်။</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>ချန်နယ် သို့မဟုတ် ပလေးလစ် လင့်ခ်</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>ဗီဒီယိုအသစ်များကိုသာ အသိပေးရန်</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>ယခု စစ်ဆေးရန်</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>စစ်ဆေးနေသည်...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>စာရင်းသွင်းမှု ရပ်ရန်</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>ဗီဒီယိုအသစ်များ ဒေါင်းလုဒ်လုပ်ရန်</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>ဖျက်ထားသော ဗီဒီယိုများကို ထပ်ခွင့်ပြုရန်</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>မလုပ်တော့ပါ</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>http:// သို့မဟုတ် https:// ဖြင့် စသော လင့်ခ်ကို ထည့်ပါ။</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>%1 ကို လိုက်နေသည်</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>မစစ်ဆေးရသေးပါ</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>နောက်ဆုံးစစ်ဆေးချိန် %1: မအောင်မြင်ပါ။ %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>နောက်ဆုံးစစ်ဆေးချိန် %1: အသစ် %n ခု</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>အသစ် %n ခု၊ ဒေါင်းလုဒ် မလုပ်ရသေး</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>ဖျက်ထားသည့် %n ခု၊ ထပ်မယူပါ</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>မူရင်းတွင် မရှိတော့သည့် %n ခု</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%1 တွင် ဗီဒီယိုအသစ် %n ခု</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>စာရင်းသွင်းမှုများ</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>စာရင်းသွင်းမှုများ စစ်ဆေးရန်</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>ပိတ်</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>%n နာရီတိုင်း</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>သိပြီးသား ဗီဒီယို ဤမျှ ဆက်တိုက်တွေ့လျှင် စာရင်းယူခြင်း ရပ်ရန်</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>ယခု အားလုံး စစ်ဆေးရန်</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>စာရင်းသွင်းမှုများမှ အသစ် %n ခု</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

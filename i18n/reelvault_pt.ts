@@ -1202,4 +1202,140 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>Inscrever-se nesta playlist</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>Inscrever-se...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Inscrever-se</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>Os vídeos novos deste canal ou playlist serão baixados para esta pasta.</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>Link do canal ou da playlist</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>Apenas me avisar de vídeos novos</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Verificar agora</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Verificando...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>Cancelar inscrição</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>Baixar vídeos novos</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>Permitir de novo os vídeos excluídos</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>Digite um link que comece com http:// ou https://.</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>Segue %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>Nunca verificado</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>Última verificação %1: falhou. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>Última verificação %1: %n novo</numerusform>
+                <numerusform>Última verificação %1: %n novos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%n novo, não baixado</numerusform>
+                <numerusform>%n novos, não baixados</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%n excluído, não será baixado de novo</numerusform>
+                <numerusform>%n excluídos, não serão baixados de novo</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n não está mais na origem</numerusform>
+                <numerusform>%n não estão mais na origem</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%n vídeo novo em %1</numerusform>
+                <numerusform>%n vídeos novos em %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>Inscrições</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>Verificar inscrições</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Desativado</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>A cada hora</numerusform>
+                <numerusform>A cada %n horas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>Parar a listagem após esta quantidade de vídeos conhecidos seguidos</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>Verificar tudo agora</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>%n item novo das inscrições</numerusform>
+                <numerusform>%n itens novos das inscrições</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

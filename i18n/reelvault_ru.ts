@@ -1205,4 +1205,147 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>Подписаться на этот плейлист</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>Подписаться...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Подписаться</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>Новые видео этого канала или плейлиста будут загружаться в эту папку.</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>Ссылка на канал или плейлист</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>Только уведомлять о новых видео</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Проверить сейчас</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Проверка...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>Отписаться</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>Скачать новые видео</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>Снова разрешить удалённые видео</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>Введите ссылку, начинающуюся с http:// или https://.</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>Подписка: %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>Ещё не проверялось</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>Последняя проверка %1: ошибка. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>Последняя проверка %1: новых — %n</numerusform>
+                <numerusform>Последняя проверка %1: новых — %n</numerusform>
+                <numerusform>Последняя проверка %1: новых — %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>Новых, не скачанных: %n</numerusform>
+                <numerusform>Новых, не скачанных: %n</numerusform>
+                <numerusform>Новых, не скачанных: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>Удалённых, повторно не скачиваются: %n</numerusform>
+                <numerusform>Удалённых, повторно не скачиваются: %n</numerusform>
+                <numerusform>Удалённых, повторно не скачиваются: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>Больше нет в источнике: %n</numerusform>
+                <numerusform>Больше нет в источнике: %n</numerusform>
+                <numerusform>Больше нет в источнике: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>Новых видео в «%1»: %n</numerusform>
+                <numerusform>Новых видео в «%1»: %n</numerusform>
+                <numerusform>Новых видео в «%1»: %n</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>Подписки</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>Проверять подписки</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Выкл.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>Раз в %n ч</numerusform>
+                <numerusform>Раз в %n ч</numerusform>
+                <numerusform>Раз в %n ч</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>Прекращать список после стольких известных видео подряд</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>Проверить все сейчас</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>Новое из подписок: %n</numerusform>
+                <numerusform>Новое из подписок: %n</numerusform>
+                <numerusform>Новое из подписок: %n</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

@@ -1199,4 +1199,133 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>ติดตามเพลย์ลิสต์นี้</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>ติดตาม...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>ติดตาม</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>วิดีโอใหม่ของช่องหรือเพลย์ลิสต์นี้จะถูกดาวน์โหลดลงในโฟลเดอร์นี้</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>ลิงก์ช่องหรือเพลย์ลิสต์</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>แจ้งเตือนวิดีโอใหม่เท่านั้น</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>ตรวจสอบตอนนี้</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>กำลังตรวจสอบ...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>เลิกติดตาม</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>ดาวน์โหลดวิดีโอใหม่</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>อนุญาตวิดีโอที่ลบแล้วอีกครั้ง</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ยกเลิก</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>ป้อนลิงก์ที่ขึ้นต้นด้วย http:// หรือ https://</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>ติดตาม %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>ยังไม่เคยตรวจสอบ</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>ตรวจสอบล่าสุด %1: ล้มเหลว %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>ตรวจสอบล่าสุด %1: ใหม่ %n รายการ</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>ใหม่ %n รายการ ยังไม่ได้ดาวน์โหลด</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>ลบแล้ว %n รายการ จะไม่ดาวน์โหลดอีก</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n รายการไม่มีในต้นทางแล้ว</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>วิดีโอใหม่ %n รายการใน %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>การติดตาม</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>ตรวจสอบการติดตาม</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>ปิด</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>ทุก %n ชั่วโมง</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>หยุดดึงรายการเมื่อพบวิดีโอที่รู้จักติดกันครบจำนวนนี้</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>ตรวจสอบทั้งหมดตอนนี้</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>รายการใหม่จากการติดตาม %n รายการ</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

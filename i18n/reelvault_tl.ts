@@ -1202,4 +1202,140 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>Mag-subscribe sa playlist na ito</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>Mag-subscribe...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Mag-subscribe</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>Ida-download sa folder na ito ang mga bagong video ng channel o playlist na ito.</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>Link ng channel o playlist</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>Abisuhan lang ako sa mga bagong video</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Suriin ngayon</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Sinusuri...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>Mag-unsubscribe</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>I-download ang mga bagong video</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>Payagan muli ang mga binurang video</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Kanselahin</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>Maglagay ng link na nagsisimula sa http:// o https://.</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>Sinusundan ang %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>Hindi pa nasusuri</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>Huling nasuri %1: nabigo. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>Huling nasuri %1: %n bago</numerusform>
+                <numerusform>Huling nasuri %1: %n bago</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%n bago, hindi pa na-download</numerusform>
+                <numerusform>%n bago, hindi pa na-download</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%n binura, hindi na kukunin muli</numerusform>
+                <numerusform>%n binura, hindi na kukunin muli</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n wala na sa pinagmulan</numerusform>
+                <numerusform>%n wala na sa pinagmulan</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%n bagong video sa %1</numerusform>
+                <numerusform>%n bagong video sa %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>Mga subscription</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>Suriin ang mga subscription</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Naka-off</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>Bawat %n oras</numerusform>
+                <numerusform>Bawat %n oras</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>Itigil ang paglista pagkatapos ng ganito karaming kilalang video nang sunod-sunod</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>Suriin lahat ngayon</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>%n bagong item mula sa mga subscription</numerusform>
+                <numerusform>%n bagong item mula sa mga subscription</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

@@ -1199,4 +1199,133 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>Bu oynatma listesine abone ol</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>Abone ol...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Abone ol</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>Bu kanalın veya listenin yeni videoları bu klasöre indirilecek.</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>Kanal veya liste bağlantısı</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>Yalnızca yeni videoları bildir</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Şimdi denetle</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Denetleniyor...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>Abonelikten çık</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>Yeni videoları indir</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>Silinen videolara yeniden izin ver</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>http:// veya https:// ile başlayan bir bağlantı girin.</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>%1 takip ediliyor</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>Hiç denetlenmedi</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>Son denetim %1: başarısız. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>Son denetim %1: %n yeni</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%n yeni, indirilmedi</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%n silindi, yeniden alınmayacak</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n artık kaynakta yok</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%1 içinde %n yeni video</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>Abonelikler</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>Abonelikleri denetle</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Kapalı</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>%n saatte bir</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>Art arda bu kadar bilinen video görülünce listelemeyi durdur</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>Hepsini şimdi denetle</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>Aboneliklerden %n yeni öge</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

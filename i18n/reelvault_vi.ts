@@ -1199,4 +1199,133 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>Đăng ký danh sách phát này</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>Đăng ký...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>Đăng ký</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>Video mới của kênh hoặc danh sách phát này sẽ được tải vào thư mục này.</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>Liên kết kênh hoặc danh sách phát</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>Chỉ thông báo video mới</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>Kiểm tra ngay</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Đang kiểm tra...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>Hủy đăng ký</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>Tải video mới</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>Cho phép lại các video đã xóa</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Hủy</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>Nhập liên kết bắt đầu bằng http:// hoặc https://.</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>Đang theo dõi %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>Chưa kiểm tra lần nào</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>Kiểm tra lần cuối %1: thất bại. %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>Kiểm tra lần cuối %1: %n mới</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%n mới, chưa tải</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%n đã xóa, không tải lại</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n không còn ở nguồn</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%n video mới trong %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>Đăng ký</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>Kiểm tra đăng ký</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Tắt</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>Mỗi %n giờ</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>Ngừng liệt kê sau chừng này video đã biết liên tiếp</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>Kiểm tra tất cả ngay</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>%n mục mới từ đăng ký</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

@@ -1199,4 +1199,133 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>订阅此播放列表</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>订阅...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>订阅</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>此频道或播放列表的新视频将下载到此文件夹。</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>频道或播放列表链接</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>仅通知新视频</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>立即检查</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>正在检查...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>取消订阅</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>下载新视频</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>重新允许已删除的视频</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>请输入以 http:// 或 https:// 开头的链接。</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>正在关注 %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>从未检查</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>上次检查 %1：失败。%2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>上次检查 %1：%n 个新项目</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%n 个新项目，未下载</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%n 个已删除，不会再次获取</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n 个已不在来源中</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%1 中有 %n 个新视频</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>订阅</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>检查订阅</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>关闭</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>每 %n 小时</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>连续遇到这么多已知视频后停止列出</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>立即全部检查</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>订阅中有 %n 个新项目</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

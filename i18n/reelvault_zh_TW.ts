@@ -1199,4 +1199,133 @@
             </translation>
         </message>
     </context>
+    <context>
+        <name>SubscriptionTexts</name>
+        <message>
+            <source>Subscribe to this playlist</source>
+            <translation>訂閱此播放清單</translation>
+        </message>
+        <message>
+            <source>Subscribe...</source>
+            <translation>訂閱...</translation>
+        </message>
+        <message>
+            <source>Subscribe</source>
+            <translation>訂閱</translation>
+        </message>
+        <message>
+            <source>New videos of this channel or playlist will be downloaded into this folder.</source>
+            <translation>此頻道或播放清單的新影片將下載到此資料夾。</translation>
+        </message>
+        <message>
+            <source>Channel or playlist link</source>
+            <translation>頻道或播放清單連結</translation>
+        </message>
+        <message>
+            <source>Only notify me of new videos</source>
+            <translation>僅通知新影片</translation>
+        </message>
+        <message>
+            <source>Check now</source>
+            <translation>立即檢查</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>正在檢查...</translation>
+        </message>
+        <message>
+            <source>Unsubscribe</source>
+            <translation>取消訂閱</translation>
+        </message>
+        <message>
+            <source>Download new videos</source>
+            <translation>下載新影片</translation>
+        </message>
+        <message>
+            <source>Allow deleted videos again</source>
+            <translation>重新允許已刪除的影片</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Enter a link that starts with http:// or https://.</source>
+            <translation>請輸入以 http:// 或 https:// 開頭的連結。</translation>
+        </message>
+        <message>
+            <source>Follows %1</source>
+            <translation>正在關注 %1</translation>
+        </message>
+        <message>
+            <source>Never checked</source>
+            <translation>從未檢查</translation>
+        </message>
+        <message>
+            <source>Last checked %1: failed. %2</source>
+            <translation>上次檢查 %1：失敗。%2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Last checked %1: %n new</source>
+            <translation>
+                <numerusform>上次檢查 %1：%n 個新項目</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new, not downloaded</source>
+            <translation>
+                <numerusform>%n 個新項目，未下載</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted, not taken again</source>
+            <translation>
+                <numerusform>%n 個已刪除，不會再次取得</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n no longer at the source</source>
+            <translation>
+                <numerusform>%n 個已不在來源中</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new videos in %1</source>
+            <translation>
+                <numerusform>%1 中有 %n 部新影片</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Subscriptions</source>
+            <translation>訂閱</translation>
+        </message>
+        <message>
+            <source>Check subscriptions</source>
+            <translation>檢查訂閱</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>關閉</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n hours</source>
+            <translation>
+                <numerusform>每 %n 小時</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Stop listing after this many known videos in a row</source>
+            <translation>連續遇到這麼多已知影片後停止列出</translation>
+        </message>
+        <message>
+            <source>Check all now</source>
+            <translation>立即全部檢查</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new items from subscriptions</source>
+            <translation>
+                <numerusform>訂閱中有 %n 個新項目</numerusform>
+            </translation>
+        </message>
+    </context>
 </TS>

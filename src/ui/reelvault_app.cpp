@@ -9,6 +9,7 @@
 #include "core/registry/service_registry.h"
 #include "core/settings/storage_services.h"
 #include "core/state/home_provider.h"
+#include "core/subscriptions/subscription_service.h"
 #include "core/tools/download_provider.h"
 #include "core/tools/tool_updates.h"
 #include "core/util/log_categories.h"
@@ -18,12 +19,15 @@
 #include "ui/routed_pages.h"
 #include "ui/router.h"
 #include "ui/screens/home_page/desktop_integration.h"
+#include "ui/screens/home_page/navigation_pane.h"
 #include "ui/screens/music_player/current_track.h"
 #include "ui/screens/music_player/list_track.h"
 #include "ui/screens/video_play/mini_size_video.h"
 #include "ui/theme/app_theme.h"
+#include "ui/tray_app/subscription_notifier.h"
 #include "ui/tray_app/tray_manager_service.h"
 #include "ui/widgets/file_item/library_list_view.h"
+#include "ui/widgets/subscriptions/subscription_texts.h"
 #include "ui/widgets/update_dialog.h"
 
 #include <QApplication>
@@ -193,6 +197,49 @@ void ReelvaultApp::run() {
             return held ? int(held->jobCount()) : 0;
         };
     m_desktop = new DesktopIntegration(desktop, m_homePage);
+    if (auto subscriptions = registry.find<SubscriptionService>()) {
+        // A check that found something is announced; a click opens its folder in front.
+        QPointer<Router> router = m_router;
+        QPointer<AppWindow> window = m_window;
+        new SubscriptionNotifier(
+            subscriptions.get(),
+            [router, window](qint64 folderId) {
+                if (window) {
+                    if (window->isMinimized())
+                        window->showNormal();
+                    else
+                        window->show();
+                    window->raise();
+                    window->activateWindow();
+                    window->setSkipTaskbar(false);
+                }
+                if (router)
+                    router->go(listLocation(folderId));
+            },
+            m_homePage);
+        // The Playlist item of the navigation counts the new items of every subscription.
+        qint64 playlistRoot = 0;
+        for (const YdlFolder &folder : home->sideBarFolders())
+            if (folder.folderType() == YdlFolderType::playlists)
+                playlistRoot = folder.id;
+        QPointer<MyHomePage> page = m_homePage;
+        std::weak_ptr<LibraryStore> weakStore = store;
+        auto updateBadge = [page, weakStore, playlistRoot] {
+            const auto library = weakStore.lock();
+            if (!page || !library || !playlistRoot)
+                return;
+            try {
+                const int count = library->unseenSubscriptionItemCount();
+                page->pane()->setBadge(sidebarLocation(playlistRoot), count,
+                                       SubscriptionTexts::badgeDescription(count));
+            } catch (const std::exception &error) {
+                qCWarning(lcUi).noquote() << error.what();
+            }
+        };
+        if (store)
+            connect(store.get(), &LibraryStore::subscriptionsChanged, m_homePage, updateBadge);
+        updateBadge();
+    }
     connect(m_homePage, &MyHomePage::firstFrameShown, m_desktop,
             &DesktopIntegration::startDesktopServices);
     if (context.tools) {

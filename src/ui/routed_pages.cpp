@@ -8,6 +8,7 @@
 #include "core/registry/service_registry.h"
 #include "core/settings/storage_services.h"
 #include "core/state/library_listing_model.h"
+#include "core/subscriptions/subscription_service.h"
 #include "core/util/log_categories.h"
 #include "player/music_player_provider.h"
 #include "player/video_player_provider.h"
@@ -90,6 +91,7 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     services.state.storage = registry.find<StorageService>().get();
     services.state.files = &FileService::instance();
     services.state.jobEnvironment.activity = registry.find<JobActivity>().get();
+    services.state.subscriptions = registry.find<SubscriptionService>().get();
     if (auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>()) {
         // A finished audio row plays in the music player with its folder as the track list
         // (starting music stops the video player).
@@ -146,6 +148,7 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
 
 QWidget *buildSettingsPage(const PageContext &context) {
     SettingsServices services;
+    services.subscriptions = ServiceRegistry::instance().find<SubscriptionService>().get();
     services.theme = context.theme;
     services.storage = context.storage;
     services.files = &FileService::instance();

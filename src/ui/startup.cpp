@@ -11,6 +11,7 @@
 #include "core/registry/service_registry.h"
 #include "core/settings/storage_services.h"
 #include "core/state/home_provider.h"
+#include "core/subscriptions/subscription_service.h"
 #include "core/tools/download_provider.h"
 #include "core/tools/tool_updates.h"
 #include "core/util/log_categories.h"
@@ -228,6 +229,25 @@ void ApplicationStartup::firstBlock() {
         registry.registerInstance(std::make_shared<QueueDownloadServices>());
         // The owner of every waiting or running job, for pause, delete and the shutdown.
         registry.registerInstance(std::make_shared<DownloadJobs>());
+        // Keeps subscribed folders in step with their sources, on a schedule that runs while the
+        // window is hidden too; its jobs go through the queue and the jobs' owner above.
+        SubscriptionServiceDependencies subscriptions;
+        subscriptions.store = store;
+        subscriptions.queue = registry.find<QueueDownloadServices>().get();
+        subscriptions.jobEnvironment.jobs = registry.find<DownloadJobs>().get();
+        subscriptions.jobEnvironment.activity = registry.find<JobActivity>().get();
+        subscriptions.storage = storage.get();
+        subscriptions.downloadFolder = [] { return FileService::instance().baseDir(); };
+        auto subscriptionService = std::make_shared<SubscriptionService>(subscriptions);
+        registry.registerInstance(subscriptionService);
+        // Subscriptions due while the program was not running are checked soon after the start,
+        // once the first frame and the desktop services are up.
+        std::weak_ptr<SubscriptionService> weakSubscriptions = subscriptionService;
+        QTimer::singleShot(SubscriptionService::kStartDelayMs, subscriptionService.get(),
+                           [weakSubscriptions] {
+                               if (auto service = weakSubscriptions.lock())
+                                   service->checkDue();
+                           });
         registry.registerInstance(
             std::make_shared<TrayManagerService>(registry.get<StorageService>()));
     });

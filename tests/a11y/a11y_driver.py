@@ -239,6 +239,15 @@ class Site:
         self.content[f"/watch/{slug}"] = (page.encode(), "text/html; charset=utf-8")
         return self.url(f"/watch/{slug}")
 
+    def add_feed(self, slug, title, items):
+        """An RSS feed listed as a playlist: items are (title, page url), newest first."""
+        entries = "".join(f"<item><title>{t}</title><link>{u}</link></item>\n" for t, u in items)
+        xml = ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel>"
+               f"<title>{title}</title><link>{self.url('/')}</link><description>feed</description>\n"
+               f"{entries}</channel></rss>\n")
+        self.content[f"/feed/{slug}"] = (xml.encode(), "application/rss+xml")
+        return self.url(f"/feed/{slug}?list={slug}")
+
     def close(self):
         self.server.shutdown()
         self.server.server_close()
@@ -727,6 +736,7 @@ class Driver:
         self.attempt("the same link twice", self.check_duplicate_link)
         self.attempt("every page", self.check_pages)
         self.attempt("settings page", self.check_settings)
+        self.attempt("subscribe, check and the subscription settings", self.check_subscriptions)
         # Last: the mini player is a window of its own and may keep the keyboard.
         self.attempt("video player and mini player", self.check_video_player)
         self.attempt("now-playing bar and track list", self.check_music_player)
@@ -1245,6 +1255,60 @@ class Driver:
             self.press(check[0])
             wait_for(lambda: any("cannot be reached" in t for t in last_check()), 60,
                      "the tools check to say that the release server cannot be reached")
+
+    def check_subscriptions(self):
+        # The settings: the schedule, the stop rule and "Check all now", each named.
+        settings = [n.name for n in self.pane_items() if n.name.startswith("Setting")]
+        self.press_pane(settings[0])
+        self.wait_stable("the settings page")
+        for role, name in ((pyatspi.ROLE_COMBO_BOX, "Check subscriptions"),
+                           (pyatspi.ROLE_SPIN_BUTTON,
+                            "Stop listing after this many known videos in a row"),
+                           (pyatspi.ROLE_PUSH_BUTTON, "Check all now")):
+            self.check(len(self.find(role, name)) == 1, f"settings: no {name!r} ({role})")
+        # Subscribe the "Trips" collection (made by the page walk) to a feed, notify only.
+        feed = self.site.add_feed("trips", "Trips feed",
+                                  [(self.site_titles["good"], self.site_urls["good"])])
+        self.press_pane("Collections")
+        wait_for(lambda: self.row_named("Trips"), UI_TIMEOUT, "the 'Trips' folder row")
+        self.do_action(self.row_named("Trips"), "More")
+        menu = wait_for(self.popup, UI_TIMEOUT, "the folder menu")
+        entries = [n for n in walk(menu) if n.getRole() == pyatspi.ROLE_MENU_ITEM
+                   and (n.name or "").startswith("Subscribe")]
+        if not entries:
+            raise AssertionError("the folder menu offers no 'Subscribe...'")
+        self.do_action(entries[0], self.action_names(entries[0])[0])
+        link = wait_for(lambda: next((n for n in self.all_nodes()
+                                      if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+                                      and n.name == "Channel or playlist link"), None),
+                        UI_TIMEOUT, "the subscribe dialog's link field")
+        dialog = self.top_of(link)
+        self.check_names_under("subscribe dialog", dialog)
+        link.queryEditableText().setTextContents(feed)
+        notify = [n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_CHECK_BOX]
+        self.check(len(notify) == 1, "the subscribe dialog has no 'Only notify' box")
+        if notify:
+            self.press(notify[0])
+        buttons = [n for n in walk(dialog)
+                   if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Subscribe"]
+        if not buttons:
+            raise AssertionError("the subscribe dialog has no 'Subscribe' button")
+        wait_for(lambda: states(buttons[0]).contains(pyatspi.STATE_SENSITIVE), UI_TIMEOUT,
+                 "Subscribe to be enabled by the link")
+        self.press(buttons[0])
+        self.do_action(wait_for(lambda: self.row_named("Trips"), UI_TIMEOUT, "the row"), "Open")
+        check = wait_for(lambda: next(iter(self.find(pyatspi.ROLE_PUSH_BUTTON, "Check now")), None),
+                         UI_TIMEOUT, "the folder's 'Check now'")
+        wait_for(lambda: self.find(pyatspi.ROLE_PUSH_BUTTON, "Download new videos"),
+                 DOWNLOAD_TIMEOUT, "the first check to offer the new video")
+        self.press(check)
+        wait_for(lambda: any("Last checked" in (n.name or "") for n in self.nodes()),
+                 DOWNLOAD_TIMEOUT, "the check's result")
+        self.counts["subscribed folder"] = len(self.check_names("subscribed folder"))
+
+    def check_names_under(self, what, top):
+        unnamed = [describe(n) for n in walk(top) if is_interactive(n) and not (n.name or "").strip()]
+        self.check(not unnamed, f"{what}: unnamed controls {unnamed}")
 
 
 def main():

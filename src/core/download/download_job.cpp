@@ -319,6 +319,7 @@ QCoro::Task<> DownloadJob::run(UpdateCallback onUpdate, ErrorCallback onError) {
     auto run = std::make_shared<Run>();
     run->onUpdate = std::move(onUpdate);
     run->onError = std::move(onError);
+    run->existingItem = m_keepsFailedRecord;
     co_await runSteps(std::move(run));
 }
 

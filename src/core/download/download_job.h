@@ -104,6 +104,9 @@ public:
     // when no pause, delete or close came in between: a job stopped while it waits never runs.
     quint64 queueTicket() const { return m_stopCount; }
     QCoro::Task<> runQueued(quint64 ticket, UpdateCallback onUpdate, ErrorCallback onError = {});
+    // A new record whose metadata step fails stays, failed and saying why, instead of being
+    // removed: a subscription's item, which its archive names, is kept that way.
+    void setKeepsFailedRecord(bool keep) { m_keepsFailedRecord = keep; }
 
     // Kills the running command, then reports the record as paused. The killed step ends the
     // run quietly: the record stays paused, and the job directory with the partial download
@@ -144,6 +147,7 @@ public:
                             bool caseSensitive);
 
 private:
+    bool m_keepsFailedRecord = false;
     struct Run;
     enum class StepOutcome { goOn, ended };
 

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -1639,4 +1641,375 @@ void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
         notify();
     else
         QMetaObject::invokeMethod(this, notify, Qt::QueuedConnection);
+}
+
+// --- Subscriptions ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr auto kSubscriptionColumns =
+    "id, folder_id, source_url, options, notify_only, last_check_at, last_result, last_error, "
+    "last_new_count";
+
+QJsonObject optionsToJson(const SettingDownload &options) {
+    QJsonObject o;
+    auto optional = [&o](const char *key, const std::optional<QString> &value) {
+        if (value)
+            o.insert(QLatin1String(key), *value);
+    };
+    optional("startTime", options.startTime);
+    optional("endTime", options.endTime);
+    o.insert(QStringLiteral("useStartTime"), options.useStartTime);
+    o.insert(QStringLiteral("useEndTime"), options.useEndTime);
+    o.insert(QStringLiteral("dlVideo"), options.dlVideo);
+    o.insert(QStringLiteral("dlAudio"), options.dlAudio);
+    o.insert(QStringLiteral("dlThumbnail"), options.dlThumbnail);
+    o.insert(QStringLiteral("dlSubtitles"), options.dlSubtitles);
+    o.insert(QStringLiteral("vSize"), options.vSize);
+    o.insert(QStringLiteral("aBitrate"), options.aBitrate);
+    optional("vFormat", options.vFormat);
+    optional("aFormat", options.aFormat);
+    o.insert(QStringLiteral("sponsorBlock"), options.sponsorBlock);
+    return o;
+}
+
+SettingDownload optionsFromJson(const QString &text) {
+    const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
+    SettingDownload options;
+    auto optional = [&o](const char *key) -> std::optional<QString> {
+        const QJsonValue value = o.value(QLatin1String(key));
+        return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+    };
+    auto flag = [&o](const char *key) { return o.value(QLatin1String(key)).toBool(); };
+    options.startTime = optional("startTime");
+    options.endTime = optional("endTime");
+    options.useStartTime = flag("useStartTime");
+    options.useEndTime = flag("useEndTime");
+    options.dlVideo = flag("dlVideo");
+    options.dlAudio = flag("dlAudio");
+    options.dlThumbnail = flag("dlThumbnail");
+    options.dlSubtitles = flag("dlSubtitles");
+    options.vSize = o.value(QStringLiteral("vSize")).toString();
+    options.aBitrate = o.value(QStringLiteral("aBitrate")).toString();
+    options.vFormat = optional("vFormat");
+    options.aFormat = optional("aFormat");
+    options.sponsorBlock = flag("sponsorBlock");
+    options.isDownloadYdl = true;
+    return options;
+}
+
+Subscription readSubscription(const QSqlQuery &q) {
+    Subscription s;
+    s.id = q.value(0).toLongLong();
+    s.folderId = q.value(1).toLongLong();
+    s.sourceUrl = q.value(2).toString();
+    s.options = optionsFromJson(q.value(3).toString());
+    s.notifyOnly = q.value(4).toBool();
+    const QString checkedAt = q.value(5).toString();
+    if (!checkedAt.isEmpty())
+        s.lastCheckAt = QDateTime::fromString(checkedAt, Qt::ISODateWithMs);
+    const int result = q.value(6).toInt();
+    s.lastResult = result == 1   ? SubscriptionCheckResult::succeeded
+                   : result == 2 ? SubscriptionCheckResult::failed
+                                 : SubscriptionCheckResult::never;
+    s.lastError = q.value(7).toString();
+    s.lastNewCount = q.value(8).toInt();
+    return s;
+}
+
+void bindSubscriptionFields(QSqlQuery &q, const Subscription &s) {
+    q.addBindValue(s.sourceUrl.isNull() ? QStringLiteral("") : s.sourceUrl);
+    q.addBindValue(
+        QString::fromUtf8(QJsonDocument(optionsToJson(s.options)).toJson(QJsonDocument::Compact)));
+    q.addBindValue(s.notifyOnly ? 1 : 0);
+    q.addBindValue(s.lastCheckAt.isValid() ? s.lastCheckAt.toUTC().toString(Qt::ISODateWithMs)
+                                           : QStringLiteral(""));
+    q.addBindValue(static_cast<int>(s.lastResult));
+    q.addBindValue(s.lastError.isNull() ? QStringLiteral("") : s.lastError);
+    q.addBindValue(s.lastNewCount);
+}
+
+QString orEmpty(const QString &text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+} // namespace
+
+qint64 LibraryStore::addSubscription(Subscription &subscription) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    if (!d->folderExists(subscription.folderId))
+        throw LibraryStoreError(QStringLiteral("The folder %1 does not exist; it cannot follow %2.")
+                                    .arg(subscription.folderId)
+                                    .arg(subscription.sourceUrl)
+                                    .toStdString());
+    if (subscriptionForFolder(subscription.folderId))
+        throw LibraryStoreError(QStringLiteral("The folder %1 already follows a source.")
+                                    .arg(subscription.folderId)
+                                    .toStdString());
+    QSqlQuery q = d->query(QStringLiteral(
+        "INSERT INTO subscription(source_url, options, notify_only, last_check_at, last_result, "
+        "last_error, last_new_count, folder_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    bindSubscriptionFields(q, subscription);
+    q.addBindValue(subscription.folderId);
+    d->run(q, "store a subscription");
+    const qint64 id = q.lastInsertId().toLongLong();
+    transaction.commit();
+    subscription.id = id;
+    Q_EMIT subscriptionsChanged(id);
+    return id;
+}
+
+bool LibraryStore::updateSubscription(const Subscription &subscription) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QSqlQuery q = d->query(QStringLiteral(
+        "UPDATE subscription SET source_url = ?, options = ?, notify_only = ?, last_check_at = ?, "
+        "last_result = ?, last_error = ?, last_new_count = ? WHERE id = ?"));
+    bindSubscriptionFields(q, subscription);
+    q.addBindValue(subscription.id);
+    d->run(q, "store a subscription");
+    const bool updated = q.numRowsAffected() > 0;
+    transaction.commit();
+    if (updated)
+        Q_EMIT subscriptionsChanged(subscription.id);
+    return updated;
+}
+
+void LibraryStore::deleteSubscription(qint64 id) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QSqlQuery q = d->query(QStringLiteral("DELETE FROM subscription WHERE id = ?"));
+    q.addBindValue(id);
+    d->run(q, "remove a subscription");
+    const bool removed = q.numRowsAffected() > 0;
+    transaction.commit();
+    if (removed)
+        Q_EMIT subscriptionsChanged(id);
+}
+
+std::optional<Subscription> LibraryStore::subscription(qint64 id) const {
+    QSqlQuery q = d->query(
+        QStringLiteral("SELECT %1 FROM subscription WHERE id = ?").arg(kSubscriptionColumns));
+    q.addBindValue(id);
+    d->run(q, "read a subscription");
+    if (!q.next())
+        return std::nullopt;
+    return readSubscription(q);
+}
+
+std::optional<Subscription> LibraryStore::subscriptionForFolder(qint64 folderId) const {
+    QSqlQuery q = d->query(QStringLiteral("SELECT %1 FROM subscription WHERE folder_id = ?")
+                               .arg(kSubscriptionColumns));
+    q.addBindValue(folderId);
+    d->run(q, "read a subscription");
+    if (!q.next())
+        return std::nullopt;
+    return readSubscription(q);
+}
+
+QList<Subscription> LibraryStore::subscriptions() const {
+    QSqlQuery q = d->query(
+        QStringLiteral("SELECT %1 FROM subscription ORDER BY id").arg(kSubscriptionColumns));
+    d->run(q, "read the subscriptions");
+    QList<Subscription> out;
+    while (q.next())
+        out.append(readSubscription(q));
+    return out;
+}
+
+QSet<QString> LibraryStore::subscriptionItemKeys(qint64 subscriptionId) const {
+    QSqlQuery q = d->query(
+        QStringLiteral("SELECT item_key FROM subscription_item WHERE subscription_id = ?"));
+    q.setForwardOnly(true);
+    q.addBindValue(subscriptionId);
+    d->run(q, "read a subscription's archive");
+    QSet<QString> keys;
+    while (q.next())
+        keys.insert(q.value(0).toString());
+    return keys;
+}
+
+QList<SubscriptionItem> LibraryStore::subscriptionItems(qint64 subscriptionId,
+                                                        SubscriptionItemState state) const {
+    QSqlQuery q = d->query(QStringLiteral(
+        "SELECT item_key, url, title, ifnull(file_id, 0), gone_at_source, unseen FROM "
+        "subscription_item WHERE subscription_id = ? AND state = ? ORDER BY id"));
+    q.addBindValue(subscriptionId);
+    q.addBindValue(static_cast<int>(state));
+    d->run(q, "read a subscription's archive");
+    QList<SubscriptionItem> out;
+    while (q.next()) {
+        SubscriptionItem item;
+        item.subscriptionId = subscriptionId;
+        item.key = q.value(0).toString();
+        item.url = q.value(1).toString();
+        item.title = q.value(2).toString();
+        item.fileId = q.value(3).toLongLong();
+        item.state = state;
+        item.goneAtSource = q.value(4).toBool();
+        item.unseen = q.value(5).toBool();
+        out.append(item);
+    }
+    return out;
+}
+
+SubscriptionSummary LibraryStore::subscriptionSummary(qint64 subscriptionId) const {
+    QSqlQuery q = d->query(QStringLiteral(
+        "SELECT count(*), ifnull(sum(state = 1), 0), "
+        "ifnull(sum(state = 0 AND file_id IS NULL), 0), ifnull(sum(gone_at_source), 0), "
+        "ifnull(sum(unseen), 0) FROM subscription_item WHERE subscription_id = ?"));
+    q.addBindValue(subscriptionId);
+    d->run(q, "count a subscription's archive");
+    SubscriptionSummary summary;
+    if (q.next()) {
+        summary.known = q.value(0).toInt();
+        summary.offered = q.value(1).toInt();
+        summary.deleted = q.value(2).toInt();
+        summary.gone = q.value(3).toInt();
+        summary.unseen = q.value(4).toInt();
+    }
+    return summary;
+}
+
+int LibraryStore::unseenSubscriptionItemCount() const {
+    QSqlQuery q = d->query(QStringLiteral("SELECT count(*) FROM subscription_item WHERE unseen"));
+    d->run(q, "count new subscription items");
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+void LibraryStore::markSubscriptionItemsSeen(qint64 subscriptionId) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QSqlQuery q = d->query(QStringLiteral(
+        "UPDATE subscription_item SET unseen = 0 WHERE subscription_id = ? AND unseen"));
+    q.addBindValue(subscriptionId);
+    d->run(q, "mark a subscription's items as seen");
+    const bool changed = q.numRowsAffected() > 0;
+    transaction.commit();
+    if (changed)
+        Q_EMIT subscriptionsChanged(subscriptionId);
+}
+
+void LibraryStore::offerSubscriptionItems(const QList<SubscriptionItem> &items) {
+    if (items.isEmpty())
+        return;
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QSqlQuery q = d->query(QStringLiteral(
+        "INSERT OR IGNORE INTO subscription_item(subscription_id, item_key, url, title, state, "
+        "unseen) VALUES (?, ?, ?, ?, 1, ?)"));
+    QSet<qint64> touched;
+    for (const SubscriptionItem &item : items) {
+        q.bindValue(0, item.subscriptionId);
+        q.bindValue(1, orEmpty(item.key));
+        q.bindValue(2, orEmpty(item.url));
+        q.bindValue(3, orEmpty(item.title));
+        q.bindValue(4, item.unseen ? 1 : 0);
+        d->run(q, "record a subscription's new items");
+        touched.insert(item.subscriptionId);
+    }
+    transaction.commit();
+    Q_EMIT subscriptionsChanged(touched.size() == 1 ? *touched.cbegin() : 0);
+}
+
+void LibraryStore::takeSubscriptionItems(const QList<SubscriptionItem> &items) {
+    if (items.isEmpty())
+        return;
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QSqlQuery q = d->query(QStringLiteral(
+        "INSERT INTO subscription_item(subscription_id, item_key, url, title, file_id, state, "
+        "unseen) SELECT ?, ?, ?, ?, id, 0, ? FROM ydl_file WHERE id = ? "
+        "ON CONFLICT(subscription_id, item_key) DO UPDATE SET file_id = excluded.file_id, "
+        "state = 0"));
+    QSet<qint64> touched;
+    for (const SubscriptionItem &item : items) {
+        q.bindValue(0, item.subscriptionId);
+        q.bindValue(1, orEmpty(item.key));
+        q.bindValue(2, orEmpty(item.url));
+        q.bindValue(3, orEmpty(item.title));
+        q.bindValue(4, item.unseen ? 1 : 0);
+        q.bindValue(5, item.fileId);
+        d->run(q, "record a subscription's items");
+        touched.insert(item.subscriptionId);
+    }
+    transaction.commit();
+    Q_EMIT subscriptionsChanged(touched.size() == 1 ? *touched.cbegin() : 0);
+}
+
+qint64 LibraryStore::addSubscriptionFile(YdlFile &file, const QList<YdlFolder> &folders,
+                                         const SubscriptionItem &item) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QList<qint64> folderIds;
+    for (const YdlFolder &folder : folders) {
+        if (!d->folderExists(folder.id))
+            throw LibraryStoreError(QStringLiteral("The folder %1 does not exist; %2 is not "
+                                                   "stored.")
+                                        .arg(folder.id)
+                                        .arg(file.url)
+                                        .toStdString());
+        folderIds.append(folder.id);
+    }
+    const auto [id, isNew] = d->writeFileRecord(file);
+    Q_UNUSED(isNew);
+    for (qint64 folderId : folderIds) {
+        d->linkFileToFolder(id, folderId);
+        d->linkFolderToFile(folderId, id);
+    }
+    QSqlQuery q = d->query(QStringLiteral(
+        "INSERT INTO subscription_item(subscription_id, item_key, url, title, file_id, state, "
+        "unseen) VALUES (?, ?, ?, ?, ?, 0, 1) ON CONFLICT(subscription_id, item_key) DO UPDATE "
+        "SET file_id = excluded.file_id, state = 0, unseen = 1"));
+    q.addBindValue(item.subscriptionId);
+    q.addBindValue(orEmpty(item.key));
+    q.addBindValue(orEmpty(item.url));
+    q.addBindValue(orEmpty(item.title));
+    q.addBindValue(id);
+    d->run(q, "record a subscription's item");
+    const QList<qint64> parentFolders = d->parentFoldersOf(id);
+    transaction.commit();
+    file.id = id;
+    file.parentFolders = parentFolders;
+    Q_EMIT filesChanged(id);
+    Q_EMIT foldersChanged();
+    Q_EMIT subscriptionsChanged(item.subscriptionId);
+    return id;
+}
+
+void LibraryStore::markSubscriptionItemsPresent(qint64 subscriptionId,
+                                                const QSet<QString> &presentKeys) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QSqlQuery read = d->query(QStringLiteral(
+        "SELECT item_key, gone_at_source FROM subscription_item WHERE subscription_id = ?"));
+    read.addBindValue(subscriptionId);
+    d->run(read, "read a subscription's archive");
+    QList<std::pair<QString, bool>> changes;
+    while (read.next()) {
+        const QString key = read.value(0).toString();
+        const bool gone = !presentKeys.contains(key);
+        if (gone != read.value(1).toBool())
+            changes.append({key, gone});
+    }
+    read.finish();
+    QSqlQuery update = d->query(QStringLiteral(
+        "UPDATE subscription_item SET gone_at_source = ? WHERE subscription_id = ? AND "
+        "item_key = ?"));
+    for (const auto &[key, gone] : std::as_const(changes)) {
+        update.bindValue(0, gone ? 1 : 0);
+        update.bindValue(1, subscriptionId);
+        update.bindValue(2, key);
+        d->run(update, "mark a subscription's items");
+    }
+    transaction.commit();
+    if (!changes.isEmpty())
+        Q_EMIT subscriptionsChanged(subscriptionId);
+}
+
+int LibraryStore::allowDeletedSubscriptionItems(qint64 subscriptionId) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QSqlQuery q = d->query(
+        QStringLiteral("DELETE FROM subscription_item WHERE subscription_id = ? AND state = 0 AND "
+                       "file_id IS NULL"));
+    q.addBindValue(subscriptionId);
+    d->run(q, "allow a subscription's deleted items again");
+    const int removed = q.numRowsAffected();
+    transaction.commit();
+    if (removed > 0)
+        Q_EMIT subscriptionsChanged(subscriptionId);
+    return removed;
 }

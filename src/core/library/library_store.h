@@ -5,11 +5,13 @@
 
 #include "core/library/setting_download.h"
 #include "core/library/store_meta_fields.h"
+#include "core/library/subscription.h"
 #include "core/library/ydl_file.h"
 #include "core/library/ydl_folder.h"
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -106,7 +108,7 @@ public:
     static constexpr const char *kDirectoryName = "objectbox1";
     static constexpr const char *kFileName = "library.sqlite3";
     // The schema version this build writes; older databases are migrated step by step.
-    static constexpr int kSchemaVersion = 6;
+    static constexpr int kSchemaVersion = 7;
 
     // Opens (creating when missing) <resource directory>/objectbox1. Throws LibraryStoreError.
     static std::unique_ptr<LibraryStore> create();
@@ -239,6 +241,43 @@ public:
     std::optional<QString> importNote(const QString &key) const;
     void putImportNote(const QString &key, const QString &value);
 
+    // --- Subscriptions ------------------------------------------------------------------------
+    // Stores a new subscription for its folder (assigning its id, written back). Throws
+    // LibraryStoreError when the folder does not exist or already has a subscription.
+    qint64 addSubscription(Subscription &subscription);
+    // Rewrites a stored subscription's fields (the folder stays). False when it is gone.
+    bool updateSubscription(const Subscription &subscription);
+    // Removes the subscription and its archive; the folder and its records stay as they are.
+    void deleteSubscription(qint64 id);
+    std::optional<Subscription> subscription(qint64 id) const;
+    std::optional<Subscription> subscriptionForFolder(qint64 folderId) const;
+    QList<Subscription> subscriptions() const; // ascending id
+
+    // The keys of every item the subscription's archive holds.
+    QSet<QString> subscriptionItemKeys(qint64 subscriptionId) const;
+    // The archive's items in one state, in the order they were found.
+    QList<SubscriptionItem> subscriptionItems(qint64 subscriptionId,
+                                              SubscriptionItemState state) const;
+    SubscriptionSummary subscriptionSummary(qint64 subscriptionId) const;
+    // Items found since the user last opened a subscribed folder, over every subscription.
+    int unseenSubscriptionItemCount() const;
+    void markSubscriptionItemsSeen(qint64 subscriptionId);
+    // Records items as offered (new, not downloaded; unseen as given); keys the archive holds
+    // are left alone.
+    void offerSubscriptionItems(const QList<SubscriptionItem> &items);
+    // Records items as taken by the records they name (made already), whatever the archive held.
+    void takeSubscriptionItems(const QList<SubscriptionItem> &items);
+    // In one transaction: stores `file` in `folders` (as addFile does) and records `item` as
+    // taken by it, whatever the archive held for its key. Nothing is stored when it fails.
+    qint64 addSubscriptionFile(YdlFile &file, const QList<YdlFolder> &folders,
+                               const SubscriptionItem &item);
+    // After a listing that reached the end of the source: marks the archive's items that the
+    // listing lacked as gone, and those it had as present again.
+    void markSubscriptionItemsPresent(qint64 subscriptionId, const QSet<QString> &presentKeys);
+    // Forgets the items whose record the user deleted, so the next check takes them again.
+    // Answers how many were forgotten.
+    int allowDeletedSubscriptionItems(qint64 subscriptionId);
+
 Q_SIGNALS:
     // Emitted after a commit that changed files (records or their folder lists). changedId is
     // the file's id when exactly one file changed, else kSeveralFiles: reload everything.
@@ -247,6 +286,8 @@ Q_SIGNALS:
     void foldersChanged();
     // Emitted after a commit that wrote the options row.
     void settingDownloadChanged();
+    // Emitted after a commit that changed a subscription or its archive (0: several or unknown).
+    void subscriptionsChanged(qint64 subscriptionId);
 
 private:
     explicit LibraryStore(const QString &directory);

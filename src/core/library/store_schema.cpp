@@ -395,10 +395,48 @@ void migrateTo6(const QSqlDatabase &db, const QString &path) {
         store_sql::execDirect(db, path, QString::fromLatin1(sql));
 }
 
+// Migration 7: subscriptions. A playlist folder may follow its source: the link, the format
+// options its new items are downloaded with, and how the last check went. Its archive holds every
+// item of the source it has taken or offered, by the source's key, so nothing is taken twice; an
+// item whose record the user deleted keeps its entry (file_id becomes NULL) until the user allows
+// it again. Removing the folder removes its subscription and archive; removing one of its records
+// only clears the link.
+const char *const kMigration7[] = {
+    R"(CREATE TABLE IF NOT EXISTS subscription (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        folder_id INTEGER NOT NULL UNIQUE REFERENCES ydl_folder(id) ON DELETE CASCADE,
+        source_url TEXT NOT NULL,
+        options TEXT NOT NULL DEFAULT '{}',
+        notify_only INTEGER NOT NULL DEFAULT 0,
+        last_check_at TEXT NOT NULL DEFAULT '',
+        last_result INTEGER NOT NULL DEFAULT 0,
+        last_error TEXT NOT NULL DEFAULT '',
+        last_new_count INTEGER NOT NULL DEFAULT 0))",
+    // The row id keeps the order in which the items were found.
+    R"(CREATE TABLE IF NOT EXISTS subscription_item (
+        id INTEGER PRIMARY KEY,
+        subscription_id INTEGER NOT NULL REFERENCES subscription(id) ON DELETE CASCADE,
+        item_key TEXT NOT NULL,
+        url TEXT NOT NULL DEFAULT '',
+        title TEXT NOT NULL DEFAULT '',
+        file_id INTEGER REFERENCES ydl_file(id) ON DELETE SET NULL,
+        state INTEGER NOT NULL DEFAULT 0,
+        gone_at_source INTEGER NOT NULL DEFAULT 0,
+        unseen INTEGER NOT NULL DEFAULT 0,
+        UNIQUE (subscription_id, item_key)))",
+    // Deleting a record looks up the archive entries that name it.
+    "CREATE INDEX IF NOT EXISTS subscription_item_file ON subscription_item(file_id)",
+};
+
+void migrateTo7(const QSqlDatabase &db, const QString &path) {
+    for (const char *sql : kMigration7)
+        store_sql::execDirect(db, path, QString::fromLatin1(sql));
+}
+
 using Migration = void (*)(const QSqlDatabase &, const QString &);
 // Index i holds the migration from version i to version i + 1.
-constexpr Migration kMigrations[] = {migrateTo1, migrateTo2, migrateTo3,
-                                     migrateTo4, migrateTo5, migrateTo6};
+constexpr Migration kMigrations[] = {migrateTo1, migrateTo2, migrateTo3, migrateTo4,
+                                     migrateTo5, migrateTo6, migrateTo7};
 static_assert(std::size(kMigrations) == LibraryStore::kSchemaVersion);
 
 constexpr const char *kTitleInsertTrigger = "ydl_file_title_insert";

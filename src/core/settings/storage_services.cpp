@@ -210,6 +210,27 @@ void StorageService::setThemeMode(int mode) {
     _write(kThemeMode, mode);
 }
 
+int StorageService::subscriptionCheckHours() const {
+    const QJsonValue value = m_values.value(kSubscriptionCheckHours);
+    const int hours = value.isDouble() ? value.toInt(-1) : -1;
+    for (const int choice : {0, 1, 6, 12, 24})
+        if (hours == choice)
+            return hours;
+    return kDefaultSubscriptionCheckHours;
+}
+void StorageService::setSubscriptionCheckHours(int hours) {
+    _write(kSubscriptionCheckHours, hours);
+}
+
+int StorageService::subscriptionStopAfterKnown() const {
+    const QJsonValue value = m_values.value(kSubscriptionStopAfterKnown);
+    const int count = value.isDouble() ? value.toInt(0) : 0;
+    return count >= 1 ? count : kDefaultSubscriptionStopAfterKnown;
+}
+void StorageService::setSubscriptionStopAfterKnown(int count) {
+    _write(kSubscriptionStopAfterKnown, count);
+}
+
 StoredLocale StorageService::locale() const {
     const StoredLocale stored = StoredLocale::parse(readString(kLocale, QString()));
     if (stored.languageCode.isEmpty())

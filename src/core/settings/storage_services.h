@@ -51,6 +51,13 @@ public:
     // The main window's size, position and maximised state as Qt saves them, in Base64.
     static constexpr QLatin1String kWindowGeometry{"windowGeometry"};
 
+    // Hours between the automatic checks of subscriptions (0: off; 1, 6, 12 or 24) and how many
+    // known items in a row end a check's listing.
+    static constexpr QLatin1String kSubscriptionCheckHours{"subscriptionCheckHours"};
+    static constexpr QLatin1String kSubscriptionStopAfterKnown{"subscriptionStopAfterKnown"};
+    static constexpr int kDefaultSubscriptionCheckHours = 6;
+    static constexpr int kDefaultSubscriptionStopAfterKnown = 20;
+
     static constexpr int kThemeModeSystem = 0;
     static constexpr int kThemeModeLight = 1;
     static constexpr int kThemeModeDark = 2;
@@ -100,6 +107,12 @@ public:
     void setUpdateServiceBaseUrl(const QString &url);
     QString vendorWebsiteHost() const;
     void setVendorWebsiteHost(const QString &host);
+    // A stored value that is not one of the choices reads as the default.
+    int subscriptionCheckHours() const;
+    void setSubscriptionCheckHours(int hours);
+    // At least 1 (a stored value below reads as the default).
+    int subscriptionStopAfterKnown() const;
+    void setSubscriptionStopAfterKnown(int count);
     // Empty until the window was first hidden or closed.
     QByteArray windowGeometry() const;
     void setWindowGeometry(const QByteArray &geometry);

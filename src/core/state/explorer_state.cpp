@@ -9,6 +9,7 @@
 #include "core/library/library_store.h"
 #include "core/library/ydl_folder.h"
 #include "core/settings/storage_services.h"
+#include "core/subscriptions/subscription_service.h"
 #include "core/util/format_date.h"
 #include "core/util/log_categories.h"
 #include "core/util/validate_link.h"
@@ -64,7 +65,8 @@ ExplorerState::ExplorerState(qint64 folderId, Dependencies dependencies, Hooks h
     , m_queue(dependencies.queue)
     , m_storage(dependencies.storage)
     , m_files(dependencies.files)
-    , m_jobEnvironment(std::move(dependencies.jobEnvironment)) {
+    , m_jobEnvironment(std::move(dependencies.jobEnvironment))
+    , m_subscriptions(dependencies.subscriptions) {
     qCDebug(lcState) << "init explore page";
     if (!m_store)
         throw std::logic_error("ExplorerState: no library store is given");
@@ -456,8 +458,11 @@ QCoro::Task<QList<VideoInfo>> ExplorerState::fetchPlaylist(QString link) {
         throw PlaylistListingError(
             {failure_reason::classify(lines), failure_reason::keepLastLines(lines)});
     }
-    if (guard)
+    if (guard) {
         guard->m_playlistTitle = title;
+        guard->m_playlistUrl = link;
+        guard->m_listedEntries = entries;
+    }
     co_return entries;
 }
 
@@ -469,9 +474,10 @@ bool ExplorerState::createSubFolder() const {
 
 QList<YdlFile> ExplorerState::onSelectedPlaylist(QList<VideoInfo> entries) {
     QList<YdlFile> made;
+    const bool subscribe = std::exchange(m_subscribeToPicked, false) && m_subscriptions;
+    std::optional<qint64> playlistFolderId;
     try {
-        std::optional<qint64> playlistFolderId;
-        if (createSubFolder()) {
+        if (createSubFolder() || subscribe) {
             if (!m_store->getFolderById(kPlaylistFolderId, LibraryStore::FolderFiles::skip)) {
                 qCWarning(lcState)
                     << "The Playlist folder does not exist; the playlist is not stored";
@@ -497,6 +503,15 @@ QList<YdlFile> ExplorerState::onSelectedPlaylist(QList<VideoInfo> entries) {
     } catch (const std::exception &error) {
         qCWarning(lcState).noquote() << "Could not store the playlist's downloads:" << error.what();
         return made;
+    }
+    if (subscribe && playlistFolderId) {
+        try {
+            m_subscriptions->subscribeListed(*playlistFolderId, m_playlistUrl,
+                                             toSettingDownload(m_config), m_listedEntries, made);
+        } catch (const std::exception &error) {
+            qCWarning(lcState).noquote()
+                << "Could not subscribe to" << m_playlistUrl << ":" << error.what();
+        }
     }
     for (auto it = made.crbegin(); it != made.crend(); ++it)
         downloadVideo(*it);

@@ -26,6 +26,7 @@ class FileService;
 class LibraryStore;
 class QueueDownloadServices;
 class StorageService;
+class SubscriptionService;
 
 // Listing a playlist failed (the tool failed, its answer was not a playlist, or an entry could
 // not be read). The message is always "Error"; the reason goes to the debug log.
@@ -84,6 +85,8 @@ struct ExplorerStateDependencies {
     // default to the ones above.
     DownloadJob::Environment jobEnvironment;
     std::optional<QString> baseDir;
+    // Subscribing from the playlist picker and the folder menus; none without it.
+    SubscriptionService *subscriptions = nullptr;
 };
 
 class ExplorerState final : public QObject {
@@ -121,6 +124,7 @@ public:
     const DownloadJob::Environment &jobEnvironment() const { return m_jobEnvironment; }
     FileService *files() const { return m_files; }
     StorageService *storage() const { return m_storage; }
+    SubscriptionService *subscriptions() const { return m_subscriptions; }
     QString playlistTitle() const { return m_playlistTitle; }
     bool isLoading() const { return m_loading; }
 
@@ -196,6 +200,14 @@ public:
     // records in the order they were made.
     QList<YdlFile> onSelectedPlaylist(QList<VideoInfo> entries);
 
+    // The next picked playlist's folder follows the playlist (the picker's "Subscribe to this
+    // playlist"): the folder is made even when the setting makes none, the picked entries are
+    // its first downloads and the listed ones not picked are offered as new.
+    void setSubscribeToPicked(bool subscribe) { m_subscribeToPicked = subscribe; }
+    bool subscribesToPicked() const { return m_subscribeToPicked; }
+    // The link of the playlist listed last.
+    QString playlistUrl() const { return m_playlistUrl; }
+
     // The arguments of the playlist listing command for a link (the link after "--", so it can
     // never be read as an option).
     static QStringList playlistListingArguments(const QString &link);
@@ -222,5 +234,9 @@ private:
     QString m_baseDir;
     DownloadOptionsMapper m_config;
     QString m_playlistTitle;
+    QString m_playlistUrl;
+    QList<VideoInfo> m_listedEntries;
+    SubscriptionService *m_subscriptions;
+    bool m_subscribeToPicked = false;
     bool m_loading = false;
 };

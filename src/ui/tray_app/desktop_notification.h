@@ -32,6 +32,7 @@ public:
     QString title() const { return m_title; }
     void setTitle(const QString &title) { m_title = title; }
     QString body() const { return m_body; }
+    void setBody(const QString &body) { m_body = body; }
 
     // Shows the notification, replacing the one shown before. Never waits for the desktop;
     // without a notification service nothing is shown and nothing fails.

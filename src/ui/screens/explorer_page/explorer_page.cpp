@@ -1,5 +1,9 @@
 #include "ui/screens/explorer_page/explorer_page.h"
 
+#include "ui/widgets/subscriptions/subscription_bar.h"
+
+#include <QCheckBox>
+
 #include "core/download/job_activity.h"
 #include "core/files/file_service.h"
 #include "core/library/library_store.h"
@@ -341,6 +345,14 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
     m_state->setHooks(hooks);
     connect(m_state.get(), &ExplorerState::loadingChanged, this, &ExplorerPage::setLoading);
 
+    // A subscribed folder shows what it follows and how its last check went above its rows.
+    if (m_state->subscriptions()) {
+        m_subscriptionBar = new SubscriptionBar(m_state->subscriptions(), this);
+        if (auto *outer = qobject_cast<QBoxLayout *>(layout()))
+            outer->insertWidget(outer->indexOf(m_refreshIndicator), m_subscriptionBar);
+        m_subscriptionBar->setFolderId(m_model->folderId());
+    }
+
     // The download form on the banner, bound to the state's options.
     if (services.download) {
         m_form = new DownloadForm(*services.download, this);
@@ -382,6 +394,7 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
     actionServices.storage = m_state->storage();
     actionServices.baseDir = m_state->baseDir();
     actionServices.tools = services.tools;
+    actionServices.subscriptions = m_state->subscriptions();
     m_actions = new FileActions(services.store, actionServices, this, actionHooks);
     connect(this, &ExplorerPage::fileActionRequested, m_actions,
             [this](FileItemDelegate::Action action, qint64 fileId, const QPoint &at) {
@@ -491,8 +504,13 @@ void ExplorerPage::openPlaylistDialog(QList<VideoInfo> entries,
     if (m_state)
         dialog->setPlaylistTitle(m_state->playlistTitle());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<ListVideoInPlaylist> content = dialog->content();
     connect(dialog, &PlaylistDialog::picked, this,
-            [onPicked](const QList<VideoInfo> &selection) { onPicked(selection); });
+            [this, onPicked, content](const QList<VideoInfo> &selection) {
+                if (m_state)
+                    m_state->setSubscribeToPicked(content && content->subscribeBox()->isChecked());
+                onPicked(selection);
+            });
     dialog->open();
 }
 
@@ -626,6 +644,8 @@ void ExplorerPage::setFolderId(qint64 folderId) {
     m_model->setFolderId(folderId);
     if (m_state)
         m_state->setFolderId(folderId);
+    if (m_subscriptionBar)
+        m_subscriptionBar->setFolderId(folderId);
     m_search->clear();
     rebuildTexts();
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class SubscriptionBar;
 class DownloadForm;
 class ElidingLabel;
 class DownloadProvider;
@@ -147,6 +148,7 @@ private:
     NewFolderFlyout *m_flyout;
     QWidget *m_overlay;
     QWidget *m_refreshIndicator;
+    QPointer<SubscriptionBar> m_subscriptionBar;
     QWidget *m_infoBarHost;
     QWidget *m_emptyHint;
     QWidget *m_emptyIcon;

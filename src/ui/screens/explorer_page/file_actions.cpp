@@ -446,7 +446,9 @@ void FileActions::showFolderMenu(qint64 folderId, const QPoint &globalPos) {
         new FolderMenuDialog(m_store, globalPos.x(), globalPos.y(), *folder, m_dialogParent);
     menu->setFileService(m_services.files);
     menu->setJobs(m_services.jobEnvironment.jobs);
+    menu->setSubscriptions(m_services.subscriptions);
     connect(menu, &FolderMenuDialog::confirmationOpened, this, &FileActions::dialogOpened);
+    connect(menu, &FolderMenuDialog::subscribeDialogOpened, this, &FileActions::dialogOpened);
     connect(menu, &FolderMenuDialog::deleteFailed, this, [this](const QString &message) {
         auto *dialog = new ContentDialog(QString::fromLatin1(FolderMenuDialog::kDeleteTitle),
                                          message, m_dialogParent);

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+class SubscriptionService;
 class ContentDialog;
 class FailureDetailsDialog;
 class FileService;
@@ -50,6 +51,8 @@ struct FileActionServices {
     StorageService *storage = nullptr; // the external player setting
     // The managed tools: a failure that points at a stale yt-dlp offers to update it and retry.
     std::shared_ptr<ToolUpdates> tools;
+    // The folder menu's subscription entries; none without it.
+    SubscriptionService *subscriptions = nullptr;
 };
 
 class FileActions final : public QObject {

@@ -3,6 +3,7 @@
 #include "ui/widgets/bidi_text.h"
 #include "ui/widgets/file_item/file_item_delegate.h"
 #include "ui/widgets/file_item/file_item_palette.h"
+#include "ui/widgets/subscriptions/subscription_texts.h"
 #include "ui/widgets/thumbnail_cache.h"
 
 #include <QCheckBox>
@@ -243,6 +244,11 @@ ListVideoInPlaylist::ListVideoInPlaylist(QList<VideoInfo> entries, QWidget *pare
     layout->setSpacing(12);
     layout->addLayout(header);
     layout->addWidget(m_list, 1);
+    // Unchecked for every new listing: following a source is asked for each time.
+    m_subscribe = new QCheckBox(SubscriptionTexts::subscribeToPlaylist(), this);
+    m_subscribe->setObjectName(QStringLiteral("subscribeToPlaylist"));
+    m_subscribe->setAccessibleName(m_subscribe->text());
+    layout->addWidget(m_subscribe);
     layout->addLayout(buttons);
 
     // A current row for the keyboard without picking it.

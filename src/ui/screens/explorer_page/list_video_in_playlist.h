@@ -85,6 +85,8 @@ public:
     QCheckBox *selectAllBox() const { return m_selectAll; }
     QPushButton *downloadButton() const { return m_download; }
     QPushButton *cancelButton() const { return m_cancel; }
+    // "Subscribe to this playlist": the folder of the picked entries follows the playlist.
+    QCheckBox *subscribeBox() const { return m_subscribe; }
 
 Q_SIGNALS:
     void picked(const QList<VideoInfo> &selection);
@@ -103,6 +105,7 @@ private:
     QCheckBox *m_selectAll;
     QPushButton *m_download;
     QPushButton *m_cancel;
+    QCheckBox *m_subscribe;
     QList<int> m_picked;
     bool m_syncing = false;
 };

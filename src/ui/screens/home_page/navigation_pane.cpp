@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -86,6 +87,21 @@ void PaneItemButton::apply(const PaneItem &item, const ThemeData &theme, bool se
     update();
 }
 
+void PaneItemButton::setBadge(int count, const QString &description) {
+    if (m_badge == count && accessibleDescription() == description)
+        return;
+    m_badge = count;
+    setAccessibleDescription(count > 0 ? description : QString());
+    update();
+}
+
+void NavigationPane::setBadge(const QString &key, int count, const QString &description) {
+    m_badges.insert(key, {count, description});
+    for (PaneItemButton *button : std::as_const(m_buttons))
+        if (button->key() == key)
+            button->setBadge(count, description);
+}
+
 void PaneItemButton::placeIcon() {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     m_icon->move(rtl ? width() - 18 - kItemIconSize : 18, (height() - kItemIconSize) / 2);
@@ -141,8 +157,27 @@ void PaneItemButton::paintEvent(QPaintEvent *) {
     p.setFont(f);
     p.setPen(style.color);
     const int textStart = 18 + kItemIconSize + 14;
-    const QRect textRect = rtl ? QRect(8, 0, width() - textStart - 8, height())
-                               : QRect(textStart, 0, width() - textStart - 8, height());
+    int badgeWidth = 0;
+    if (m_badge > 0) {
+        // A pill in the accent colour at the item's end, holding the count.
+        QFont small = font();
+        small.setPixelSize(11);
+        small.setWeight(QFont::DemiBold);
+        const QString count = m_badge > 99 ? QStringLiteral("99+") : QLocale().toString(m_badge);
+        badgeWidth = std::max(20, QFontMetrics(small).horizontalAdvance(count) + 12);
+        const QRectF pill(rtl ? 14 : width() - 14 - badgeWidth, height() / 2.0 - 10, badgeWidth,
+                          20);
+        QPainterPath path;
+        path.addRoundedRect(pill, 10, 10);
+        p.fillPath(path, m_theme.accent);
+        p.setFont(small);
+        p.setPen(Qt::white);
+        p.drawText(pill, Qt::AlignCenter, count);
+        badgeWidth += 8;
+    }
+    const QRect textRect =
+        rtl ? QRect(8 + badgeWidth, 0, width() - textStart - 8 - badgeWidth, height())
+            : QRect(textStart, 0, width() - textStart - 8 - badgeWidth, height());
     // The rectangle is already mirrored by hand, so the alignment must not be mirrored again.
     p.drawText(textRect,
                Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
@@ -264,6 +299,8 @@ void NavigationPane::setItems(const QList<PaneItem> &items, std::optional<int> s
         } else {
             m_buttons[index]->apply(item, m_themeData, selectedIndex == index,
                                     item.key == location);
+            const auto badge = m_badges.value(item.key);
+            m_buttons[index]->setBadge(badge.first, badge.second);
             ++index;
         }
     }

@@ -7,6 +7,7 @@
 #include "ui/theme/theme_data.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -30,6 +31,9 @@ public:
     QColor iconColor() const;
     bool isSelected() const { return m_selected; }
     QSize sizeHint() const override { return {240, 40}; }
+    // A count drawn at the item's end (0: none), with what it means for screen readers.
+    void setBadge(int count, const QString &description);
+    int badge() const { return m_badge; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -49,6 +53,7 @@ private:
     ThemeData m_theme;
     bool m_selected = false;
     bool m_hover = false;
+    int m_badge = 0;
 };
 
 class NavigationPane final : public QWidget {
@@ -69,6 +74,8 @@ public:
     DownloadButton *downloadButton() const { return m_downloadButton; }
     ThemeSwitch *themeSwitch() const { return m_themeSwitch; }
     QStringList headerTexts() const;
+    // The badge of the item whose key is `key`, kept across rebuilds (0: none).
+    void setBadge(const QString &key, int count, const QString &description);
 
 Q_SIGNALS:
     // The user picked the item at `index` (among selectable items) whose key is `key`.
@@ -80,6 +87,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QHash<QString, std::pair<int, QString>> m_badges;
     void moveIndicator(bool animate);
 
     AppTheme *m_theme;

@@ -1,6 +1,10 @@
 #include "ui/screens/setting_page/settings_page.h"
 
 #include "ui/screens/setting_page/tools_section.h"
+#include "ui/widgets/subscriptions/subscription_settings.h"
+#include "ui/widgets/subscriptions/subscription_texts.h"
+
+#include <QComboBox>
 
 #include "core/files/file_service.h"
 #include "core/l10n/localization_service.h"
@@ -118,6 +122,15 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
         content->addWidget(m_toolsSection);
         content->addSpacing(20);
     }
+    {
+        QBoxLayout *inside = nullptr;
+        QWidget *subscriptionCard = card(body, SubscriptionTexts::subscriptionsHeader(), &inside);
+        m_subscriptionSettings = new SubscriptionSettings(
+            m_services.storage.get(), m_services.subscriptions, subscriptionCard);
+        inside->addWidget(m_subscriptionSettings);
+        content->addWidget(subscriptionCard);
+        content->addSpacing(20);
+    }
     content->addStretch(1);
     column->addLayout(content, 1);
 
@@ -126,13 +139,14 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     setTabOrder(m_showPopup, m_useExternalPlayer);
     setTabOrder(m_useExternalPlayer, m_minimizeToTray);
     setTabOrder(m_minimizeToTray, m_languageButton->button());
+    QWidget *previous = m_languageButton->button();
     if (m_toolsSection) {
-        QWidget *previous = m_languageButton->button();
         for (QWidget *stop : m_toolsSection->tabStops()) {
             setTabOrder(previous, stop);
             previous = stop;
         }
     }
+    setTabOrder(previous, m_subscriptionSettings->scheduleBox());
     // The page scrolls once the tools card is in; its bar is named after the page.
     scroll->verticalScrollBar()->setAccessibleName(l10nOrEnglish().setting());
 

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class SubscriptionService;
+class SubscriptionSettings;
 class AppTheme;
 class CustomDropDownButton;
 class ElidingLabel;
@@ -43,6 +45,8 @@ struct SettingsServices {
     FolderPicker pickFolder;
     // The managed tools; null shows no tools card.
     std::shared_ptr<ToolUpdates> tools;
+    // The subscriptions' "Check all now"; without it the button is disabled.
+    SubscriptionService *subscriptions = nullptr;
 };
 
 class SettingsView final : public QWidget {
@@ -79,12 +83,14 @@ public:
     CustomDropDownButton *languageButton() const { return m_languageButton; }
     QLabel *titleLabel() const { return m_title; }
     ToolsSection *toolsSection() const { return m_toolsSection; }
+    SubscriptionSettings *subscriptionSettings() const { return m_subscriptionSettings; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    SubscriptionSettings *m_subscriptionSettings = nullptr;
     QWidget *buildPathContent(QWidget *parent);
     QWidget *buildSettingContent(QWidget *parent);
     QWidget *card(QWidget *parent, const QString &heading, QBoxLayout **content);

@@ -4,9 +4,12 @@
 #include "core/download/download_jobs.h"
 #include "core/files/file_service.h"
 #include "core/library/library_store.h"
+#include "core/subscriptions/subscription_service.h"
 #include "core/util/log_categories.h"
 #include "ui/widgets/dialogs/content_dialog.h"
 #include "ui/widgets/menus/menu_icons.h"
+#include "ui/widgets/subscriptions/subscribe_dialog.h"
+#include "ui/widgets/subscriptions/subscription_texts.h"
 
 #include <QPushButton>
 #include <QSet>
@@ -36,6 +39,50 @@ FolderMenuDialog::FolderMenuDialog(std::shared_ptr<LibraryStore> store, qreal dx
             },
             Qt::QueuedConnection);
     });
+}
+
+void FolderMenuDialog::setSubscriptions(SubscriptionService *subscriptions) {
+    if (!subscriptions || m_subscribe || m_check)
+        return;
+    std::optional<Subscription> subscription;
+    try {
+        subscription = m_store->subscriptionForFolder(m_folder.id);
+    } catch (const LibraryStoreError &e) {
+        qCWarning(lcUi).noquote() << "reading folder" << m_folder.id << "failed:" << e.what();
+        return;
+    }
+    const QPointer<SubscriptionService> service(subscriptions);
+    QAction *first = actions().value(0);
+    if (subscription) {
+        const qint64 id = subscription->id;
+        m_check = new QAction(SubscriptionTexts::checkNow(), this);
+        connect(m_check, &QAction::triggered, this, [service, id] {
+            if (service)
+                service->startCheck(id);
+        });
+        m_unsubscribe = new QAction(SubscriptionTexts::unsubscribe(), this);
+        connect(m_unsubscribe, &QAction::triggered, this, [service, id] {
+            if (service)
+                service->unsubscribe(id);
+        });
+        insertActions(first, {m_check, m_unsubscribe});
+    } else if (m_folder.folderType() == YdlFolderType::defaultFolder) {
+        m_subscribe = new QAction(SubscriptionTexts::subscribe(), this);
+        connect(m_subscribe, &QAction::triggered, this, [this, service] {
+            if (!service)
+                return;
+            m_chosen = true;
+            const SubscribeDialogParts parts =
+                openSubscribeDialog(service, m_folder, parentWidget());
+            connect(parts.dialog, &QDialog::finished, this, [this] {
+                hide();
+                deleteLater();
+            });
+            Q_EMIT subscribeDialogOpened(parts.dialog);
+        });
+        insertAction(first, m_subscribe);
+    }
+    insertSeparator(first);
 }
 
 QPoint FolderMenuDialog::menuPosition() const {

@@ -14,6 +14,7 @@ class ContentDialog;
 class DownloadJobs;
 class FileService;
 class LibraryStore;
+class SubscriptionService;
 
 class FolderMenuDialog final : public QMenu {
     Q_OBJECT
@@ -29,6 +30,12 @@ public:
 
     void setFileService(FileService *fileService) { m_fileService = fileService; }
     void setJobs(DownloadJobs *jobs) { m_jobs = jobs; }
+    // Adds the subscription entries: "Check now" and "Unsubscribe" for a folder that follows a
+    // source, "Subscribe..." for any other user or playlist folder. Call before showMenu().
+    void setSubscriptions(SubscriptionService *subscriptions);
+    QAction *subscribeAction() const { return m_subscribe; }
+    QAction *checkAction() const { return m_check; }
+    QAction *unsubscribeAction() const { return m_unsubscribe; }
 
     // Shows the menu below (dx, dy), centred on it, without blocking. The menu deletes itself
     // when it closes without a choice, or when the confirmation it opened has closed.
@@ -50,6 +57,8 @@ public:
     bool deleteOnlyFolder(QString *error = nullptr);
 
 Q_SIGNALS:
+    // The subscribe dialog opened from the menu.
+    void subscribeDialogOpened(ContentDialog *dialog);
     // The confirmation opened by handleDeleteFolder().
     void confirmationOpened(ContentDialog *dialog);
     // The folder and its files have been deleted.
@@ -64,5 +73,8 @@ private:
     QAction *m_delete;
     FileService *m_fileService = nullptr;
     DownloadJobs *m_jobs = nullptr;
+    QAction *m_subscribe = nullptr;
+    QAction *m_check = nullptr;
+    QAction *m_unsubscribe = nullptr;
     bool m_chosen = false;
 };
