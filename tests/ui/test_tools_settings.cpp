@@ -140,8 +140,9 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("total");
         QTest::addColumn<double>("speed");
         QTest::addColumn<QString>("text");
-        QTest::newRow("known size and speed") << qint64(1536 * 1024) << qint64(3 * 1024 * 1024)
-                                              << 512.0 * 1024 << "1.50 MiB of 3.00 MiB, 512.00 KiB/s";
+        QTest::newRow("known size and speed")
+            << qint64(1536 * 1024) << qint64(3 * 1024 * 1024) << 512.0 * 1024
+            << "1.50 MiB of 3.00 MiB, 512.00 KiB/s";
         QTest::newRow("unknown size") << qint64(2048) << qint64(-1) << 0.0 << "2.00 KiB";
     }
     void progressText() {

@@ -178,7 +178,9 @@ void ToolsSection::refresh() {
             text = tr("%1, from the update service").arg(version);
             break;
         case ToolUpdates::Origin::system:
-            text = tr("%1, the system's copy (%2)").arg(version, state.path);
+            // The path reads left to right in every language (isolated from the sentence).
+            text = tr("%1, the system's copy (%2)")
+                       .arg(version, QChar(0x2066) + state.path + QChar(0x2069));
             break;
         case ToolUpdates::Origin::missing:
             text = tr("Not installed");
