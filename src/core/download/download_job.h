@@ -20,6 +20,7 @@
 #include <optional>
 
 class DownloadJobs;
+class DownloaderSession;
 class JobActivity;
 class LibraryStore;
 struct CommandInputs;
@@ -40,6 +41,9 @@ struct DownloadJobEnvironment {
     JobActivity *activity = nullptr;
     // Free bytes on the download folder's volume; the real volume when not given.
     std::function<qint64(const QString &path)> freeSpaceReading;
+    // The sign-in cookies, speed limit and proxy of each yt-dlp start, made when the tool
+    // starts (so a changed setting holds for the next start); none: the stored command alone.
+    std::function<std::unique_ptr<DownloaderSession>()> downloaderSession;
 };
 
 // The steps of a run, in the order they run.
@@ -99,6 +103,10 @@ public:
     // when the job has ended; failures end in the record, they are not thrown.
     QCoro::Task<> run(UpdateCallback onUpdate, ErrorCallback onError = {});
     bool isRunning() const { return m_runInProgress; }
+
+    // A job of a link imported with many others: like a resume, a failed information step leaves
+    // the record failed (saying why) instead of removing it.
+    void setKeepsRecord(bool keep) { m_keepsRecord = keep; }
 
     // A mark taken when the job is handed to the queue. runQueued() with it runs the job only
     // when no pause, delete or close came in between: a job stopped while it waits never runs.
@@ -177,6 +185,8 @@ private:
     QCoro::Task<> measureDuration(const Run &run, const QString &file);
     QString moveResult(const QString &resultFile, const QString &title, QString *error);
     CommandInputs commandInputs() const;
+    // `text` without any secret a session of this job handed to yt-dlp.
+    QString scrubbed(const QString &text) const;
 
     qint64 m_track;
     DownloadOptionsMapper m_config;
@@ -193,6 +203,9 @@ private:
     // A second run of the same job (resume right after pause) waits for the first to finish
     // its clean-up, which would otherwise remove the second run's directory and runner.
     bool m_runInProgress = false;
+    bool m_keepsRecord = false;
+    // Cookie values and proxy credentials of this job's yt-dlp starts: never shown or kept.
+    QStringList m_secrets;
     // Starts waiting for the current run to end; the owner keeps the job until none is left.
     int m_waitingRuns = 0;
     std::unique_ptr<DownloadJobEvents> m_events = std::make_unique<DownloadJobEvents>();

@@ -25,6 +25,7 @@ class DownloadProvider;
 
 class LinkInputField;
 class QAbstractButton;
+class QToolButton;
 
 class DownloadForm final : public QWidget {
     Q_OBJECT
@@ -50,6 +51,7 @@ public:
     ButtonFormatDownload *formatButton() const { return m_format; }
     QAbstractButton *moreSettingButton() const { return m_more; }
     ButtonConvertVideo *downloadButton() const { return m_download; }
+    QToolButton *importButton() const { return m_import; }
 
 Q_SIGNALS:
     // The user changed the link or an option; `changes` holds what changed (a format comes with
@@ -57,6 +59,10 @@ Q_SIGNALS:
     void optionsEdited(const DownloadOptionsMapper::Changes &changes);
     // The page starts the download of `link` (its onDownload).
     void downloadRequested(const QString &link);
+    // Text holding several links was pasted or dropped into the link box.
+    void linksPasted(const QString &text);
+    // The import button: the page asks for a text or CSV file of links.
+    void importRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -79,5 +85,6 @@ private:
     LinkInputField *m_link;
     QAbstractButton *m_more;
     ButtonConvertVideo *m_download;
+    QToolButton *m_import;
     QPointer<FlyoutPopup> m_flyout;
 };
