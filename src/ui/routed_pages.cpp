@@ -6,6 +6,7 @@
 #include "core/files/file_service.h"
 #include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
+#include "core/settings/network_access.h"
 #include "core/settings/storage_services.h"
 #include "core/util/log_categories.h"
 #include "player/music_player_provider.h"
@@ -52,6 +53,8 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     services.state.storage = registry.find<StorageService>().get();
     services.state.files = &FileService::instance();
     services.state.jobEnvironment.activity = registry.find<JobActivity>().get();
+    if (const auto network = registry.find<NetworkAccess>())
+        services.state.jobEnvironment.downloaderSession = network->sessionFactory();
     if (auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>()) {
         // A finished audio row plays in the music player with its folder as the track list
         // (starting music stops the video player).
@@ -108,6 +111,7 @@ QWidget *buildSettingsPage(const PageContext &context) {
     SettingsServices services;
     services.theme = context.theme;
     services.storage = context.storage;
+    services.network = ServiceRegistry::instance().find<NetworkAccess>();
     services.files = &FileService::instance();
     services.tray = ServiceRegistry::instance().find<TrayManagerService>();
     return new SettingsPage(services);

@@ -1,5 +1,7 @@
 #include "ui/screens/setting_page/settings_page.h"
 
+#include "ui/screens/setting_page/network_settings_section.h"
+
 #include "core/files/file_service.h"
 #include "core/l10n/localization_service.h"
 #include "core/settings/storage_services.h"
@@ -110,6 +112,17 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     content->addSpacing(20);
     content->addWidget(buildSettingContent(body));
     content->addSpacing(20);
+    if (m_services.network && m_services.storage) {
+        QBoxLayout *networkLayout = nullptr;
+        QWidget *networkCard = card(body, NetworkSettingsSection::headingText(), &networkLayout);
+        const AppColor colors = m_dark ? darkColorExtension() : lightColorExtension();
+        m_network =
+            new NetworkSettingsSection(m_services.storage, m_services.network,
+                                       browser_profiles::find(), colors.textPrimary, networkCard);
+        networkLayout->addWidget(m_network);
+        content->addWidget(networkCard);
+        content->addSpacing(20);
+    }
     content->addStretch(1);
     column->addLayout(content, 1);
 
@@ -118,6 +131,8 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     setTabOrder(m_showPopup, m_useExternalPlayer);
     setTabOrder(m_useExternalPlayer, m_minimizeToTray);
     setTabOrder(m_minimizeToTray, m_languageButton->button());
+    if (m_network)
+        setTabOrder(m_languageButton->button(), m_network->firstControl());
 
     updatePath();
     updateLayout();

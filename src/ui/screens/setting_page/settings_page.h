@@ -20,6 +20,8 @@ class QLabel;
 class QPushButton;
 class QSpacerItem;
 class FileService;
+class NetworkAccess;
+class NetworkSettingsSection;
 class StorageService;
 class TrayManagerService;
 
@@ -39,6 +41,8 @@ struct SettingsServices {
     std::shared_ptr<TrayManagerService> tray;
     // Empty: the system's folder picker, a window-modal dialog over the page.
     FolderPicker pickFolder;
+    // Sign-in cookies, speed limit and proxy; null shows no such card.
+    std::shared_ptr<NetworkAccess> network;
 };
 
 class SettingsView final : public QWidget {
@@ -74,6 +78,7 @@ public:
     ElidingLabel *pathLabel() const { return m_path; }
     CustomDropDownButton *languageButton() const { return m_languageButton; }
     QLabel *titleLabel() const { return m_title; }
+    NetworkSettingsSection *networkSection() const { return m_network; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -105,6 +110,7 @@ private:
     QBoxLayout *m_switches = nullptr;
     QSpacerItem *m_switchGap = nullptr;
     CustomDropDownButton *m_languageButton = nullptr;
+    NetworkSettingsSection *m_network = nullptr;
     QPointer<QWidget> m_watchedWindow;
 };
 
