@@ -444,16 +444,16 @@
         <translation>تحقّق من اتصالك بالإنترنت، ثم أعد المحاولة.</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>افتح الرابط في المتصفح للتأكد من أنه يعمل هناك، ثم أعد المحاولة لاحقًا.</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>افتح الرابط في متصفحك للتحقق من أنه يعمل هناك. إذا طلب الموقع تسجيل الدخول، فاختر ملفات تعريف ارتباط تسجيل الدخول في الإعدادات، قسم تسجيل الدخول والشبكة، ثم أعد المحاولة.</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>انتظر قليلًا قبل أن تعيد المحاولة.</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>لا يستطيع Reelvault تسجيل الدخول نيابةً عنك؛ لا يمكن تنزيل هذا الفيديو.</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>اختر ملفات تعريف ارتباط تسجيل الدخول في الإعدادات، قسم تسجيل الدخول والشبكة (متصفح سجّلت الدخول فيه، أو ملف cookies.txt)، ثم أعد المحاولة.</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -831,6 +831,268 @@
             <numerusform>%1، %n ملفًا</numerusform>
             <numerusform>%1، %n ملف</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>يُنزَّل كل رابط بصيغة: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>الروابط التي عُثر عليها</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>روابط جديدة: %n</numerusform>
+            <numerusform>روابط جديدة: %n</numerusform>
+            <numerusform>روابط جديدة: %n</numerusform>
+            <numerusform>روابط جديدة: %n</numerusform>
+            <numerusform>روابط جديدة: %n</numerusform>
+            <numerusform>روابط جديدة: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>موجودة في المكتبة: %n</numerusform>
+            <numerusform>موجودة في المكتبة: %n</numerusform>
+            <numerusform>موجودة في المكتبة: %n</numerusform>
+            <numerusform>موجودة في المكتبة: %n</numerusform>
+            <numerusform>موجودة في المكتبة: %n</numerusform>
+            <numerusform>موجودة في المكتبة: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>مكررة: %n</numerusform>
+            <numerusform>مكررة: %n</numerusform>
+            <numerusform>مكررة: %n</numerusform>
+            <numerusform>مكررة: %n</numerusform>
+            <numerusform>مكررة: %n</numerusform>
+            <numerusform>مكررة: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>ليست روابط: %n</numerusform>
+            <numerusform>ليست روابط: %n</numerusform>
+            <numerusform>ليست روابط: %n</numerusform>
+            <numerusform>ليست روابط: %n</numerusform>
+            <numerusform>ليست روابط: %n</numerusform>
+            <numerusform>ليست روابط: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>تنزيل الروابط (%n)</numerusform>
+            <numerusform>تنزيل الروابط (%n)</numerusform>
+            <numerusform>تنزيل الروابط (%n)</numerusform>
+            <numerusform>تنزيل الروابط (%n)</numerusform>
+            <numerusform>تنزيل الروابط (%n)</numerusform>
+            <numerusform>تنزيل الروابط (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>إضافة روابط</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>استيراد روابط من ملف…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>قوائم الروابط (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>تعذّرت قراءة الروابط من %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>الملف %1 أكبر من أن يكون قائمة روابط.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>أُضيفت تنزيلات إلى قائمة الانتظار: %n</numerusform>
+            <numerusform>أُضيفت تنزيلات إلى قائمة الانتظار: %n</numerusform>
+            <numerusform>أُضيفت تنزيلات إلى قائمة الانتظار: %n</numerusform>
+            <numerusform>أُضيفت تنزيلات إلى قائمة الانتظار: %n</numerusform>
+            <numerusform>أُضيفت تنزيلات إلى قائمة الانتظار: %n</numerusform>
+            <numerusform>أُضيفت تنزيلات إلى قائمة الانتظار: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>لا يحتوي الملف على روابط</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>مكرر في هذه القائمة</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>موجود في المكتبة بالفعل</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>ليس رابطًا</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>الرابط</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>تسجيل الدخول والشبكة</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>بدون</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>من متصفح</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>من ملف cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>ملفات تعريف ارتباط تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>ملف تعريف المتصفح</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (غير موجود)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>لم يُعثر على أي ملف تعريف متصفح على هذا الحاسوب. سجّل الدخول باستخدام Firefox أو Chromium أو Chrome أو Brave أو Edge أو Opera أو Vivaldi، أو استخدم ملف cookies.txt.</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>ملف ملفات تعريف الارتباط</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>لم يُختر أي ملف</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>اختيار ملف…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>اختر ملف ملفات تعريف الارتباط</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>مطلوبة للفيديوهات التي تطلب تسجيل الدخول أو تأكيد العمر أو إثبات أنك لست روبوتًا. تُسلَّم ملفات تعريف الارتباط إلى أداة التنزيل أثناء عملها فقط، ولا يخزّنها Reelvault أبدًا.</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>تحديد سرعة التنزيل بـ</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>حد السرعة</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>وحدة حد السرعة</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>كيلوبايت/ث</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>ميغابايت/ث</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>بدون وكيل</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>وكيل النظام</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>وكيل يدوي</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>الوكيل</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>المضيف</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>المنفذ</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>اختياري</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>تُحفظ كلمة المرور في سلسلة مفاتيح النظام، وليس في ملف الإعدادات أبدًا.</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>ملفات تعريف الارتباط (*.txt);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>لا تتوفر سلسلة مفاتيح للنظام: لا يمكن حفظ كلمة المرور، وتبقى صالحة فقط حتى إغلاق Reelvault.</translation>
     </message>
 </context>
 </TS>

@@ -444,16 +444,16 @@
         <translation>আপনার ইন্টারনেট সংযোগ পরীক্ষা করুন, তারপর আবার চেষ্টা করুন।</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>ব্রাউজারে লিংকটি খুলে দেখুন সেখানে চলে কিনা, তারপর পরে আবার চেষ্টা করুন।</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>লিংকটি আপনার ব্রাউজারে খুলে দেখুন সেখানে চলে কি না। সাইটটি সাইন-ইন চাইলে সেটিংসের সাইন-ইন ও নেটওয়ার্ক অংশে সাইন-ইন কুকি বেছে নিন, তারপর আবার চেষ্টা করুন।</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>আবার চেষ্টা করার আগে কিছুক্ষণ অপেক্ষা করুন।</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Reelvault আপনার হয়ে সাইন ইন করতে পারে না; এই ভিডিও ডাউনলোড করা যাবে না।</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>সেটিংসের সাইন-ইন ও নেটওয়ার্ক অংশে সাইন-ইন কুকি বেছে নিন (যে ব্রাউজারে আপনি সাইন ইন করা আছেন, বা একটি cookies.txt ফাইল), তারপর আবার চেষ্টা করুন।</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -823,6 +823,244 @@
             <numerusform>%1, %n টি ফাইল</numerusform>
             <numerusform>%1, %n টি ফাইল</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>প্রতিটি লিংক এভাবে ডাউনলোড হবে: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>পাওয়া লিংক</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>বাতিল</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>নতুন লিংক: %n</numerusform>
+            <numerusform>নতুন লিংক: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>ইতিমধ্যে লাইব্রেরিতে: %n</numerusform>
+            <numerusform>ইতিমধ্যে লাইব্রেরিতে: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>পুনরাবৃত্ত: %n</numerusform>
+            <numerusform>পুনরাবৃত্ত: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>লিংক নয়: %n</numerusform>
+            <numerusform>লিংক নয়: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>লিংক ডাউনলোড করুন (%n)</numerusform>
+            <numerusform>লিংক ডাউনলোড করুন (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>লিংক যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>ফাইল থেকে লিংক আমদানি করুন…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>লিংকের তালিকা (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>%1 থেকে লিংক পড়া যায়নি: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 লিংকের তালিকা হওয়ার পক্ষে খুব বড়।</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>সারিতে যোগ হওয়া ডাউনলোড: %n</numerusform>
+            <numerusform>সারিতে যোগ হওয়া ডাউনলোড: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>ফাইলটিতে কোনো লিংক নেই</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>নতুন</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>এই তালিকায় পুনরাবৃত্ত</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>ইতিমধ্যে লাইব্রেরিতে আছে</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>লিংক নয়</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>লিংক</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>অবস্থা</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>সাইন-ইন ও নেটওয়ার্ক</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>কিছু নয়</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>ব্রাউজার থেকে</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>একটি cookies.txt ফাইল থেকে</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>সাইন-ইন কুকি</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>ব্রাউজার প্রোফাইল</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (পাওয়া যায়নি)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>এই কম্পিউটারে কোনো ব্রাউজার প্রোফাইল পাওয়া যায়নি। Firefox, Chromium, Chrome, Brave, Edge, Opera বা Vivaldi দিয়ে সাইন ইন করুন, অথবা একটি cookies.txt ফাইল ব্যবহার করুন।</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>কুকি ফাইল</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>কোনো ফাইল বেছে নেওয়া হয়নি</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>ফাইল বেছে নিন…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>কুকি ফাইলটি বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>যে ভিডিওগুলো সাইন ইন, বয়স নিশ্চিত করা বা আপনি বট নন তা প্রমাণ করতে বলে, সেগুলোর জন্য দরকার। কুকিগুলো শুধু ডাউনলোডার চলার সময় তার কাছে যায় এবং Reelvault কখনো সেগুলো সংরক্ষণ করে না।</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>ডাউনলোডের গতি সীমিত করুন</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>গতির সীমা</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>গতির সীমার একক</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/সে</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/সে</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>কোনো প্রক্সি নয়</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>সিস্টেমের প্রক্সি</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>ম্যানুয়াল প্রক্সি</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>প্রক্সি</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>ধরন</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>হোস্ট</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>পোর্ট</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>ঐচ্ছিক</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ব্যবহারকারীর নাম</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>পাসওয়ার্ড</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>পাসওয়ার্ডটি সিস্টেমের কীরিংয়ে রাখা হয়, কখনো সেটিংস ফাইলে নয়।</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>কুকি ফাইল (*.txt);;সব ফাইল (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>কোনো সিস্টেম কীরিং নেই: পাসওয়ার্ড রাখা যাবে না, Reelvault বন্ধ হওয়া পর্যন্তই কাজ করবে।</translation>
     </message>
 </context>
 </TS>

@@ -444,16 +444,16 @@
         <translation>Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>Öffnen Sie den Link im Browser, um zu prüfen, ob er dort abgespielt wird, und versuchen Sie es später erneut.</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>Öffnen Sie den Link im Browser, um zu prüfen, ob er dort abgespielt wird. Verlangt die Seite eine Anmeldung, wählen Sie Anmelde-Cookies unter Einstellungen, Anmeldung und Netzwerk, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>Warten Sie eine Weile, bevor Sie es erneut versuchen.</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Reelvault kann sich nicht für Sie anmelden; dieses Video kann nicht heruntergeladen werden.</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>Wählen Sie Anmelde-Cookies unter Einstellungen, Anmeldung und Netzwerk (einen Browser, in dem Sie angemeldet sind, oder eine cookies.txt-Datei) und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -823,6 +823,244 @@
             <numerusform>%1, %n Datei</numerusform>
             <numerusform>%1, %n Dateien</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>Jeder Link wird geladen als: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>Gefundene Links</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>Neue Links: %n</numerusform>
+            <numerusform>Neue Links: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>Bereits in der Mediathek: %n</numerusform>
+            <numerusform>Bereits in der Mediathek: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>Doppelt: %n</numerusform>
+            <numerusform>Doppelt: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>Keine Links: %n</numerusform>
+            <numerusform>Keine Links: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>Links herunterladen (%n)</numerusform>
+            <numerusform>Links herunterladen (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>Links hinzufügen</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>Links aus Datei importieren…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>Linklisten (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>Links aus %1 konnten nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 ist zu groß für eine Linkliste.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>Zur Warteschlange hinzugefügte Downloads: %n</numerusform>
+            <numerusform>Zur Warteschlange hinzugefügte Downloads: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>die Datei enthält keine Links</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>In dieser Liste doppelt</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>Bereits in der Mediathek</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>Kein Link</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>Anmeldung und Netzwerk</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>Aus einem Browser</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>Aus einer cookies.txt-Datei</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>Anmelde-Cookies</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>Browserprofil</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>Auf diesem Computer wurde kein Browserprofil gefunden. Melden Sie sich mit Firefox, Chromium, Chrome, Brave, Edge, Opera oder Vivaldi an oder verwenden Sie eine cookies.txt-Datei.</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>Cookie-Datei</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Keine Datei gewählt</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Datei wählen…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>Cookie-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>Nötig für Videos, die eine Anmeldung, eine Altersbestätigung oder einen Nachweis verlangen, dass Sie kein Bot sind. Die Cookies gehen nur während des Downloads an das Download-Programm und werden von Reelvault nie gespeichert.</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>Download-Geschwindigkeit begrenzen auf</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Geschwindigkeitsbegrenzung</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Einheit der Begrenzung</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Kein Proxy</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>Proxy des Systems</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>Manueller Proxy</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>Das Passwort wird im Schlüsselbund des Systems aufbewahrt, nie in der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Cookie-Dateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>Kein Schlüsselbund des Systems verfügbar: Ein Passwort kann nicht aufbewahrt werden und gilt nur, bis Reelvault beendet wird.</translation>
     </message>
 </context>
 </TS>

@@ -444,16 +444,16 @@
         <translation>Comprueba tu conexión a internet y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>Abre el enlace en el navegador para comprobar que se reproduce allí y vuelve a intentarlo más tarde.</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>Abre el enlace en tu navegador para comprobar que se reproduce allí. Si el sitio pide iniciar sesión, elige cookies de inicio de sesión en Ajustes, Inicio de sesión y red, y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>Espera un rato antes de volver a intentarlo.</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Reelvault no puede iniciar sesión por ti; este vídeo no se puede descargar.</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>Elige cookies de inicio de sesión en Ajustes, Inicio de sesión y red (un navegador donde hayas iniciado sesión o un archivo cookies.txt) y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -823,6 +823,244 @@
             <numerusform>%1, %n archivo</numerusform>
             <numerusform>%1, %n archivos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>Cada enlace se descarga como: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>Enlaces encontrados</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>Enlaces nuevos: %n</numerusform>
+            <numerusform>Enlaces nuevos: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>Ya en la biblioteca: %n</numerusform>
+            <numerusform>Ya en la biblioteca: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>Repetidos: %n</numerusform>
+            <numerusform>Repetidos: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>No son enlaces: %n</numerusform>
+            <numerusform>No son enlaces: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>Descargar enlaces (%n)</numerusform>
+            <numerusform>Descargar enlaces (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>Añadir enlaces</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>Importar enlaces desde un archivo…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>Listas de enlaces (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>No se pudieron leer enlaces de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 es demasiado grande para ser una lista de enlaces.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>Descargas añadidas a la cola: %n</numerusform>
+            <numerusform>Descargas añadidas a la cola: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>el archivo no contiene enlaces</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>Repetido en esta lista</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>Ya está en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>No es un enlace</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>Inicio de sesión y red</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>Desde un navegador</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>Desde un archivo cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>Cookies de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>Perfil del navegador</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (no encontrado)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>No se encontró ningún perfil de navegador en este equipo. Inicia sesión con Firefox, Chromium, Chrome, Brave, Edge, Opera o Vivaldi, o usa un archivo cookies.txt.</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>Archivo de cookies</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Ningún archivo elegido</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Elegir archivo…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>Elige el archivo de cookies</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>Necesarias para vídeos que piden iniciar sesión, confirmar tu edad o demostrar que no eres un bot. Las cookies se pasan al descargador solo mientras se ejecuta y Reelvault nunca las guarda.</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>Limitar la velocidad de descarga a</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Límite de velocidad</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Unidad del límite de velocidad</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Sin proxy</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>Proxy del sistema</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>Proxy manual</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>La contraseña se guarda en el llavero del sistema, nunca en el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Archivos de cookies (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>No hay llavero del sistema: la contraseña no se puede guardar y solo vale hasta que se cierre Reelvault.</translation>
     </message>
 </context>
 </TS>

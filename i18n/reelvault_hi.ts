@@ -444,16 +444,16 @@
         <translation>अपना इंटरनेट कनेक्शन जाँचें, फिर दोबारा कोशिश करें।</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>लिंक को ब्राउज़र में खोलकर देखें कि वह वहाँ चलता है, फिर बाद में दोबारा कोशिश करें।</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>लिंक को अपने ब्राउज़र में खोलकर देखें कि वह वहाँ चलता है या नहीं। अगर साइट साइन-इन चाहती है, तो सेटिंग्स में साइन-इन और नेटवर्क के अंतर्गत साइन-इन कुकीज़ चुनें, फिर दोबारा कोशिश करें।</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>दोबारा कोशिश करने से पहले थोड़ी देर रुकें।</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Reelvault आपकी जगह साइन इन नहीं कर सकता; यह वीडियो डाउनलोड नहीं किया जा सकता।</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>सेटिंग्स में साइन-इन और नेटवर्क के अंतर्गत साइन-इन कुकीज़ चुनें (वह ब्राउज़र जिसमें आप साइन इन हैं, या एक cookies.txt फ़ाइल), फिर दोबारा कोशिश करें।</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -823,6 +823,244 @@
             <numerusform>%1, %n फ़ाइल</numerusform>
             <numerusform>%1, %n फ़ाइलें</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>हर लिंक इस रूप में डाउनलोड होगा: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>मिले लिंक</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>नए लिंक: %n</numerusform>
+            <numerusform>नए लिंक: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>पहले से लाइब्रेरी में: %n</numerusform>
+            <numerusform>पहले से लाइब्रेरी में: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>दोहराए गए: %n</numerusform>
+            <numerusform>दोहराए गए: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>लिंक नहीं: %n</numerusform>
+            <numerusform>लिंक नहीं: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>लिंक डाउनलोड करें (%n)</numerusform>
+            <numerusform>लिंक डाउनलोड करें (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>लिंक जोड़ें</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>फ़ाइल से लिंक आयात करें…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>लिंक सूचियाँ (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>%1 से लिंक नहीं पढ़े जा सके: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 लिंक सूची होने के लिए बहुत बड़ी है।</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>कतार में जोड़े गए डाउनलोड: %n</numerusform>
+            <numerusform>कतार में जोड़े गए डाउनलोड: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>फ़ाइल में कोई लिंक नहीं है</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>नया</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>इस सूची में दोहराया गया</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>पहले से लाइब्रेरी में है</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>लिंक नहीं है</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>लिंक</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>स्थिति</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>साइन-इन और नेटवर्क</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>ब्राउज़र से</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>cookies.txt फ़ाइल से</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>साइन-इन कुकीज़</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>ब्राउज़र प्रोफ़ाइल</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (नहीं मिला)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>इस कंप्यूटर पर कोई ब्राउज़र प्रोफ़ाइल नहीं मिली। Firefox, Chromium, Chrome, Brave, Edge, Opera या Vivaldi से साइन इन करें, या cookies.txt फ़ाइल इस्तेमाल करें।</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>कुकी फ़ाइल</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>कोई फ़ाइल नहीं चुनी गई</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>फ़ाइल चुनें…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>कुकी फ़ाइल चुनें</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>उन वीडियो के लिए ज़रूरी है जो साइन इन करने, उम्र की पुष्टि करने या यह साबित करने को कहते हैं कि आप बॉट नहीं हैं। कुकीज़ केवल डाउनलोडर के चलने के दौरान उसे दी जाती हैं और Reelvault उन्हें कभी सहेजता नहीं।</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>डाउनलोड गति सीमित करें</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>गति सीमा</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>गति सीमा की इकाई</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/से</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/से</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>कोई प्रॉक्सी नहीं</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>सिस्टम की प्रॉक्सी</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>मैन्युअल प्रॉक्सी</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>प्रॉक्सी</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>होस्ट</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>पोर्ट</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>वैकल्पिक</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>उपयोगकर्ता नाम</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>पासवर्ड</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>पासवर्ड सिस्टम कीरिंग में रखा जाता है, कभी सेटिंग्स फ़ाइल में नहीं।</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>कुकी फ़ाइलें (*.txt);;सभी फ़ाइलें (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>कोई सिस्टम कीरिंग उपलब्ध नहीं है: पासवर्ड रखा नहीं जा सकता और केवल Reelvault बंद होने तक मान्य रहेगा।</translation>
     </message>
 </context>
 </TS>

@@ -444,16 +444,16 @@
         <translation>Periksa koneksi internet Anda, lalu coba lagi.</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>Buka tautan di peramban untuk memastikan video dapat diputar di sana, lalu coba lagi nanti.</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>Buka tautan di peramban untuk memastikan videonya bisa diputar di sana. Jika situs meminta masuk, pilih cookie masuk di Pengaturan, Masuk dan jaringan, lalu coba lagi.</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>Tunggu sebentar sebelum mencoba lagi.</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Reelvault tidak dapat masuk akun untuk Anda; video ini tidak dapat diunduh.</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>Pilih cookie masuk di Pengaturan, Masuk dan jaringan (peramban tempat Anda sudah masuk, atau berkas cookies.txt), lalu coba lagi.</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -821,6 +821,238 @@
         <translation>
             <numerusform>%1, %n berkas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>Setiap tautan diunduh sebagai: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>Tautan yang ditemukan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>Tautan baru: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>Sudah di pustaka: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>Berulang: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>Bukan tautan: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>Unduh tautan (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>Tambahkan tautan</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>Impor tautan dari berkas…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>Daftar tautan (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>Tidak dapat membaca tautan dari %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 terlalu besar untuk sebuah daftar tautan.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>Unduhan ditambahkan ke antrean: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>berkas tidak berisi tautan</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>Baru</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>Berulang di daftar ini</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>Sudah ada di pustaka</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>Bukan tautan</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Tautan</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>Masuk dan jaringan</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Tidak ada</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>Dari peramban</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>Dari berkas cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>Cookie masuk</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>Profil peramban</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (tidak ditemukan)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>Tidak ada profil peramban di komputer ini. Masuk dengan Firefox, Chromium, Chrome, Brave, Edge, Opera, atau Vivaldi, atau gunakan berkas cookies.txt.</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>Berkas cookie</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Belum ada berkas dipilih</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Pilih berkas…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>Pilih berkas cookie</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>Diperlukan untuk video yang meminta Anda masuk, mengonfirmasi usia, atau membuktikan bahwa Anda bukan bot. Cookie hanya diberikan ke pengunduh selama berjalan dan tidak pernah disimpan oleh Reelvault.</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>Batasi kecepatan unduh ke</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Batas kecepatan</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Satuan batas kecepatan</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/dtk</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/dtk</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Tanpa proksi</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>Proksi sistem</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>Proksi manual</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proksi</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opsional</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nama pengguna</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kata sandi</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>Kata sandi disimpan di gantungan kunci sistem, tidak pernah di berkas pengaturan.</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Berkas cookie (*.txt);;Semua berkas (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>Gantungan kunci sistem tidak tersedia: kata sandi tidak dapat disimpan dan hanya berlaku hingga Reelvault ditutup.</translation>
     </message>
 </context>
 </TS>

@@ -444,16 +444,16 @@
         <translation>インターネット接続を確認してから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>ブラウザーでリンクを開いて再生できるか確認し、しばらくしてからもう一度お試しください。</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>ブラウザーでリンクを開き、再生できるか確認してください。サイトがサインインを求める場合は、設定の「サインインとネットワーク」でサインイン用 Cookie を選んでから再試行してください。</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>しばらく待ってから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Reelvault は代わりにサインインできません。この動画はダウンロードできません。</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>設定の「サインインとネットワーク」でサインイン用 Cookie（サインイン済みのブラウザーか cookies.txt ファイル）を選んでから再試行してください。</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -821,6 +821,238 @@
         <translation>
             <numerusform>%1、%n 個のファイル</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>すべてのリンクの保存形式: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>見つかったリンク</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>新しいリンク: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>ライブラリに登録済み: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>重複: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>リンク以外: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>リンクをダウンロード (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>リンクを追加</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>ファイルからリンクを読み込む…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>リンク一覧 (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>%1 からリンクを読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 はリンク一覧としては大きすぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>キューに追加したダウンロード: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>ファイルにリンクがありません</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>この一覧で重複</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>ライブラリに登録済み</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>リンクではありません</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>サインインとネットワーク</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>ブラウザーから</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>cookies.txt ファイルから</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>サインイン用 Cookie</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>ブラウザーのプロファイル</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1（見つかりません）</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>このコンピューターにブラウザーのプロファイルが見つかりません。Firefox、Chromium、Chrome、Brave、Edge、Opera、Vivaldi でサインインするか、cookies.txt ファイルを使ってください。</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>Cookie ファイル</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>ファイルが選ばれていません</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>ファイルを選択…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>Cookie ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>サインイン、年齢確認、ボットでないことの確認を求める動画に必要です。Cookie はダウンローダーの実行中だけ渡され、Reelvault が保存することはありません。</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>ダウンロード速度の上限</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>速度制限</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>速度制限の単位</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/秒</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/秒</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>プロキシなし</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>システムのプロキシ</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>手動プロキシ</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>プロキシ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>パスワードはシステムのキーリングに保存され、設定ファイルには保存されません。</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Cookie ファイル (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>システムのキーリングがありません。パスワードは保存できず、Reelvault を閉じるまでしか有効ではありません。</translation>
     </message>
 </context>
 </TS>

@@ -444,16 +444,16 @@
         <translation>인터넷 연결을 확인한 후 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>브라우저에서 링크를 열어 재생되는지 확인한 후 나중에 다시 시도하세요.</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>브라우저에서 링크를 열어 재생되는지 확인하세요. 사이트가 로그인을 요구하면 설정의 로그인 및 네트워크에서 로그인 쿠키를 선택한 뒤 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>잠시 기다린 후 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Reelvault는 대신 로그인할 수 없습니다. 이 동영상은 다운로드할 수 없습니다.</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>설정의 로그인 및 네트워크에서 로그인 쿠키(로그인된 브라우저 또는 cookies.txt 파일)를 선택한 뒤 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -821,6 +821,238 @@
         <translation>
             <numerusform>%1, 파일 %n개</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>모든 링크의 다운로드 형식: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>찾은 링크</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>새 링크: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>이미 라이브러리에 있음: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>중복: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>링크 아님: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>링크 다운로드 (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>링크 추가</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>파일에서 링크 가져오기…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>링크 목록 (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>%1에서 링크를 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1은(는) 링크 목록이라기엔 너무 큽니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>대기열에 추가된 다운로드: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>파일에 링크가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>새 링크</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>이 목록에서 중복</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>이미 라이브러리에 있음</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>링크가 아님</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>링크</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>로그인 및 네트워크</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>브라우저에서</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>cookies.txt 파일에서</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>로그인 쿠키</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>브라우저 프로필</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1(찾을 수 없음)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>이 컴퓨터에서 브라우저 프로필을 찾지 못했습니다. Firefox, Chromium, Chrome, Brave, Edge, Opera 또는 Vivaldi로 로그인하거나 cookies.txt 파일을 사용하세요.</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>쿠키 파일</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>선택한 파일 없음</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>파일 선택…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>쿠키 파일 선택</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>로그인, 나이 확인, 봇이 아님을 확인하도록 요구하는 동영상에 필요합니다. 쿠키는 다운로더가 실행되는 동안에만 전달되며 Reelvault에 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>다운로드 속도 제한</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>속도 제한</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>속도 제한 단위</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/초</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/초</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>프록시 사용 안 함</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>시스템 프록시</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>수동 프록시</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>프록시</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>호스트</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>선택 사항</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>비밀번호는 시스템 키링에 보관되며 설정 파일에는 절대 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>쿠키 파일 (*.txt);;모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>시스템 키링을 사용할 수 없습니다. 비밀번호를 보관할 수 없으며 Reelvault를 닫을 때까지만 유효합니다.</translation>
     </message>
 </context>
 </TS>

@@ -444,16 +444,16 @@
         <translation>Semak sambungan internet anda, kemudian cuba lagi.</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>Buka pautan dalam pelayar untuk memastikan ia dimainkan di sana, kemudian cuba lagi kemudian.</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>Buka pautan dalam pelayar anda untuk memastikan ia boleh dimainkan di sana. Jika laman itu mahu anda log masuk, pilih kuki log masuk di Tetapan, Log masuk dan rangkaian, kemudian cuba lagi.</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>Tunggu sebentar sebelum mencuba lagi.</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Reelvault tidak boleh log masuk bagi pihak anda; video ini tidak boleh dimuat turun.</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>Pilih kuki log masuk di Tetapan, Log masuk dan rangkaian (pelayar yang anda telah log masuk, atau fail cookies.txt), kemudian cuba lagi.</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -821,6 +821,238 @@
         <translation>
             <numerusform>%1, %n fail</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>Setiap pautan dimuat turun sebagai: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>Pautan yang ditemui</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>Pautan baharu: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>Sudah dalam pustaka: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>Berulang: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>Bukan pautan: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>Muat turun pautan (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>Tambah pautan</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>Import pautan daripada fail…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>Senarai pautan (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>Tidak dapat membaca pautan daripada %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 terlalu besar untuk menjadi senarai pautan.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>Muat turun ditambah ke baris gilir: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>fail tidak mengandungi pautan</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>Baharu</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>Berulang dalam senarai ini</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>Sudah ada dalam pustaka</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>Bukan pautan</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Pautan</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>Log masuk dan rangkaian</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Tiada</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>Daripada pelayar</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>Daripada fail cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>Kuki log masuk</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>Profil pelayar</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (tidak ditemui)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>Tiada profil pelayar ditemui pada komputer ini. Log masuk dengan Firefox, Chromium, Chrome, Brave, Edge, Opera atau Vivaldi, atau gunakan fail cookies.txt.</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>Fail kuki</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Tiada fail dipilih</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Pilih fail…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>Pilih fail kuki</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>Diperlukan untuk video yang meminta anda log masuk, mengesahkan umur atau membuktikan anda bukan bot. Kuki hanya diberikan kepada pemuat turun semasa ia berjalan dan tidak pernah disimpan oleh Reelvault.</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>Hadkan kelajuan muat turun kepada</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Had kelajuan</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Unit had kelajuan</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Tiada proksi</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>Proksi sistem</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>Proksi manual</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proksi</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hos</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Pilihan</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nama pengguna</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kata laluan</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>Kata laluan disimpan dalam gelang kunci sistem, tidak sekali-kali dalam fail tetapan.</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Fail kuki (*.txt);;Semua fail (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>Tiada gelang kunci sistem: kata laluan tidak dapat disimpan dan hanya sah sehingga Reelvault ditutup.</translation>
     </message>
 </context>
 </TS>

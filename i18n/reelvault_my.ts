@@ -444,16 +444,16 @@
         <translation>အင်တာနက်ချိတ်ဆက်မှုကို စစ်ဆေးပြီး ထပ်စမ်းပါ။</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>ဘရောက်ဇာတွင် လင့်ခ်ကိုဖွင့်ပြီး ဖွင့်၍ရမရ စစ်ဆေးကာ နောက်မှ ထပ်စမ်းပါ။</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>လင့်ခ်ကို ဘရောက်ဇာတွင် ဖွင့်ပြီး ဖွင့်၍ရမရ စစ်ကြည့်ပါ။ ဆိုက်က အကောင့်ဝင်ရန် တောင်းလျှင် ဆက်တင်များ၊ အကောင့်ဝင်ခြင်းနှင့် ကွန်ရက် တွင် အကောင့်ဝင် ကွတ်ကီးများကို ရွေးပြီး ထပ်ကြိုးစားပါ။</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>ထပ်မစမ်းမီ ခဏစောင့်ပါ။</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Reelvault သည် သင့်ကိုယ်စား အကောင့်ဝင်၍ မရပါ၊ ဤဗီဒီယိုကို ဒေါင်းလုဒ်လုပ်၍ မရပါ။</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>ဆက်တင်များ၊ အကောင့်ဝင်ခြင်းနှင့် ကွန်ရက် တွင် အကောင့်ဝင် ကွတ်ကီးများ (အကောင့်ဝင်ထားသော ဘရောက်ဇာ သို့မဟုတ် cookies.txt ဖိုင်) ကို ရွေးပြီး ထပ်ကြိုးစားပါ။</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -821,6 +821,238 @@
         <translation>
             <numerusform>%1၊ ဖိုင် %n ခု</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>လင့်ခ်တိုင်းကို ဤပုံစံဖြင့် ဒေါင်းလုဒ်လုပ်မည်: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>တွေ့ရှိသော လင့်ခ်များ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>မလုပ်တော့ပါ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>လင့်ခ်အသစ်: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>စာကြည့်တိုက်တွင် ရှိပြီး: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>ထပ်နေသည်: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>လင့်ခ် မဟုတ်: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>လင့်ခ်များ ဒေါင်းလုဒ်လုပ်ရန် (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>လင့်ခ်များ ထည့်ရန်</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>ဖိုင်မှ လင့်ခ်များ တင်သွင်းရန်…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>လင့်ခ်စာရင်းများ (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>%1 မှ လင့်ခ်များကို မဖတ်နိုင်ပါ: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 သည် လင့်ခ်စာရင်းတစ်ခုအဖြစ် အလွန်ကြီးလွန်းသည်။</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>တန်းစီထဲ ထည့်ပြီးသော ဒေါင်းလုဒ်: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>ဖိုင်တွင် လင့်ခ်မရှိပါ</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>အသစ်</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>ဤစာရင်းတွင် ထပ်နေသည်</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>စာကြည့်တိုက်တွင် ရှိပြီးသား</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>လင့်ခ် မဟုတ်ပါ</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>လင့်ခ်</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>အခြေအနေ</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>အကောင့်ဝင်ခြင်းနှင့် ကွန်ရက်</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>မရှိ</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>ဘရောက်ဇာမှ</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>cookies.txt ဖိုင်မှ</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>အကောင့်ဝင် ကွတ်ကီးများ</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>ဘရောက်ဇာ ပရိုဖိုင်</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (မတွေ့ပါ)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>ဤကွန်ပျူတာတွင် ဘရောက်ဇာ ပရိုဖိုင် မတွေ့ပါ။ Firefox၊ Chromium၊ Chrome၊ Brave၊ Edge၊ Opera သို့မဟုတ် Vivaldi ဖြင့် အကောင့်ဝင်ပါ၊ သို့မဟုတ် cookies.txt ဖိုင်ကို သုံးပါ။</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>ကွတ်ကီး ဖိုင်</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>ဖိုင် မရွေးရသေးပါ</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>ဖိုင် ရွေးရန်…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>ကွတ်ကီး ဖိုင်ကို ရွေးရန်</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>အကောင့်ဝင်ရန်၊ အသက်အတည်ပြုရန် သို့မဟုတ် ဘော့မဟုတ်ကြောင်း သက်သေပြရန် တောင်းသော ဗီဒီယိုများအတွက် လိုအပ်သည်။ ကွတ်ကီးများကို ဒေါင်းလုဒ်ဆွဲသူ အလုပ်လုပ်နေစဉ်သာ ပေးပြီး Reelvault က ဘယ်တော့မှ မသိမ်းပါ။</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>ဒေါင်းလုဒ် အမြန်နှုန်းကို ကန့်သတ်ရန်</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>အမြန်နှုန်း ကန့်သတ်ချက်</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>အမြန်နှုန်း ယူနစ်</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/စက္ကန့်</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/စက္ကန့်</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>ပရောက်စီ မသုံးပါ</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>စနစ်၏ ပရောက်စီ</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>ကိုယ်တိုင်သတ်မှတ်သော ပရောက်စီ</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>ပရောက်စီ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>အမျိုးအစား</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>ဟို့စ်</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ပို့တ်</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>မဖြစ်မနေ မဟုတ်</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>အသုံးပြုသူအမည်</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>စကားဝှက်</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>စကားဝှက်ကို စနစ်၏ သော့ကွင်းတွင် သိမ်းထားပြီး ဆက်တင်ဖိုင်တွင် ဘယ်တော့မှ မသိမ်းပါ။</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>ကွတ်ကီး ဖိုင်များ (*.txt);;ဖိုင်အားလုံး (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>စနစ်၏ သော့ကွင်း မရှိပါ။ စကားဝှက်ကို သိမ်း၍မရဘဲ Reelvault ပိတ်သည်အထိသာ အသုံးဝင်မည်။</translation>
     </message>
 </context>
 </TS>

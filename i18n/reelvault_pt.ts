@@ -444,16 +444,16 @@
         <translation>Verifique sua conexão com a internet e tente novamente.</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>Abra o link no navegador para verificar se ele é reproduzido lá e tente novamente mais tarde.</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>Abra o link no navegador para verificar se ele é reproduzido lá. Se o site pedir login, escolha cookies de login em Configurações, Login e rede, e tente novamente.</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>Aguarde um pouco antes de tentar novamente.</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>O Reelvault não pode fazer login por você; este vídeo não pode ser baixado.</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>Escolha cookies de login em Configurações, Login e rede (um navegador em que você está conectado ou um arquivo cookies.txt) e tente novamente.</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -823,6 +823,244 @@
             <numerusform>%1, %n arquivo</numerusform>
             <numerusform>%1, %n arquivos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>Cada link é baixado como: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>Links encontrados</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>Links novos: %n</numerusform>
+            <numerusform>Links novos: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>Já na biblioteca: %n</numerusform>
+            <numerusform>Já na biblioteca: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>Repetidos: %n</numerusform>
+            <numerusform>Repetidos: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>Não são links: %n</numerusform>
+            <numerusform>Não são links: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>Baixar links (%n)</numerusform>
+            <numerusform>Baixar links (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>Adicionar links</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>Importar links de um arquivo…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>Listas de links (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>Não foi possível ler links de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 é grande demais para ser uma lista de links.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>Downloads adicionados à fila: %n</numerusform>
+            <numerusform>Downloads adicionados à fila: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>o arquivo não contém links</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>Repetido nesta lista</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>Já está na biblioteca</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>Não é um link</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>Login e rede</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>De um navegador</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>De um arquivo cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>Cookies de login</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>Perfil do navegador</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (não encontrado)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>Nenhum perfil de navegador foi encontrado neste computador. Faça login com Firefox, Chromium, Chrome, Brave, Edge, Opera ou Vivaldi, ou use um arquivo cookies.txt.</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>Arquivo de cookies</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Nenhum arquivo escolhido</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Escolher arquivo…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>Escolha o arquivo de cookies</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>Necessários para vídeos que pedem login, confirmação de idade ou prova de que você não é um robô. Os cookies são passados ao downloader só enquanto ele roda e nunca são guardados pelo Reelvault.</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>Limitar a velocidade de download a</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Limite de velocidade</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Unidade do limite de velocidade</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Sem proxy</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>Proxy do sistema</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>Proxy manual</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome de usuário</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>A senha fica no chaveiro do sistema, nunca no arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Arquivos de cookies (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>Nenhum chaveiro do sistema disponível: a senha não pode ser guardada e vale só até o Reelvault fechar.</translation>
     </message>
 </context>
 </TS>

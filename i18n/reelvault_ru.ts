@@ -444,16 +444,16 @@
         <translation>Проверьте подключение к интернету и повторите попытку.</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>Откройте ссылку в браузере, чтобы убедиться, что видео там воспроизводится, и повторите попытку позже.</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>Откройте ссылку в браузере и проверьте, воспроизводится ли видео. Если сайт требует входа, выберите файлы cookie для входа в разделе «Настройки», «Вход и сеть» и повторите попытку.</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>Подождите немного, прежде чем повторить попытку.</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Reelvault не может войти за вас; это видео нельзя загрузить.</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>Выберите файлы cookie для входа в разделе «Настройки», «Вход и сеть» (браузер, в котором вы вошли, или файл cookies.txt) и повторите попытку.</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -825,6 +825,250 @@
             <numerusform>%1, %n файла</numerusform>
             <numerusform>%1, %n файлов</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>Каждая ссылка скачивается как: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>Найденные ссылки</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>Новых ссылок: %n</numerusform>
+            <numerusform>Новых ссылок: %n</numerusform>
+            <numerusform>Новых ссылок: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>Уже в библиотеке: %n</numerusform>
+            <numerusform>Уже в библиотеке: %n</numerusform>
+            <numerusform>Уже в библиотеке: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>Повторов: %n</numerusform>
+            <numerusform>Повторов: %n</numerusform>
+            <numerusform>Повторов: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>Не ссылок: %n</numerusform>
+            <numerusform>Не ссылок: %n</numerusform>
+            <numerusform>Не ссылок: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>Скачать ссылки (%n)</numerusform>
+            <numerusform>Скачать ссылки (%n)</numerusform>
+            <numerusform>Скачать ссылки (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>Добавить ссылки</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>Импорт ссылок из файла…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>Списки ссылок (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>Не удалось прочитать ссылки из %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 слишком велик для списка ссылок.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>Добавлено загрузок в очередь: %n</numerusform>
+            <numerusform>Добавлено загрузок в очередь: %n</numerusform>
+            <numerusform>Добавлено загрузок в очередь: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>в файле нет ссылок</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>Новая</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>Повтор в этом списке</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>Уже в библиотеке</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>Не ссылка</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>Вход и сеть</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>Из браузера</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>Из файла cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>Файлы cookie для входа</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>Профиль браузера</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (не найден)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>На этом компьютере не найден профиль браузера. Войдите в Firefox, Chromium, Chrome, Brave, Edge, Opera или Vivaldi либо используйте файл cookies.txt.</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>Файл cookie</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Файл не выбран</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Выбрать файл…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>Выберите файл cookie</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>Нужны для видео, которые требуют войти, подтвердить возраст или доказать, что вы не бот. Файлы cookie передаются загрузчику только во время его работы, и Reelvault никогда их не сохраняет.</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>Ограничить скорость загрузки до</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Ограничение скорости</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Единица ограничения скорости</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>КБ/с</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>МБ/с</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Без прокси</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>Системный прокси</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>Прокси вручную</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Прокси</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Хост</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Необязательно</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>Пароль хранится в системной связке ключей, а не в файле настроек.</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Файлы cookie (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>Системная связка ключей недоступна: пароль нельзя сохранить, он действует только до закрытия Reelvault.</translation>
     </message>
 </context>
 </TS>

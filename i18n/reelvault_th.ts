@@ -444,16 +444,16 @@
         <translation>ตรวจสอบการเชื่อมต่ออินเทอร์เน็ต แล้วลองอีกครั้ง</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>เปิดลิงก์ในเบราว์เซอร์เพื่อตรวจสอบว่าเล่นได้ แล้วลองอีกครั้งในภายหลัง</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>เปิดลิงก์ในเบราว์เซอร์เพื่อตรวจว่าเล่นได้หรือไม่ หากเว็บไซต์ต้องการให้ลงชื่อเข้าใช้ ให้เลือกคุกกี้สำหรับลงชื่อเข้าใช้ในการตั้งค่า ส่วนการลงชื่อเข้าใช้และเครือข่าย แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>รอสักครู่ก่อนลองอีกครั้ง</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Reelvault ลงชื่อเข้าใช้แทนคุณไม่ได้ จึงดาวน์โหลดวิดีโอนี้ไม่ได้</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>เลือกคุกกี้สำหรับลงชื่อเข้าใช้ในการตั้งค่า ส่วนการลงชื่อเข้าใช้และเครือข่าย (เบราว์เซอร์ที่คุณลงชื่อเข้าใช้อยู่ หรือไฟล์ cookies.txt) แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -821,6 +821,238 @@
         <translation>
             <numerusform>%1, %n ไฟล์</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>ทุกลิงก์จะดาวน์โหลดเป็น: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>ลิงก์ที่พบ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>ลิงก์ใหม่: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>มีในคลังแล้ว: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>ซ้ำ: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>ไม่ใช่ลิงก์: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>ดาวน์โหลดลิงก์ (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>เพิ่มลิงก์</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>นำเข้าลิงก์จากไฟล์…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>รายการลิงก์ (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>อ่านลิงก์จาก %1 ไม่ได้: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 ใหญ่เกินกว่าจะเป็นรายการลิงก์</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>เพิ่มการดาวน์โหลดในคิวแล้ว: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>ไฟล์ไม่มีลิงก์</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>ใหม่</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>ซ้ำในรายการนี้</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>มีในคลังแล้ว</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>ไม่ใช่ลิงก์</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>ลิงก์</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>สถานะ</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>การลงชื่อเข้าใช้และเครือข่าย</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>จากเบราว์เซอร์</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>จากไฟล์ cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>คุกกี้สำหรับลงชื่อเข้าใช้</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>โปรไฟล์เบราว์เซอร์</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (ไม่พบ)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>ไม่พบโปรไฟล์เบราว์เซอร์ในคอมพิวเตอร์นี้ ลงชื่อเข้าใช้ด้วย Firefox, Chromium, Chrome, Brave, Edge, Opera หรือ Vivaldi หรือใช้ไฟล์ cookies.txt</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>ไฟล์คุกกี้</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>ยังไม่ได้เลือกไฟล์</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>เลือกไฟล์…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>เลือกไฟล์คุกกี้</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>จำเป็นสำหรับวิดีโอที่ขอให้ลงชื่อเข้าใช้ ยืนยันอายุ หรือพิสูจน์ว่าคุณไม่ใช่บอต คุกกี้จะส่งให้ตัวดาวน์โหลดเฉพาะขณะทำงานเท่านั้น และ Reelvault จะไม่เก็บไว้เลย</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>จำกัดความเร็วดาวน์โหลดที่</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>จำกัดความเร็ว</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>หน่วยของความเร็วที่จำกัด</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/วินาที</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/วินาที</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>ไม่ใช้พร็อกซี</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>พร็อกซีของระบบ</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>พร็อกซีแบบกำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>พร็อกซี</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>ประเภท</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>โฮสต์</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>พอร์ต</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>ไม่บังคับ</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ชื่อผู้ใช้</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>รหัสผ่านเก็บไว้ในพวงกุญแจของระบบ ไม่เคยเก็บในไฟล์การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>ไฟล์คุกกี้ (*.txt);;ไฟล์ทั้งหมด (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>ไม่มีพวงกุญแจของระบบ: เก็บรหัสผ่านไม่ได้ และใช้ได้จนกว่าจะปิด Reelvault เท่านั้น</translation>
     </message>
 </context>
 </TS>

@@ -444,16 +444,16 @@
         <translation>Suriin ang iyong koneksyon sa internet, saka subukang muli.</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>Buksan ang link sa iyong browser para tiyaking napapatugtog ito roon, saka subukang muli mamaya.</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>Buksan ang link sa iyong browser para tingnan kung nagpe-play ito roon. Kung hinihingi ng site na mag-sign in ka, pumili ng sign-in cookies sa Settings, Sign-in at network, saka subukang muli.</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>Maghintay muna bago subukang muli.</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Hindi makakapag-sign in ang Reelvault para sa iyo; hindi ma-download ang video na ito.</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>Pumili ng sign-in cookies sa Settings, Sign-in at network (isang browser kung saan naka-sign in ka, o isang cookies.txt file), saka subukang muli.</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -823,6 +823,244 @@
             <numerusform>%1, %n file</numerusform>
             <numerusform>%1, %n na file</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>Ida-download ang bawat link bilang: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>Mga nahanap na link</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kanselahin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>Mga bagong link: %n</numerusform>
+            <numerusform>Mga bagong link: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>Nasa library na: %n</numerusform>
+            <numerusform>Nasa library na: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>Naulit: %n</numerusform>
+            <numerusform>Naulit: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>Hindi link: %n</numerusform>
+            <numerusform>Hindi link: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>I-download ang mga link (%n)</numerusform>
+            <numerusform>I-download ang mga link (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>Magdagdag ng mga link</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>Mag-import ng mga link mula sa file…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>Mga listahan ng link (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>Hindi mabasa ang mga link mula sa %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>Masyadong malaki ang %1 para maging listahan ng mga link.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>Mga download na idinagdag sa pila: %n</numerusform>
+            <numerusform>Mga download na idinagdag sa pila: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>walang link ang file</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>Bago</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>Naulit sa listahang ito</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>Nasa library na</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>Hindi link</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Katayuan</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>Sign-in at network</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Wala</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>Mula sa browser</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>Mula sa cookies.txt file</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>Sign-in cookies</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>Profile ng browser</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (hindi nahanap)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>Walang nahanap na profile ng browser sa computer na ito. Mag-sign in gamit ang Firefox, Chromium, Chrome, Brave, Edge, Opera o Vivaldi, o gumamit ng cookies.txt file.</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>File ng cookies</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Walang napiling file</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Pumili ng file…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>Piliin ang file ng cookies</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>Kailangan para sa mga video na humihinging mag-sign in ka, kumpirmahin ang edad mo o patunayang hindi ka bot. Ibinibigay lang ang cookies sa downloader habang tumatakbo ito at hindi kailanman iniimbak ng Reelvault.</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>Limitahan ang bilis ng pag-download sa</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Limitasyon ng bilis</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Yunit ng limitasyon ng bilis</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Walang proxy</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>Proxy ng system</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>Manwal na proxy</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Uri</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opsyonal</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>Nakatago ang password sa keyring ng system, hindi kailanman sa settings file.</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Mga file ng cookies (*.txt);;Lahat ng file (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>Walang keyring ng system: hindi maitatago ang password at gagana lang ito hanggang isara ang Reelvault.</translation>
     </message>
 </context>
 </TS>

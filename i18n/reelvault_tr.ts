@@ -444,16 +444,16 @@
         <translation>İnternet bağlantınızı kontrol edin, sonra yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>Bağlantıyı tarayıcınızda açıp orada oynatıldığını kontrol edin, sonra daha sonra yeniden deneyin.</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>Orada oynatılıp oynatılmadığını görmek için bağlantıyı tarayıcınızda açın. Site oturum açmanızı istiyorsa Ayarlar, Oturum açma ve ağ bölümünden oturum açma çerezlerini seçip yeniden deneyin.</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>Yeniden denemeden önce bir süre bekleyin.</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Reelvault sizin yerinize oturum açamaz; bu video indirilemez.</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>Ayarlar, Oturum açma ve ağ bölümünden oturum açma çerezlerini seçin (oturum açtığınız bir tarayıcı ya da bir cookies.txt dosyası), ardından yeniden deneyin.</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -821,6 +821,238 @@
         <translation>
             <numerusform>%1, %n dosya</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>Her bağlantı şu biçimde indirilir: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>Bulunan bağlantılar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>Yeni bağlantı: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>Zaten kitaplıkta: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>Tekrarlanan: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>Bağlantı olmayan: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>Bağlantıları indir (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>Bağlantı ekle</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>Dosyadan bağlantı içe aktar…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>Bağlantı listeleri (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>%1 dosyasından bağlantılar okunamadı: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 bir bağlantı listesi olamayacak kadar büyük.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>Kuyruğa eklenen indirme: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>dosyada bağlantı yok</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>Bu listede tekrarlanıyor</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>Zaten kitaplıkta</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>Bağlantı değil</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Bağlantı</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>Oturum açma ve ağ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>Bir tarayıcıdan</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>Bir cookies.txt dosyasından</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>Oturum açma çerezleri</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>Tarayıcı profili</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (bulunamadı)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>Bu bilgisayarda tarayıcı profili bulunamadı. Firefox, Chromium, Chrome, Brave, Edge, Opera veya Vivaldi ile oturum açın ya da bir cookies.txt dosyası kullanın.</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>Çerez dosyası</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Dosya seçilmedi</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Dosya seç…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>Çerez dosyasını seçin</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>Oturum açmanızı, yaşınızı doğrulamanızı veya bot olmadığınızı kanıtlamanızı isteyen videolar için gerekir. Çerezler indiriciye yalnızca çalışırken verilir ve Reelvault bunları asla saklamaz.</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>İndirme hızını sınırla:</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Hız sınırı</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Hız sınırı birimi</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/sn</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/sn</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Proxy yok</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>Sistem proxy&apos;si</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>Elle proxy</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Sunucu</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Bağlantı noktası</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>İsteğe bağlı</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>Parola sistem anahtarlığında tutulur, asla ayar dosyasında tutulmaz.</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Çerez dosyaları (*.txt);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>Sistem anahtarlığı yok: parola saklanamaz ve yalnızca Reelvault kapanana kadar geçerli olur.</translation>
     </message>
 </context>
 </TS>

@@ -444,16 +444,16 @@
         <translation>Kiểm tra kết nối internet rồi thử lại.</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>Mở liên kết trong trình duyệt để kiểm tra video có phát được không, rồi thử lại sau.</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>Mở liên kết trong trình duyệt để kiểm tra xem có phát được không. Nếu trang yêu cầu đăng nhập, hãy chọn cookie đăng nhập trong Cài đặt, Đăng nhập và mạng, rồi thử lại.</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>Chờ một lúc rồi hãy thử lại.</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Reelvault không thể đăng nhập thay bạn; không thể tải video này.</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>Chọn cookie đăng nhập trong Cài đặt, Đăng nhập và mạng (trình duyệt bạn đã đăng nhập hoặc tệp cookies.txt), rồi thử lại.</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -821,6 +821,238 @@
         <translation>
             <numerusform>%1, %n tệp</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>Mỗi liên kết được tải xuống dưới dạng: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>Liên kết tìm thấy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>Liên kết mới: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>Đã có trong thư viện: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>Lặp lại: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>Không phải liên kết: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>Tải xuống liên kết (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>Thêm liên kết</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>Nhập liên kết từ tệp…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>Danh sách liên kết (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>Không thể đọc liên kết từ %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 quá lớn để là một danh sách liên kết.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>Lượt tải đã thêm vào hàng đợi: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>tệp không chứa liên kết nào</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>Mới</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>Lặp lại trong danh sách này</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>Đã có trong thư viện</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>Không phải liên kết</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Liên kết</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Trạng thái</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>Đăng nhập và mạng</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>Từ trình duyệt</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>Từ tệp cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>Cookie đăng nhập</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>Hồ sơ trình duyệt</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (không tìm thấy)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>Không tìm thấy hồ sơ trình duyệt nào trên máy tính này. Hãy đăng nhập bằng Firefox, Chromium, Chrome, Brave, Edge, Opera hoặc Vivaldi, hoặc dùng tệp cookies.txt.</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>Tệp cookie</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Chưa chọn tệp</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Chọn tệp…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>Chọn tệp cookie</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>Cần cho các video yêu cầu đăng nhập, xác nhận tuổi hoặc chứng minh bạn không phải bot. Cookie chỉ được chuyển cho trình tải xuống khi nó đang chạy và Reelvault không bao giờ lưu chúng.</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>Giới hạn tốc độ tải xuống ở</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Giới hạn tốc độ</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Đơn vị giới hạn tốc độ</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/giây</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/giây</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Không dùng proxy</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>Proxy của hệ thống</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>Proxy thủ công</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Loại</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Máy chủ</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Cổng</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Không bắt buộc</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Tên người dùng</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>Mật khẩu được giữ trong chùm khóa của hệ thống, không bao giờ nằm trong tệp cài đặt.</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Tệp cookie (*.txt);;Tất cả tệp (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>Không có chùm khóa hệ thống: không thể lưu mật khẩu và nó chỉ có hiệu lực cho tới khi đóng Reelvault.</translation>
     </message>
 </context>
 </TS>

@@ -444,16 +444,16 @@
         <translation>請檢查網路連線，然後再試一次。</translation>
     </message>
     <message>
-        <source>Open the link in your browser to check that it plays there, then retry later.</source>
-        <translation>請在瀏覽器中開啟連結，確認能否播放，然後稍後再試。</translation>
+        <source>Open the link in your browser to check that it plays there. If the site wants you signed in, choose sign-in cookies under Settings, Sign-in and network, then retry.</source>
+        <translation>請在瀏覽器中開啟連結，確認能否播放。如果網站要求登入，請在「設定」的「登入與網路」中選擇登入 Cookie，然後重試。</translation>
     </message>
     <message>
         <source>Wait a while before you retry.</source>
         <translation>請稍候片刻再試一次。</translation>
     </message>
     <message>
-        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
-        <translation>Reelvault 無法替你登入；此影片無法下載。</translation>
+        <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
+        <translation>請在「設定」的「登入與網路」中選擇登入 Cookie（已登入的瀏覽器，或 cookies.txt 檔案），然後重試。</translation>
     </message>
     <message>
         <source>Check the link; if the video is gone, it cannot be downloaded.</source>
@@ -821,6 +821,238 @@
         <translation>
             <numerusform>%1，%n 個檔案</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>每個連結的下載格式：%1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>找到的連結</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>新連結：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>已在媒體庫中：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>重複：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>非連結：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>下載連結（%n）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>新增連結</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>從檔案匯入連結…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>連結清單 (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>無法從 %1 讀取連結：%2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 太大，不像是連結清單。</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>已加入佇列的下載：%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>檔案中沒有連結</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>新連結</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>清單中重複</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>已在媒體庫中</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>不是連結</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>連結</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>狀態</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>登入與網路</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>來自瀏覽器</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>來自 cookies.txt 檔案</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>登入 Cookie</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>瀏覽器設定檔</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1（找不到）</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>此電腦上找不到瀏覽器設定檔。請在 Firefox、Chromium、Chrome、Brave、Edge、Opera 或 Vivaldi 中登入，或使用 cookies.txt 檔案。</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>Cookie 檔案</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>未選擇檔案</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>選擇檔案…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>選擇 Cookie 檔案</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>適用於要求登入、確認年齡或證明你不是機器人的影片。Cookie 僅在下載程式執行時交給它，Reelvault 從不儲存。</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>將下載速度限制為</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>速度限制</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>速度限制單位</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/秒</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/秒</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>不使用 Proxy</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>系統 Proxy</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>手動 Proxy</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主機</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>選填</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>密碼保存在系統金鑰圈中，絕不寫入設定檔。</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Cookie 檔案 (*.txt);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>沒有可用的系統金鑰圈：無法保存密碼，密碼僅在 Reelvault 關閉前有效。</translation>
     </message>
 </context>
 </TS>
