@@ -196,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(outcome.downloadSeconds > 0);
         const double rate = size / outcome.downloadSeconds;
         std::fprintf(stderr, "downloaded %lld bytes in %.2f s: %.0f B/s (limit %lld B/s)\n", size,
-              outcome.downloadSeconds, rate, settings.speedLimitBytes());
+                     outcome.downloadSeconds, rate, settings.speedLimitBytes());
         QVERIFY2(rate <= 1.2 * settings.speedLimitBytes(), qPrintable(QString::number(rate)));
     }
 

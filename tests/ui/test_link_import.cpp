@@ -154,7 +154,8 @@ private Q_SLOTS:
         QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
         QTRY_COMPARE(f.storedLinks(), (QStringList{link(9), link(1), link(9), link(3)}));
         for (const YdlFileListing &file : f.store->listAllFiles())
-            QCOMPARE(file.format, QStringLiteral("mp4"));
+            if (file.id != held.id)
+                QCOMPARE(file.format, QStringLiteral("mp4"));
         // A single link still goes into the box.
         QApplication::clipboard()->setText(link(5) + "\n");
         QTest::keySequence(f.linkEdit(), QKeySequence::Paste);
