@@ -28,6 +28,7 @@
 #include "ui/tray_app/tray_manager_service.h"
 #include "ui/widgets/file_item/library_list_view.h"
 #include "ui/widgets/subscriptions/subscription_texts.h"
+#include "ui/widgets/link_drop_target.h"
 #include "ui/widgets/update_dialog.h"
 
 #include <QApplication>
@@ -240,6 +241,21 @@ void ReelvaultApp::run() {
             connect(store.get(), &LibraryStore::subscriptionsChanged, m_homePage, updateBadge);
         updateBadge();
     }
+    // Links dragged onto the window go into the form, or into the import dialog.
+    const QPointer<DesktopIntegration> desktopIntegration = m_desktop;
+    auto *dropTarget = new LinkDropTarget(m_homePage, download.get(), [desktopIntegration] {
+        if (desktopIntegration)
+            desktopIntegration->goToDownloadFolder();
+    });
+    const QPointer<AppWindow> dropWindow = m_window;
+    connect(dropTarget, &LinkDropTarget::dropFailed, m_homePage, [dropWindow](const QString &text) {
+        if (!dropWindow)
+            return;
+        auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Reelvault"), text,
+                                    QMessageBox::Ok, dropWindow);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
     connect(m_homePage, &MyHomePage::firstFrameShown, m_desktop,
             &DesktopIntegration::startDesktopServices);
     if (context.tools) {

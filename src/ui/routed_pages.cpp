@@ -6,6 +6,7 @@
 #include "core/files/file_service.h"
 #include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
+#include "core/settings/network_access.h"
 #include "core/settings/storage_services.h"
 #include "core/state/library_listing_model.h"
 #include "core/subscriptions/subscription_service.h"
@@ -92,6 +93,8 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     services.state.files = &FileService::instance();
     services.state.jobEnvironment.activity = registry.find<JobActivity>().get();
     services.state.subscriptions = registry.find<SubscriptionService>().get();
+    if (const auto network = registry.find<NetworkAccess>())
+        services.state.jobEnvironment.downloaderSession = network->sessionFactory();
     if (auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>()) {
         // A finished audio row plays in the music player with its folder as the track list
         // (starting music stops the video player).
@@ -151,6 +154,7 @@ QWidget *buildSettingsPage(const PageContext &context) {
     services.subscriptions = ServiceRegistry::instance().find<SubscriptionService>().get();
     services.theme = context.theme;
     services.storage = context.storage;
+    services.network = ServiceRegistry::instance().find<NetworkAccess>();
     services.files = &FileService::instance();
     services.tray = ServiceRegistry::instance().find<TrayManagerService>();
     services.tools = context.tools;

@@ -9,6 +9,8 @@
 #include "core/library/legacy/legacy_import.h"
 #include "core/library/library_store.h"
 #include "core/registry/service_registry.h"
+#include "core/settings/network_access.h"
+#include "core/settings/secret_store.h"
 #include "core/settings/storage_services.h"
 #include "core/state/home_provider.h"
 #include "core/subscriptions/subscription_service.h"
@@ -223,6 +225,24 @@ void ApplicationStartup::firstBlock() {
         // The download folder comes from the settings store just made; the process-wide
         // instance is made now rather than at its first use.
         FileService::setInstance(FileService::_internal(storage.get()));
+
+        // The proxy holds for every network access from here on; its password comes from the
+        // keyring a moment later (reading it may take a round trip to the keyring daemon).
+        auto network = std::make_shared<NetworkAccess>(storage);
+        network->apply();
+        registry.registerInstance(network);
+        if (network->settings().proxyMode == ProxyMode::manual &&
+            !network->settings().proxyUser.isEmpty()) {
+            auto *secrets =
+                new SecretStore(QString::fromLatin1(SecretStore::kService), network.get());
+            std::weak_ptr<NetworkAccess> weak = network;
+            QCoro::connect(secrets->read(QString::fromLatin1(SecretStore::kProxyPasswordKey)),
+                           secrets, [weak, secrets](const SecretStore::Result &result) {
+                               if (const auto access = weak.lock(); access && result.ok)
+                                   access->setProxyPassword(result.value);
+                               secrets->deleteLater();
+                           });
+        }
 
         // What running jobs are doing, for the rows; in memory only.
         registry.registerInstance(std::make_shared<JobActivity>());

@@ -737,6 +737,7 @@ class Driver:
         self.attempt("every page", self.check_pages)
         self.attempt("settings page", self.check_settings)
         self.attempt("subscribe, check and the subscription settings", self.check_subscriptions)
+        self.attempt("import links from a file", self.check_link_import)
         # Last: the mini player is a window of its own and may keep the keyboard.
         self.attempt("video player and mini player", self.check_video_player)
         self.attempt("now-playing bar and track list", self.check_music_player)
@@ -1309,6 +1310,59 @@ class Driver:
     def check_names_under(self, what, top):
         unnamed = [describe(n) for n in walk(top) if is_interactive(n) and not (n.name or "").strip()]
         self.check(not unnamed, f"{what}: unnamed controls {unnamed}")
+        # Sign-in cookies, speed limit and proxy: each control named, and its rows follow it.
+        for role, name in ((pyatspi.ROLE_COMBO_BOX, "Sign-in cookies"),
+                           (pyatspi.ROLE_CHECK_BOX, "Limit the download speed to"),
+                           (pyatspi.ROLE_SPIN_BUTTON, "Speed limit"),
+                           (pyatspi.ROLE_COMBO_BOX, "Speed limit unit"),
+                           (pyatspi.ROLE_COMBO_BOX, "Proxy")):
+            self.check(len(self.find(role, name)) == 1, f"settings: no {name} ({role})")
+        self.check_names("settings page with the network card")
+
+    def check_link_import(self):
+        """The import button opens a file picker; a list of links chosen there opens the import
+        dialog, whose table and buttons are named."""
+        links = os.path.join(tempfile.mkdtemp(prefix="reelvault-a11y-"), "links.txt")
+        with open(links, "w", encoding="utf-8") as f:
+            f.write("https://video.test/a\nhttps://video.test/b\nhttps://video.test/a\nnot a link\n")
+        downloads = [n.name for n in self.pane_items() if n.name.startswith("Download")]
+        if downloads:
+            self.press_pane(downloads[0])
+        button = wait_for(lambda: self.find(pyatspi.ROLE_PUSH_BUTTON, "Import links from file…"),
+                          UI_TIMEOUT, "the import button")[0]
+        self.press(button)
+
+        def file_name_field():
+            fields = [n for top in self.top_levels() if not self.is_main(top) for n in walk(top)
+                      if n.getRole() == pyatspi.ROLE_TEXT
+                      and states(n).contains(pyatspi.STATE_EDITABLE)]
+            named = [n for n in fields if "name" in (n.name or "").lower()]
+            return (named or fields or [None])[0]
+        field = wait_for(file_name_field, UI_TIMEOUT, "the file picker's name field")
+        field.queryEditableText().setTextContents(links)
+        self.settle(0.3)
+        self.key(0xff0d)  # Return
+
+        def import_dialog():
+            for top in self.top_levels():
+                if top.name == "Add links":
+                    return top
+            return None
+        dialog = wait_for(import_dialog, UI_TIMEOUT, "the import dialog")
+        nodes = [n for n in walk(dialog) if is_interactive(n)]
+        for node in nodes:
+            self.check((node.name or "").strip(), f"import dialog: unnamed {path_of(node)}")
+        tables = [n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_TABLE]
+        self.check(len(tables) == 1 and tables[0].name == "Links found",
+                   f"import dialog: table {[describe(t) for t in tables]}")
+        confirm = [n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                   and (n.name or "").startswith("Download")]
+        self.check(confirm and "2" in confirm[0].name, f"import dialog: confirm {[describe(n) for n in confirm]}")
+        cancel = [n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Cancel"]
+        self.check(len(cancel) == 1, "import dialog: no Cancel button")
+        if cancel:
+            self.press(cancel[0])
+            wait_for(lambda: import_dialog() is None, UI_TIMEOUT, "the import dialog to close")
 
 
 def main():

@@ -66,12 +66,37 @@ private:
         const QList<QByteArray> lines = m_request.left(end).split('\n');
         const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
         const QString method = QString::fromLatin1(first.value(0));
-        const QString target = QString::fromUtf8(first.value(1));
+        QString target = QString::fromUtf8(first.value(1));
         QByteArray range;
+        QByteArray cookie;
         for (const QByteArray &line : lines.mid(1)) {
             const qsizetype colon = line.indexOf(':');
-            if (colon > 0 && line.left(colon).trimmed().toLower() == "range")
+            const QByteArray name = colon > 0 ? line.left(colon).trimmed().toLower() : QByteArray();
+            if (name == "range")
                 range = line.mid(colon + 1).trimmed();
+            else if (name == "cookie")
+                cookie = line.mid(colon + 1).trimmed();
+        }
+        m_cookie = cookie;
+        // A tunnel asked of this server as a proxy (for https): noted and refused, which is
+        // enough to show who went through the proxy.
+        if (method == QLatin1String("CONNECT")) {
+            if (m_server)
+                m_server->m_proxiedRequests.append(QStringLiteral("CONNECT ") + target);
+            m_socket->write("HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\nConnection: "
+                            "close\r\n\r\n");
+            m_socket->disconnectFromHost();
+            return;
+        }
+        // A request in proxy form ("GET http://host:port/path"): this server is the proxy, and
+        // answers from its own routes whatever host was asked for.
+        if (target.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) {
+            if (m_server)
+                m_server->m_proxiedRequests.append(target);
+            const QUrl absolute(target);
+            target = absolute.path(QUrl::FullyEncoded) +
+                     (absolute.hasQuery() ? QLatin1Char('?') + absolute.query(QUrl::FullyEncoded)
+                                          : QString());
         }
         m_path = target;
         if (m_server) {
@@ -94,6 +119,8 @@ private:
             route = m_server->m_routes.value(bare);
         if (m_server && !m_server->m_routes.contains(target))
             m_path = bare;
+        if (!route.requiredCookie.isEmpty() && !m_cookie.contains(route.requiredCookie))
+            route.status = 403;
 
         qint64 total = route.body.size();
         if (!route.filePath.isEmpty()) {
@@ -195,6 +222,7 @@ private:
     bool m_answered = false;
     bool m_finishing = false;
     QString m_path;
+    QByteArray m_cookie;
     QByteArray m_body;
     std::unique_ptr<QFile> m_file;
     qint64 m_offset = 0;
@@ -228,6 +256,7 @@ void HttpServer::addContent(const QString &path, const QByteArray &body,
     route.body = body;
     route.contentType = contentType;
     route.bytesPerSecond = m_routes.value(path).bytesPerSecond;
+    route.requiredCookie = m_routes.value(path).requiredCookie;
     m_routes.insert(path, route);
 }
 
@@ -239,6 +268,7 @@ void HttpServer::addFile(const QString &path, const QString &filePath,
                             ? QMimeDatabase().mimeTypeForFile(filePath).name().toLatin1()
                             : contentType;
     route.bytesPerSecond = m_routes.value(path).bytesPerSecond;
+    route.requiredCookie = m_routes.value(path).requiredCookie;
     m_routes.insert(path, route);
 }
 
@@ -246,6 +276,10 @@ void HttpServer::addStatus(const QString &path, int status) {
     Route route;
     route.status = status;
     m_routes.insert(path, route);
+}
+
+void HttpServer::requireCookie(const QString &path, const QByteArray &cookie) {
+    m_routes[path].requiredCookie = cookie;
 }
 
 void HttpServer::remove(const QString &path) {

@@ -29,6 +29,8 @@ public:
     void addFile(const QString &path, const QString &filePath, const QByteArray &contentType = {});
     void addStatus(const QString &path, int status);
     void remove(const QString &path);
+    // `path` answers 403 unless the request's Cookie header holds `cookie` ("name=value").
+    void requireCookie(const QString &path, const QByteArray &cookie);
 
     // Limits how fast the body of `path` is sent, in bytes per second (0: as fast as possible).
     // Takes effect at once, also for transfers already running.
@@ -39,6 +41,9 @@ public:
     // "/page bytes=<from>-<to>" for each request that asked for a byte range, in arrival order.
     QStringList rangeRequests() const { return m_rangeRequests; }
     int requestCount(const QString &path) const;
+    // The targets of requests made in proxy form ("http://host:port/path"): what reached this
+    // server as a proxy.
+    QStringList proxiedRequests() const { return m_proxiedRequests; }
 
 Q_SIGNALS:
     void requestReceived(const QString &method, const QString &path);
@@ -50,6 +55,7 @@ private:
         QByteArray body;
         QString filePath;
         qint64 bytesPerSecond = 0;
+        QByteArray requiredCookie;
     };
     class Transfer;
     friend class Transfer;
@@ -61,4 +67,5 @@ private:
     QHash<QString, Route> m_routes;
     QStringList m_requests;
     QStringList m_rangeRequests;
+    QStringList m_proxiedRequests;
 };

@@ -157,6 +157,8 @@ QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
     // ffmpeg asks on standard input before overwriting; a closed input makes it answer no at
     // once instead of hanging the job.
     process->setStandardInputFile(QProcess::nullDevice());
+    if (!m_environment.isEmpty())
+        process->setProcessEnvironment(m_environment);
     process->setProcessChannelMode(QProcess::SeparateChannels);
 #if defined(Q_OS_LINUX)
     // Its own process group, so that a kill also reaches the ffmpeg that yt-dlp starts, and

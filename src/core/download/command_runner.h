@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
@@ -78,6 +79,9 @@ public:
     // Standard error of the commands also goes, as lines, to `errors` (may be null). The last
     // few KB are kept for the failure message either way.
     void setErrorOutput(OutputLineSource *errors) { m_errors = errors; }
+    // The environment of the commands started from now on; an empty one (the default) means
+    // the program's own.
+    void setEnvironment(const QProcessEnvironment &environment) { m_environment = environment; }
 
     // Runs `program` with `arguments` and completes when it has ended. Standard input is closed.
     // Throws CommandError when the program cannot start, exits with a non-zero code, crashes or
@@ -109,4 +113,5 @@ private:
     QPointer<OutputLineSource> m_errors;
     QProcess *m_process = nullptr;
     QByteArray m_stderrTail;
+    QProcessEnvironment m_environment;
 };

@@ -9,6 +9,7 @@
 #include "core/download/video_info.h"
 #include "core/files/platform.h"
 #include "core/library/library_store.h"
+#include "core/settings/network_settings.h"
 #include "core/util/sanitize_filename.h"
 #include "core/util/time_utils.h"
 
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -75,6 +77,48 @@ MediaFacts mediaFacts(const YdlFile &record) {
     const QJsonValue title = json.value(QStringLiteral("title"));
     facts.title = title.isString() ? title.toString() : QStringLiteral("null");
     return facts;
+}
+
+void dropCookies(QJsonValueRef value);
+
+void dropCookies(QJsonObject &object) {
+    object.remove(QStringLiteral("cookies"));
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() == QLatin1String("http_headers") && (*it).isObject()) {
+            QJsonObject headers = (*it).toObject();
+            headers.remove(QStringLiteral("Cookie"));
+            *it = headers;
+        } else {
+            dropCookies(*it);
+        }
+    }
+}
+
+void dropCookies(QJsonValueRef value) {
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        dropCookies(object);
+        value = object;
+    } else if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        for (QJsonValueRef item : array)
+            dropCookies(item);
+        value = array;
+    }
+}
+
+// The info JSON as the library keeps it. yt-dlp writes the cookies it sent into each format's
+// request headers (and a "cookies" field); a sign-in cookie must not end up in the library.
+QString withoutCookies(const QByteArray &json) {
+    if (!json.contains("\"Cookie\"") && !json.contains("\"cookies\""))
+        return QString::fromUtf8(json);
+    QJsonParseError error{};
+    QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return QString::fromUtf8(json);
+    QJsonObject object = document.object();
+    dropCookies(object);
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
 QString errorText(const std::exception &error) {
@@ -186,6 +230,10 @@ QString DownloadJob::jobDirectory() const {
     return m_baseDir + QLatin1Char('/') + QString::number(m_track);
 }
 
+QString DownloadJob::scrubbed(const QString &text) const {
+    return DownloaderSession::scrub(text, m_secrets);
+}
+
 CommandInputs DownloadJob::commandInputs() const {
     CommandInputs inputs = commandInputsFor(m_track, m_baseDir, m_url, m_config);
     if (!m_env.ffmpegPath.isEmpty())
@@ -242,6 +290,8 @@ bool DownloadJob::report(const Run &run, const YdlFile::Changes &changes) {
 
 bool DownloadJob::reportStatus(const Run &run, DownloadStatus status,
                                std::optional<QString> error) {
+    if (error)
+        error = scrubbed(*error);
     YdlFile::Changes changes{.status = storedValue(status), .error = error};
     // A failure says why beside its error text; a new start forgets the last failure.
     if (status == DownloadStatus::failed)
@@ -256,6 +306,8 @@ QString DownloadJob::failureDetail(const Run &run, const QString &error) const {
     for (const QString &text : {run.failureText, error})
         if (!text.isEmpty() && !lines.contains(text))
             lines.append(text);
+    for (QString &line : lines)
+        line = scrubbed(line);
     return failure_reason::encode(
         {failure_reason::classify(lines), failure_reason::keepLastLines(lines)});
 }
@@ -473,15 +525,33 @@ QCoro::Task<> DownloadJob::runTool(Run &run, command_line::Tool tool, const QStr
     if (run.stopped || !run.runner)
         throw CommandError(QStringLiteral("%1: the job was stopped").arg(kKilledByFramework), true,
                            -1);
-    co_await run.runner->run(program, arguments);
+    std::unique_ptr<DownloaderSession> session;
+    if (tool == command_line::Tool::downloader && m_env.downloaderSession) {
+        session = m_env.downloaderSession();
+        if (session) {
+            for (const QString &secret : session->secrets())
+                if (!m_secrets.contains(secret))
+                    m_secrets.append(secret);
+            if (!session->problem().isEmpty())
+                throw CommandLineError(QStringLiteral("The sign-in cookie file cannot be read: %1")
+                                           .arg(session->problem())
+                                           .toStdString());
+        }
+    }
+    // The session's options go first and are never stored; the stored command stays as it is.
+    const QStringList toolArgs = session ? session->arguments() + arguments : arguments;
+    run.runner->setEnvironment(session ? session->environment() : QProcessEnvironment());
+    co_await run.runner->run(program, toolArgs);
     if (run.stoppedByErrorLine)
         throw CommandError(
             QStringLiteral("%1: stopped after an error line").arg(kKilledByFramework), true, 0);
 }
 
-void DownloadJob::handleOutputLine(Run &run, OutputChannel channel, const QString &line) {
+void DownloadJob::handleOutputLine(Run &run, OutputChannel channel, const QString &rawLine) {
     // Lines arrive from a process signal; nothing may be thrown back into Qt.
     try {
+        // Whatever the tool says of a cookie or a proxy password goes no further than here.
+        const QString line = scrubbed(rawLine);
         qCDebug(lcJob).noquote() << "Download event: " + line;
         Q_EMIT m_events->outputLine(run.step, channel, line);
         if (channel == OutputChannel::standardError) {
@@ -577,7 +647,7 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::informationStep(Run &run) {
                 throw std::runtime_error(QStringLiteral("Cannot read %1: %2")
                                              .arg(meta.fileName(), meta.errorString())
                                              .toStdString());
-            recordGone = !report(run, {.metaData = QString::fromUtf8(meta.readAll())});
+            recordGone = !report(run, {.metaData = scrubbed(withoutCookies(meta.readAll()))});
         }
     } catch (const CommandLineError &error) {
         failure = StepFailure{QString::fromUtf8(error.what()), true};
@@ -586,6 +656,7 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::informationStep(Run &run) {
     }
     if (!failure)
         co_return recordGone ? StepOutcome::ended : StepOutcome::goOn;
+    failure->text = scrubbed(failure->text);
 
     qCDebug(lcJob).noquote() << "Error info shell command: " + failure->text;
     // Stopped on purpose (pause, delete): no failure. The record says paused, or is gone.
@@ -660,11 +731,12 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::downloadStep(Run &run) {
 
     qCDebug(lcJob).noquote() << "Executing download command: " +
                                     command_line::commandLineForLog(run.ytDlp, command);
-    const std::optional<StepFailure> failure = co_await failureOf([&]() -> QCoro::Task<> {
+    std::optional<StepFailure> failure = co_await failureOf([&]() -> QCoro::Task<> {
         return runTool(run, command_line::Tool::downloader, run.ytDlp, command);
     });
     if (!failure)
         co_return StepOutcome::goOn;
+    failure->text = scrubbed(failure->text);
     if (stoppedByUser(run)) {
         qCDebug(lcJob) << "Download of" << m_track << "stopped";
         co_return StepOutcome::ended;
@@ -701,11 +773,12 @@ QCoro::Task<DownloadJob::StepOutcome> DownloadJob::cutStep(Run &run) {
 
     qCDebug(lcJob).noquote() << "Executing format and cut command: " +
                                     command_line::commandLineForLog(run.ffmpeg, command);
-    const std::optional<StepFailure> failure = co_await failureOf([&]() -> QCoro::Task<> {
+    std::optional<StepFailure> failure = co_await failureOf([&]() -> QCoro::Task<> {
         return runTool(run, command_line::Tool::transcoder, run.ffmpeg, command);
     });
     if (!failure)
         co_return StepOutcome::goOn;
+    failure->text = scrubbed(failure->text);
     if (stoppedByUser(run)) {
         qCDebug(lcJob) << "Cut of" << m_track << "stopped";
         co_return StepOutcome::ended;
@@ -895,6 +968,6 @@ QCoro::Task<> DownloadJob::logToErrorFile(QString message) {
             << "Cannot write the error log" << file.fileName() << file.errorString();
         co_return;
     }
-    file.write(errorLogLine(now.time(), message).toUtf8());
+    file.write(errorLogLine(now.time(), scrubbed(message)).toUtf8());
     co_return;
 }

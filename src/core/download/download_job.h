@@ -20,6 +20,7 @@
 #include <optional>
 
 class DownloadJobs;
+class DownloaderSession;
 class JobActivity;
 class LibraryStore;
 struct CommandInputs;
@@ -40,6 +41,9 @@ struct DownloadJobEnvironment {
     JobActivity *activity = nullptr;
     // Free bytes on the download folder's volume; the real volume when not given.
     std::function<qint64(const QString &path)> freeSpaceReading;
+    // The sign-in cookies, speed limit and proxy of each yt-dlp start, made when the tool
+    // starts (so a changed setting holds for the next start); none: the stored command alone.
+    std::function<std::unique_ptr<DownloaderSession>()> downloaderSession;
 };
 
 // The steps of a run, in the order they run.
@@ -105,7 +109,8 @@ public:
     quint64 queueTicket() const { return m_stopCount; }
     QCoro::Task<> runQueued(quint64 ticket, UpdateCallback onUpdate, ErrorCallback onError = {});
     // A new record whose metadata step fails stays, failed and saying why, instead of being
-    // removed: a subscription's item, which its archive names, is kept that way.
+    // removed: a subscription's item, which its archive names, and a link imported with many
+    // others are kept that way.
     void setKeepsFailedRecord(bool keep) { m_keepsFailedRecord = keep; }
 
     // Kills the running command, then reports the record as paused. The killed step ends the
@@ -182,6 +187,8 @@ private:
     QCoro::Task<> measureDuration(const Run &run, const QString &file);
     QString moveResult(const QString &resultFile, const QString &title, QString *error);
     CommandInputs commandInputs() const;
+    // `text` without any secret a session of this job handed to yt-dlp.
+    QString scrubbed(const QString &text) const;
 
     qint64 m_track;
     DownloadOptionsMapper m_config;
@@ -198,6 +205,8 @@ private:
     // A second run of the same job (resume right after pause) waits for the first to finish
     // its clean-up, which would otherwise remove the second run's directory and runner.
     bool m_runInProgress = false;
+    // Cookie values and proxy credentials of this job's yt-dlp starts: never shown or kept.
+    QStringList m_secrets;
     // Starts waiting for the current run to end; the owner keeps the job until none is left.
     int m_waitingRuns = 0;
     std::unique_ptr<DownloadJobEvents> m_events = std::make_unique<DownloadJobEvents>();

@@ -8,6 +8,7 @@
 #include "core/files/trash.h"
 #include "core/library/library_store.h"
 #include "core/library/ydl_folder.h"
+#include "core/settings/network_settings.h"
 #include "core/settings/storage_services.h"
 #include "core/subscriptions/subscription_service.h"
 #include "core/util/format_date.h"
@@ -15,10 +16,13 @@
 #include "core/util/validate_link.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+
+#include <QCoro/QCoroTimer>
 
 namespace {
 
@@ -242,35 +246,50 @@ ExplorerState::onAddListDownloadItem(YdlFile record, std::optional<qint64> playl
 }
 
 void ExplorerState::downloadVideo(const YdlFile &record) {
+    const QPointer<ExplorerState> guard(this);
+    DownloadJob::ErrorCallback onError = [guard] {
+        if (guard)
+            guard->showDialogErrorPath();
+    };
+    if (queueJob(record, std::move(onError), false) && m_hooks.moveDownloadPane)
+        m_hooks.moveDownloadPane();
+}
+
+bool ExplorerState::queueJob(const YdlFile &record, DownloadJob::ErrorCallback onError,
+                             bool keepRecord) {
     try {
         qCDebug(lcState) << "bắt đầu down video";
         if (!m_queue)
             throw std::logic_error("no download queue is given");
+        auto job = std::make_shared<DownloadJob>(record.id, m_config, record.url, m_baseDir,
+                                                 m_jobEnvironment);
+        job->setKeepsFailedRecord(keepRecord);
         // Ids are never handed out twice, so the kept job is this one; adopting keeps the rule
         // that the first job kept for a record wins.
-        const std::shared_ptr<DownloadJob> registered =
-            m_jobEnvironment.jobs->adopt(std::make_shared<DownloadJob>(
-                record.id, m_config, record.url, m_baseDir, m_jobEnvironment));
+        const std::shared_ptr<DownloadJob> registered = m_jobEnvironment.jobs->adopt(job);
         QueueDownloadServices *queue = m_queue;
 
         // The page may be closed while its jobs run: the jobs' owner stores their reports
         // (the success info bar listens to it), and only the error dialog is the page's.
-        const QPointer<ExplorerState> guard(this);
-        // What the information step's tool says, to explain a failure of the new link at once.
-        auto said = std::make_shared<QStringList>();
-        QObject::connect(registered->events(), &DownloadJobEvents::outputLine, this,
-                         [said](DownloadStep step, OutputChannel, const QString &line) {
-                             if (step != DownloadStep::information || line.trimmed().isEmpty())
-                                 return;
-                             said->append(line);
-                             if (said->size() > failure_reason::kMaxOutputLines)
-                                 said->removeFirst();
-                         });
-        DownloadJob::ErrorCallback onError = [guard, said, link = record.url] {
-            if (guard)
-                guard->showDialogErrorPath(
-                    link, {failure_reason::classify(*said), failure_reason::keepLastLines(*said)});
-        };
+        if (onError) {
+            // A link the user gave alone is explained at once when it fails: what the
+            // information step's tool says goes into the dialog.
+            const QPointer<ExplorerState> guard(this);
+            auto said = std::make_shared<QStringList>();
+            QObject::connect(registered->events(), &DownloadJobEvents::outputLine, this,
+                             [said](DownloadStep step, OutputChannel, const QString &line) {
+                                 if (step != DownloadStep::information || line.trimmed().isEmpty())
+                                     return;
+                                 said->append(line);
+                                 if (said->size() > failure_reason::kMaxOutputLines)
+                                     said->removeFirst();
+                             });
+            onError = [guard, said, link = record.url] {
+                if (guard)
+                    guard->showDialogErrorPath(link, {failure_reason::classify(*said),
+                                                      failure_reason::keepLastLines(*said)});
+            };
+        }
         const quint64 ticket = registered->queueTicket();
         QueueDownloadServices::Job task = [registered, ticket, onError] {
             return runQueuedJob(registered, ticket, {}, onError);
@@ -278,10 +297,46 @@ void ExplorerState::downloadVideo(const YdlFile &record) {
         enqueueJob(queue, std::move(task));
     } catch (const std::exception &error) {
         qCDebug(lcState).noquote() << "ngoại lệ khi click down" << error.what();
-        return;
+        return false;
     }
+    return true;
+}
+
+QCoro::Task<int> ExplorerState::downloadLinks(QStringList links) {
+    // Hundreds of links must not hold the window: records are made in short slices with the
+    // event loop running in between, so the list shows them as they come.
+    using namespace std::chrono_literals;
+    const QPointer<ExplorerState> guard(this);
+    const int total = int(links.size());
+    int queued = 0;
     if (m_hooks.moveDownloadPane)
         m_hooks.moveDownloadPane();
+    QElapsedTimer slice;
+    slice.start();
+    for (int i = 0; i < total; ++i) {
+        if (slice.elapsed() >= kBatchSliceMs) {
+            Q_EMIT batchProgress(i, total);
+            co_await QCoro::sleepFor(0ms);
+            if (!guard)
+                co_return queued;
+            slice.restart();
+        }
+        const QString &link = links.at(i);
+        if (!isDownloadableLink(link))
+            continue;
+        std::optional<YdlFile> stored;
+        try {
+            stored = onAddListDownloadItem(initialVideoDetail(link));
+        } catch (const std::exception &error) {
+            qCWarning(lcState).noquote()
+                << "Could not store the new download of" << link << ":" << error.what();
+        }
+        // One failed link of many shows no dialog: its record stays, failed, saying why.
+        if (stored && queueJob(*stored, {}, true))
+            ++queued;
+    }
+    Q_EMIT batchProgress(total, total);
+    co_return queued;
 }
 
 // --- Callbacks of jobs and rows --------------------------------------------------------------
@@ -409,17 +464,31 @@ QCoro::Task<QList<VideoInfo>> ExplorerState::fetchPlaylist(QString link) {
         QDir().mkpath(baseDir);
         OutputLineSource output;
         QStringList lines;
-        output.subscribe([&lines](const QString &line) {
-            qCDebug(lcState).noquote() << "Event: " + line;
+        QStringList secrets;
+        output.subscribe([&lines, &secrets](const QString &line) {
+            qCDebug(lcState).noquote() << "Event: " + DownloaderSession::scrub(line, secrets);
             lines.append(line);
         });
         CommandRunner runner(baseDir, &output);
         QStringList arguments = playlistListingArguments(link);
+        // A members-only or age-limited playlist needs the sign-in cookies too, and the
+        // listing goes through the proxy like every download.
+        std::unique_ptr<DownloaderSession> session;
+        if (m_jobEnvironment.downloaderSession)
+            session = m_jobEnvironment.downloaderSession();
+        if (session) {
+            if (!session->problem().isEmpty())
+                throw std::runtime_error("the sign-in cookie file cannot be read");
+            arguments = session->arguments() + arguments;
+            secrets = session->secrets();
+            runner.setEnvironment(session->environment());
+        }
         try {
             auto run = runner.run(ytDlp, arguments);
             co_await run;
         } catch (const std::exception &) {
-            toolErrors = runner.standardErrorTail();
+            // Shown to the user: no cookie value or proxy password in it.
+            toolErrors = DownloaderSession::scrub(runner.standardErrorTail(), secrets);
             throw;
         }
         output.flush();

@@ -170,6 +170,13 @@ public:
     // queues it; then switches the view to the Download folder. Never throws: a failure is
     // logged and the record stays as it is.
     void downloadVideo(const YdlFile &record);
+    // Many links at once (the import dialog): one record and one queued job per link, in
+    // order, each made with the current options. The work is cut into slices of about
+    // kBatchSliceMs with the event loop running between them. A link whose information cannot
+    // be fetched stays in the library, failed, instead of opening the error dialog. Answers
+    // how many jobs were queued.
+    QCoro::Task<int> downloadLinks(QStringList links);
+    static constexpr int kBatchSliceMs = 8;
 
     // --- Callbacks of jobs and rows -----------------------------------------------------------
     // Stores a record a row changed; a successful one shows the info bar (when the page is
@@ -216,8 +223,11 @@ Q_SIGNALS:
     void configChanged();
     void loadingChanged(bool loading);
     void folderIdChanged(qint64 folderId);
+    // How far downloadLinks() is: `done` of `total` links handled.
+    void batchProgress(int done, int total);
 
 private:
+    bool queueJob(const YdlFile &record, DownloadJob::ErrorCallback onError, bool keepRecord);
     void replaceConfig(const DownloadOptionsMapper &config, bool save);
     void setLoading(bool loading);
     bool isShown() const;

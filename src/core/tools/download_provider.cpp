@@ -16,6 +16,17 @@ void DownloadProvider::setLinkText(const QString &text) {
     Q_EMIT changed();
 }
 
+void DownloadProvider::offerLinks(const QStringList &pieces) {
+    if (pieces.isEmpty())
+        return;
+    m_offeredLinks = pieces;
+    Q_EMIT linksOffered();
+}
+
+QStringList DownloadProvider::takeOfferedLinks() {
+    return std::exchange(m_offeredLinks, {});
+}
+
 void DownloadProvider::updateAppVersion(const QString &ffmpegVersion, const QString &ytdlpVersion) {
     m_settings->setFfmpegVersion(ffmpegVersion);
     m_settings->setYtdlpVersion(ytdlpVersion);

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,6 +19,13 @@ public:
     const QString &linkText() const { return m_linkText; }
     void setLinkText(const QString &text);
 
+    // Links dropped on the window, waiting for a download page to offer them in its import
+    // dialog (the page may be built only after the drop moved the view to it). A newer offer
+    // replaces one not yet taken.
+    void offerLinks(const QStringList &pieces);
+    QStringList takeOfferedLinks();
+    bool hasOfferedLinks() const { return !m_offeredLinks.isEmpty(); }
+
     // The settings store: tool versions and the update service's address.
     StorageService &settings() const { return *m_settings; }
     std::shared_ptr<StorageService> sharedSettings() const { return m_settings; }
@@ -28,8 +36,10 @@ public:
 Q_SIGNALS:
     void changed();
     void linkTextChanged(const QString &text);
+    void linksOffered();
 
 private:
     std::shared_ptr<StorageService> m_settings;
     QString m_linkText;
+    QStringList m_offeredLinks;
 };

@@ -16,6 +16,7 @@
 #include "ui/router.h"
 #include "ui/screens/explorer_page/duplicate_link_dialog.h"
 #include "ui/screens/explorer_page/file_actions.h"
+#include "ui/screens/explorer_page/link_import_flow.h"
 #include "ui/screens/explorer_page/list_video_in_playlist.h"
 #include "ui/screens/explorer_page/new_folder_flyout.h"
 #include "ui/theme/app_colors.h"
@@ -369,6 +370,28 @@ void ExplorerPage::connectServices(const ExplorerPageServices &services) {
         connect(state, &ExplorerState::configChanged, m_form,
                 [this] { m_form->setOptions(m_state->config()); });
         connect(m_form, &DownloadForm::downloadRequested, this, &ExplorerPage::requestDownload);
+        m_importFlow = new LinkImportFlow(this, m_state, *services.store);
+        m_importFlow->setErrorHandler([self](const QString &message) {
+            if (self)
+                self->showInfoBar(message, int(InfoBar::Severity::error));
+        });
+        connect(m_importFlow, &LinkImportFlow::batchQueued, this, [self](int queued) {
+            if (self && queued > 0)
+                self->showInfoBar(
+                    LinkImportFlow::tr("%n download(s) added to the queue", nullptr, queued),
+                    int(InfoBar::Severity::success));
+        });
+        connect(m_form, &DownloadForm::linksPasted, m_importFlow, &LinkImportFlow::offerText);
+        connect(m_form, &DownloadForm::importRequested, m_importFlow, &LinkImportFlow::chooseFile);
+        // Links dropped on the window wait in the provider until a download page takes them;
+        // this one may have been built because of the drop.
+        const QPointer<DownloadProvider> provider = services.download.get();
+        const auto takeOffered = [self, provider] {
+            if (self && provider && provider->hasOfferedLinks())
+                self->m_importFlow->offerPieces(provider->takeOfferedLinks());
+        };
+        connect(provider.data(), &DownloadProvider::linksOffered, this, takeOffered);
+        QTimer::singleShot(0, this, takeOffered);
     }
 
     // Row actions: the state stores reports and removes records; the actions do the rest.

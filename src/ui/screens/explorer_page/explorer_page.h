@@ -18,6 +18,7 @@ class DownloadForm;
 class ElidingLabel;
 class DownloadProvider;
 class FileActions;
+class LinkImportFlow;
 class HomeProvider;
 class InfoBar;
 class Router;
@@ -85,6 +86,8 @@ public:
     ExplorerState *state() const { return m_state.get(); }
     DownloadForm *downloadForm() const { return m_form; }
     FileActions *fileActions() const { return m_actions; }
+    // Many links at once (paste, drop, import from a file); null on a listing-only page.
+    LinkImportFlow *linkImportFlow() const { return m_importFlow; }
     // Shows the Download folder in the pane and the router, unless it is shown already.
     void moveDownloadPane();
     // The download form's press: a link that is already in the library asks first (open the
@@ -134,6 +137,7 @@ private:
                             std::function<void(QList<VideoInfo>)> onPicked);
 
     LibraryStore &m_store;
+    LinkImportFlow *m_importFlow = nullptr;
     LibraryListingModel *m_model;
     ElidingLabel *m_bannerTitle;
     QVBoxLayout *m_formSlot;

@@ -74,6 +74,8 @@ public:
     // Starts, in order: the tray (when minimize-to-tray is on), the clipboard watcher, the
     // notification. Once; later calls do nothing.
     void startDesktopServices();
+    // Shows the Download folder (leaving the full video player first).
+    void goToDownloadFolder();
     bool desktopServicesStarted() const { return m_desktopServicesStarted; }
     // Creates the notification, with the body text of the language in force.
     void initNotify();
@@ -94,7 +96,6 @@ public:
 private:
     void showWindow();
     void hideWindow();
-    void goToDownloadFolder();
     void askToClose();
 
     DesktopIntegrationServices m_services;

@@ -1,5 +1,6 @@
 #include "ui/screens/setting_page/settings_page.h"
 
+#include "ui/screens/setting_page/network_settings_section.h"
 #include "ui/screens/setting_page/tools_section.h"
 #include "ui/widgets/subscriptions/subscription_settings.h"
 #include "ui/widgets/subscriptions/subscription_texts.h"
@@ -117,6 +118,17 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     content->addSpacing(20);
     content->addWidget(buildSettingContent(body));
     content->addSpacing(20);
+    if (m_services.network && m_services.storage) {
+        QBoxLayout *networkLayout = nullptr;
+        QWidget *networkCard = card(body, NetworkSettingsSection::headingText(), &networkLayout);
+        const AppColor colors = m_dark ? darkColorExtension() : lightColorExtension();
+        m_network =
+            new NetworkSettingsSection(m_services.storage, m_services.network,
+                                       browser_profiles::find(), colors.textPrimary, networkCard);
+        networkLayout->addWidget(m_network);
+        content->addWidget(networkCard);
+        content->addSpacing(20);
+    }
     if (m_services.tools) {
         m_toolsSection = new ToolsSection(m_services.tools, m_dark, body);
         content->addWidget(m_toolsSection);
@@ -140,6 +152,10 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     setTabOrder(m_useExternalPlayer, m_minimizeToTray);
     setTabOrder(m_minimizeToTray, m_languageButton->button());
     QWidget *previous = m_languageButton->button();
+    if (m_network) {
+        setTabOrder(previous, m_network->firstControl());
+        previous = m_network->lastControl();
+    }
     if (m_toolsSection) {
         for (QWidget *stop : m_toolsSection->tabStops()) {
             setTabOrder(previous, stop);

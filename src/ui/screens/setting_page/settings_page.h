@@ -22,6 +22,8 @@ class QLabel;
 class QPushButton;
 class QSpacerItem;
 class FileService;
+class NetworkAccess;
+class NetworkSettingsSection;
 class StorageService;
 class ToolsSection;
 class TrayManagerService;
@@ -47,6 +49,8 @@ struct SettingsServices {
     std::shared_ptr<ToolUpdates> tools;
     // The subscriptions' "Check all now"; without it the button is disabled.
     SubscriptionService *subscriptions = nullptr;
+    // Sign-in cookies, speed limit and proxy; null shows no such card.
+    std::shared_ptr<NetworkAccess> network;
 };
 
 class SettingsView final : public QWidget {
@@ -84,6 +88,7 @@ public:
     QLabel *titleLabel() const { return m_title; }
     ToolsSection *toolsSection() const { return m_toolsSection; }
     SubscriptionSettings *subscriptionSettings() const { return m_subscriptionSettings; }
+    NetworkSettingsSection *networkSection() const { return m_network; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -117,6 +122,7 @@ private:
     QBoxLayout *m_switches = nullptr;
     QSpacerItem *m_switchGap = nullptr;
     CustomDropDownButton *m_languageButton = nullptr;
+    NetworkSettingsSection *m_network = nullptr;
     QPointer<QWidget> m_watchedWindow;
 };
 

@@ -4,6 +4,7 @@
 #include "core/tools/download_provider.h"
 #include "core/util/input_filters.h"
 #include "core/util/validate_link.h"
+#include "ui/widgets/dialogs/link_import_dialog.h"
 #include "ui/widgets/download_form/button_convert_video.h"
 #include "ui/widgets/download_form/button_format_download.h"
 #include "ui/widgets/download_form/cut_chip.h"
@@ -112,7 +113,8 @@ DownloadForm::DownloadForm(DownloadProvider &linkHolder, QWidget *parent)
     , m_link(new LinkInputField(m_format, this))
     , m_cut(new CutChip(this))
     , m_more(new MoreSettingButton(this))
-    , m_download(new ButtonConvertVideo(this)) {
+    , m_download(new ButtonConvertVideo(this))
+    , m_import(new QToolButton(this)) {
     setObjectName(QStringLiteral("downloadForm"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -122,11 +124,23 @@ DownloadForm::DownloadForm(DownloadProvider &linkHolder, QWidget *parent)
     row->addWidget(m_cut);
     row->addWidget(m_more);
     row->addWidget(m_download);
+    m_import->setObjectName(QStringLiteral("importLinksButton"));
+    m_import->setFixedSize(kRowHeight, kRowHeight);
+    m_import->setIconSize(QSize(20, 20));
+    m_import->setIcon(QIcon(QStringLiteral(":/assets/svg/ic_import_links.svg")));
+    m_import->setCursor(Qt::PointingHandCursor);
+    m_import->setFocusPolicy(Qt::StrongFocus);
+    m_import->setStyleSheet(QStringLiteral(
+        "QToolButton { background: rgba(255,255,255,38); border: 1px solid rgba(255,255,255,90);"
+        " border-radius: 6px; } QToolButton:hover { background: rgba(255,255,255,56); }"
+        " QToolButton:focus { border: 2px solid white; }"));
+    row->addWidget(m_import);
     setTabOrder(m_link->lineEdit(), m_link->pasteButton());
     setTabOrder(m_link->pasteButton(), m_format);
     setTabOrder(m_format, m_cut->clearButton());
     setTabOrder(m_cut->clearButton(), m_more);
     setTabOrder(m_more, m_download);
+    setTabOrder(m_download, m_import);
 
     m_link->setText(linkHolder.linkText());
     connect(m_link, &LinkInputField::textChanged, this, &DownloadForm::onFieldChanged);
@@ -145,6 +159,8 @@ DownloadForm::DownloadForm(DownloadProvider &linkHolder, QWidget *parent)
         m_cut->setOptions(m_options);
         m_more->setFocus();
     });
+    connect(m_link, &LinkInputField::severalLinksPasted, this, &DownloadForm::linksPasted);
+    connect(m_import, &QToolButton::clicked, this, &DownloadForm::importRequested);
 
     retranslate();
     setDark(m_dark);
@@ -296,6 +312,8 @@ void DownloadForm::retranslate() {
     m_more->setAccessibleName(l10n().moreSetting());
     m_more->updateGeometry();
     m_download->retranslate();
+    m_import->setToolTip(LinkImportDialog::importActionText());
+    m_import->setAccessibleName(LinkImportDialog::importActionText());
     refreshFormatLabel();
 }
 

@@ -26,6 +26,7 @@ class DownloadProvider;
 
 class LinkInputField;
 class QAbstractButton;
+class QToolButton;
 
 class DownloadForm final : public QWidget {
     Q_OBJECT
@@ -53,6 +54,7 @@ public:
     ButtonConvertVideo *downloadButton() const { return m_download; }
     // Shown while a cut is set, with its range and a clear button.
     CutChip *cutChip() const { return m_cut; }
+    QToolButton *importButton() const { return m_import; }
 
 Q_SIGNALS:
     // The user changed the link or an option; `changes` holds what changed (a format comes with
@@ -63,6 +65,10 @@ Q_SIGNALS:
     // Something the user should read about the last press: why nothing started, or where the
     // link came from. The page shows it as an info bar.
     void noticeRequested(const QString &text, bool isError);
+    // Text holding several links was pasted or dropped into the link box.
+    void linksPasted(const QString &text);
+    // The import button: the page asks for a text or CSV file of links.
+    void importRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -86,5 +92,6 @@ private:
     CutChip *m_cut;
     QAbstractButton *m_more;
     ButtonConvertVideo *m_download;
+    QToolButton *m_import;
     QPointer<FlyoutPopup> m_flyout;
 };

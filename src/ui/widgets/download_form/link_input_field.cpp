@@ -1,5 +1,6 @@
 #include "ui/widgets/download_form/link_input_field.h"
 
+#include "core/download/link_batch.h"
 #include "core/l10n/localization_service.h"
 #include "core/util/input_filters.h"
 #include "core/util/validate_link.h"
@@ -10,9 +11,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
@@ -78,7 +82,16 @@ void LinkInputField::setText(const QString &text) {
         m_edit->setText(text);
 }
 
+bool LinkInputField::handOnSeveralLinks(const QString &text) {
+    if (!link_batch::holdsSeveralLinks(text))
+        return false;
+    Q_EMIT severalLinksPasted(text);
+    return true;
+}
+
 void LinkInputField::pasteFromClipboard() {
+    if (handOnSeveralLinks(QApplication::clipboard()->text()))
+        return;
     // The link box drops blanks anyway; a link copied with a line break after it is still one.
     const QString copied = inputfilters::filterLink(QApplication::clipboard()->text()).text;
     setText(validateUrl(copied) ? copied : QString());
@@ -158,6 +171,27 @@ void LinkInputField::changeEvent(QEvent *event) {
 }
 
 bool LinkInputField::eventFilter(QObject *watched, QEvent *event) {
+    // Several links pasted or dropped into the box would run together once blanks are dropped:
+    // they go to the import dialog instead.
+    if (watched == m_edit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste) &&
+        handOnSeveralLinks(QApplication::clipboard()->text()))
+        return true;
+    if (watched == m_edit && event->type() == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QMimeData *data = drop->mimeData();
+        QString text = data->text();
+        if (data->hasUrls()) {
+            QStringList links;
+            for (const QUrl &url : data->urls())
+                links.append(url.toString());
+            text = links.join(QLatin1Char('\n'));
+        }
+        if (handOnSeveralLinks(text)) {
+            drop->acceptProposedAction();
+            return true;
+        }
+    }
     if (watched == m_edit &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         update();

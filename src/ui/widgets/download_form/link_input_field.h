@@ -46,6 +46,9 @@ Q_SIGNALS:
     void textChanged(const QString &text);
     // Enter was pressed in the link text.
     void submitted();
+    // A paste or a drop brought text holding more than one link; the field is left as it was
+    // and the page offers the links in its import dialog.
+    void severalLinksPasted(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -53,6 +56,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // True when `text` holds several links and was handed on instead of inserted.
+    bool handOnSeveralLinks(const QString &text);
     void applyColors();
     void updateMargins();
 

@@ -125,11 +125,14 @@ QString JobTexts::advice(FailureReason reason) {
     case FailureReason::network:
         return tr("Check your internet connection, then retry.");
     case FailureReason::accessDenied:
-        return tr("Open the link in your browser to check that it plays there, then retry later.");
+        return tr("Open the link in your browser to check that it plays there. If the site wants "
+                  "you signed in, choose sign-in cookies under Settings, Sign-in and network, "
+                  "then retry.");
     case FailureReason::rateLimited:
         return tr("Wait a while before you retry.");
     case FailureReason::signInRequired:
-        return tr("Reelvault cannot sign in for you; this video cannot be downloaded.");
+        return tr("Choose sign-in cookies under Settings, Sign-in and network (a browser where "
+                  "you are signed in, or a cookies.txt file), then retry.");
     case FailureReason::unavailable:
         return tr("Check the link; if the video is gone, it cannot be downloaded.");
     case FailureReason::geoBlocked:
