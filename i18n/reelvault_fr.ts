@@ -577,10 +577,248 @@
     </message>
 </context>
 <context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>Chaque lien est téléchargé en : %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>Liens trouvés</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>Nouveaux liens : %n</numerusform>
+            <numerusform>Nouveaux liens : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>Déjà dans la bibliothèque : %n</numerusform>
+            <numerusform>Déjà dans la bibliothèque : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>Répétés : %n</numerusform>
+            <numerusform>Répétés : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>Pas des liens : %n</numerusform>
+            <numerusform>Pas des liens : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>Télécharger les liens (%n)</numerusform>
+            <numerusform>Télécharger les liens (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>Ajouter des liens</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>Importer des liens depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>Listes de liens (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>Impossible de lire les liens de %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 est trop volumineux pour être une liste de liens.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>Téléchargements ajoutés à la file : %n</numerusform>
+            <numerusform>Téléchargements ajoutés à la file : %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>le fichier ne contient aucun lien</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>Répété dans cette liste</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>Déjà dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>Pas un lien</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
     <name>ListTrack</name>
     <message>
         <source>Hide the track list</source>
         <translation>Masquer la liste des titres</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>Connexion et réseau</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>Depuis un navigateur</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>Depuis un fichier cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>Cookies de connexion</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>Profil du navigateur</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (introuvable)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>Aucun profil de navigateur n&apos;a été trouvé sur cet ordinateur. Connectez-vous avec Firefox, Chromium, Chrome, Brave, Edge, Opera ou Vivaldi, ou utilisez un fichier cookies.txt.</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>Fichier de cookies</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Aucun fichier choisi</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>Choisir le fichier de cookies</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>Nécessaires pour les vidéos qui demandent de se connecter, de confirmer son âge ou de prouver qu&apos;on n&apos;est pas un robot. Les cookies ne sont transmis au téléchargeur que pendant son exécution et ne sont jamais enregistrés par Reelvault.</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>Limiter la vitesse de téléchargement à</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Limite de vitesse</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Unité de la limite de vitesse</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>Ko/s</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>Mo/s</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Aucun proxy</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>Proxy du système</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>Proxy manuel</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>Le mot de passe est conservé dans le trousseau du système, jamais dans le fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>Fichiers de cookies (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>Aucun trousseau système disponible : le mot de passe ne peut pas être conservé et ne vaut que jusqu&apos;à la fermeture de Reelvault.</translation>
     </message>
 </context>
 <context>
@@ -1031,244 +1269,6 @@
     <message>
         <source>No application on this computer opens this file: %1</source>
         <translation>Aucune application de cet ordinateur n&apos;ouvre ce fichier : %1</translation>
-    </message>
-</context>
-<context>
-    <name>LinkImportDialog</name>
-    <message>
-        <source>Every link is downloaded as: %1</source>
-        <translation>Chaque lien est téléchargé en : %1</translation>
-    </message>
-    <message>
-        <source>Links found</source>
-        <translation>Liens trouvés</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new link(s)</source>
-        <translation>
-            <numerusform>Nouveaux liens : %n</numerusform>
-            <numerusform>Nouveaux liens : %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n already in the library</source>
-        <translation>
-            <numerusform>Déjà dans la bibliothèque : %n</numerusform>
-            <numerusform>Déjà dans la bibliothèque : %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n repeated</source>
-        <translation>
-            <numerusform>Répétés : %n</numerusform>
-            <numerusform>Répétés : %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not a link</source>
-        <translation>
-            <numerusform>Pas des liens : %n</numerusform>
-            <numerusform>Pas des liens : %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Download %n link(s)</source>
-        <translation>
-            <numerusform>Télécharger les liens (%n)</numerusform>
-            <numerusform>Télécharger les liens (%n)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Add links</source>
-        <translation>Ajouter des liens</translation>
-    </message>
-    <message>
-        <source>Import links from file…</source>
-        <translation>Importer des liens depuis un fichier…</translation>
-    </message>
-    <message>
-        <source>Link lists (*.txt *.csv)</source>
-        <translation>Listes de liens (*.txt *.csv)</translation>
-    </message>
-    <message>
-        <source>Could not read links from %1: %2</source>
-        <translation>Impossible de lire les liens de %1 : %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large to be a list of links.</source>
-        <translation>%1 est trop volumineux pour être une liste de liens.</translation>
-    </message>
-</context>
-<context>
-    <name>LinkImportFlow</name>
-    <message numerus="yes">
-        <source>%n download(s) added to the queue</source>
-        <translation>
-            <numerusform>Téléchargements ajoutés à la file : %n</numerusform>
-            <numerusform>Téléchargements ajoutés à la file : %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the file holds no links</source>
-        <translation>le fichier ne contient aucun lien</translation>
-    </message>
-</context>
-<context>
-    <name>LinkImportModel</name>
-    <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>Repeated in this list</source>
-        <translation>Répété dans cette liste</translation>
-    </message>
-    <message>
-        <source>Already in the library</source>
-        <translation>Déjà dans la bibliothèque</translation>
-    </message>
-    <message>
-        <source>Not a link</source>
-        <translation>Pas un lien</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Lien</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>État</translation>
-    </message>
-</context>
-<context>
-    <name>NetworkSettingsSection</name>
-    <message>
-        <source>Sign-in and network</source>
-        <translation>Connexion et réseau</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucun</translation>
-    </message>
-    <message>
-        <source>From a browser</source>
-        <translation>Depuis un navigateur</translation>
-    </message>
-    <message>
-        <source>From a cookies.txt file</source>
-        <translation>Depuis un fichier cookies.txt</translation>
-    </message>
-    <message>
-        <source>Sign-in cookies</source>
-        <translation>Cookies de connexion</translation>
-    </message>
-    <message>
-        <source>Browser profile</source>
-        <translation>Profil du navigateur</translation>
-    </message>
-    <message>
-        <source>%1 (not found)</source>
-        <translation>%1 (introuvable)</translation>
-    </message>
-    <message>
-        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
-        <translation>Aucun profil de navigateur n&apos;a été trouvé sur cet ordinateur. Connectez-vous avec Firefox, Chromium, Chrome, Brave, Edge, Opera ou Vivaldi, ou utilisez un fichier cookies.txt.</translation>
-    </message>
-    <message>
-        <source>Cookies file</source>
-        <translation>Fichier de cookies</translation>
-    </message>
-    <message>
-        <source>No file chosen</source>
-        <translation>Aucun fichier choisi</translation>
-    </message>
-    <message>
-        <source>Choose file…</source>
-        <translation>Choisir un fichier…</translation>
-    </message>
-    <message>
-        <source>Choose the cookies file</source>
-        <translation>Choisir le fichier de cookies</translation>
-    </message>
-    <message>
-        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
-        <translation>Nécessaires pour les vidéos qui demandent de se connecter, de confirmer son âge ou de prouver qu&apos;on n&apos;est pas un robot. Les cookies ne sont transmis au téléchargeur que pendant son exécution et ne sont jamais enregistrés par Reelvault.</translation>
-    </message>
-    <message>
-        <source>Limit the download speed to</source>
-        <translation>Limiter la vitesse de téléchargement à</translation>
-    </message>
-    <message>
-        <source>Speed limit</source>
-        <translation>Limite de vitesse</translation>
-    </message>
-    <message>
-        <source>Speed limit unit</source>
-        <translation>Unité de la limite de vitesse</translation>
-    </message>
-    <message>
-        <source>KB/s</source>
-        <translation>Ko/s</translation>
-    </message>
-    <message>
-        <source>MB/s</source>
-        <translation>Mo/s</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Aucun proxy</translation>
-    </message>
-    <message>
-        <source>The system&apos;s proxy</source>
-        <translation>Proxy du système</translation>
-    </message>
-    <message>
-        <source>Manual proxy</source>
-        <translation>Proxy manuel</translation>
-    </message>
-    <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation>Hôte</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Facultatif</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Nom d&apos;utilisateur</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
-    </message>
-    <message>
-        <source>The password is kept in the system keyring, never in the settings file.</source>
-        <translation>Le mot de passe est conservé dans le trousseau du système, jamais dans le fichier de paramètres.</translation>
-    </message>
-    <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>Fichiers de cookies (*.txt);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
-        <translation>Aucun trousseau système disponible : le mot de passe ne peut pas être conservé et ne vaut que jusqu&apos;à la fermeture de Reelvault.</translation>
     </message>
 </context>
 </TS>

@@ -577,10 +577,248 @@
     </message>
 </context>
 <context>
+    <name>LinkImportDialog</name>
+    <message>
+        <source>Every link is downloaded as: %1</source>
+        <translation>Ogni link viene scaricato come: %1</translation>
+    </message>
+    <message>
+        <source>Links found</source>
+        <translation>Link trovati</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new link(s)</source>
+        <translation>
+            <numerusform>Link nuovi: %n</numerusform>
+            <numerusform>Link nuovi: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>Già nella libreria: %n</numerusform>
+            <numerusform>Già nella libreria: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated</source>
+        <translation>
+            <numerusform>Ripetuti: %n</numerusform>
+            <numerusform>Ripetuti: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a link</source>
+        <translation>
+            <numerusform>Non link: %n</numerusform>
+            <numerusform>Non link: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n link(s)</source>
+        <translation>
+            <numerusform>Scarica i link (%n)</numerusform>
+            <numerusform>Scarica i link (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add links</source>
+        <translation>Aggiungi link</translation>
+    </message>
+    <message>
+        <source>Import links from file…</source>
+        <translation>Importa link da file…</translation>
+    </message>
+    <message>
+        <source>Link lists (*.txt *.csv)</source>
+        <translation>Elenchi di link (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Could not read links from %1: %2</source>
+        <translation>Impossibile leggere i link da %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list of links.</source>
+        <translation>%1 è troppo grande per essere un elenco di link.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportFlow</name>
+    <message numerus="yes">
+        <source>%n download(s) added to the queue</source>
+        <translation>
+            <numerusform>Download aggiunti alla coda: %n</numerusform>
+            <numerusform>Download aggiunti alla coda: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no links</source>
+        <translation>il file non contiene link</translation>
+    </message>
+</context>
+<context>
+    <name>LinkImportModel</name>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Repeated in this list</source>
+        <translation>Ripetuto in questo elenco</translation>
+    </message>
+    <message>
+        <source>Already in the library</source>
+        <translation>Già nella libreria</translation>
+    </message>
+    <message>
+        <source>Not a link</source>
+        <translation>Non è un link</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
     <name>ListTrack</name>
     <message>
         <source>Hide the track list</source>
         <translation>Nascondi l&apos;elenco dei brani</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSection</name>
+    <message>
+        <source>Sign-in and network</source>
+        <translation>Accesso e rete</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>From a browser</source>
+        <translation>Da un browser</translation>
+    </message>
+    <message>
+        <source>From a cookies.txt file</source>
+        <translation>Da un file cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign-in cookies</source>
+        <translation>Cookie di accesso</translation>
+    </message>
+    <message>
+        <source>Browser profile</source>
+        <translation>Profilo del browser</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (non trovato)</translation>
+    </message>
+    <message>
+        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
+        <translation>Nessun profilo del browser trovato su questo computer. Accedi con Firefox, Chromium, Chrome, Brave, Edge, Opera o Vivaldi, oppure usa un file cookies.txt.</translation>
+    </message>
+    <message>
+        <source>Cookies file</source>
+        <translation>File dei cookie</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Nessun file scelto</translation>
+    </message>
+    <message>
+        <source>Choose file…</source>
+        <translation>Scegli file…</translation>
+    </message>
+    <message>
+        <source>Choose the cookies file</source>
+        <translation>Scegli il file dei cookie</translation>
+    </message>
+    <message>
+        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
+        <translation>Necessari per i video che chiedono di accedere, confermare l&apos;età o dimostrare di non essere un bot. I cookie vengono passati al downloader solo mentre è in esecuzione e Reelvault non li salva mai.</translation>
+    </message>
+    <message>
+        <source>Limit the download speed to</source>
+        <translation>Limita la velocità di download a</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Limite di velocità</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Unità del limite di velocità</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Nessun proxy</translation>
+    </message>
+    <message>
+        <source>The system&apos;s proxy</source>
+        <translation>Proxy di sistema</translation>
+    </message>
+    <message>
+        <source>Manual proxy</source>
+        <translation>Proxy manuale</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facoltativo</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>The password is kept in the system keyring, never in the settings file.</source>
+        <translation>La password è conservata nel portachiavi di sistema, mai nel file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Cookie files (*.txt);;All files (*)</source>
+        <translation>File dei cookie (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
+        <translation>Nessun portachiavi di sistema disponibile: la password non può essere conservata e vale solo finché Reelvault resta aperto.</translation>
     </message>
 </context>
 <context>
@@ -1031,244 +1269,6 @@
     <message>
         <source>No application on this computer opens this file: %1</source>
         <translation>Nessuna applicazione di questo computer apre questo file: %1</translation>
-    </message>
-</context>
-<context>
-    <name>LinkImportDialog</name>
-    <message>
-        <source>Every link is downloaded as: %1</source>
-        <translation>Ogni link viene scaricato come: %1</translation>
-    </message>
-    <message>
-        <source>Links found</source>
-        <translation>Link trovati</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new link(s)</source>
-        <translation>
-            <numerusform>Link nuovi: %n</numerusform>
-            <numerusform>Link nuovi: %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n already in the library</source>
-        <translation>
-            <numerusform>Già nella libreria: %n</numerusform>
-            <numerusform>Già nella libreria: %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n repeated</source>
-        <translation>
-            <numerusform>Ripetuti: %n</numerusform>
-            <numerusform>Ripetuti: %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not a link</source>
-        <translation>
-            <numerusform>Non link: %n</numerusform>
-            <numerusform>Non link: %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Download %n link(s)</source>
-        <translation>
-            <numerusform>Scarica i link (%n)</numerusform>
-            <numerusform>Scarica i link (%n)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Add links</source>
-        <translation>Aggiungi link</translation>
-    </message>
-    <message>
-        <source>Import links from file…</source>
-        <translation>Importa link da file…</translation>
-    </message>
-    <message>
-        <source>Link lists (*.txt *.csv)</source>
-        <translation>Elenchi di link (*.txt *.csv)</translation>
-    </message>
-    <message>
-        <source>Could not read links from %1: %2</source>
-        <translation>Impossibile leggere i link da %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large to be a list of links.</source>
-        <translation>%1 è troppo grande per essere un elenco di link.</translation>
-    </message>
-</context>
-<context>
-    <name>LinkImportFlow</name>
-    <message numerus="yes">
-        <source>%n download(s) added to the queue</source>
-        <translation>
-            <numerusform>Download aggiunti alla coda: %n</numerusform>
-            <numerusform>Download aggiunti alla coda: %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the file holds no links</source>
-        <translation>il file non contiene link</translation>
-    </message>
-</context>
-<context>
-    <name>LinkImportModel</name>
-    <message>
-        <source>New</source>
-        <translation>Nuovo</translation>
-    </message>
-    <message>
-        <source>Repeated in this list</source>
-        <translation>Ripetuto in questo elenco</translation>
-    </message>
-    <message>
-        <source>Already in the library</source>
-        <translation>Già nella libreria</translation>
-    </message>
-    <message>
-        <source>Not a link</source>
-        <translation>Non è un link</translation>
-    </message>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stato</translation>
-    </message>
-</context>
-<context>
-    <name>NetworkSettingsSection</name>
-    <message>
-        <source>Sign-in and network</source>
-        <translation>Accesso e rete</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Nessuno</translation>
-    </message>
-    <message>
-        <source>From a browser</source>
-        <translation>Da un browser</translation>
-    </message>
-    <message>
-        <source>From a cookies.txt file</source>
-        <translation>Da un file cookies.txt</translation>
-    </message>
-    <message>
-        <source>Sign-in cookies</source>
-        <translation>Cookie di accesso</translation>
-    </message>
-    <message>
-        <source>Browser profile</source>
-        <translation>Profilo del browser</translation>
-    </message>
-    <message>
-        <source>%1 (not found)</source>
-        <translation>%1 (non trovato)</translation>
-    </message>
-    <message>
-        <source>No browser profile was found on this computer. Sign in with Firefox, Chromium, Chrome, Brave, Edge, Opera or Vivaldi, or use a cookies.txt file.</source>
-        <translation>Nessun profilo del browser trovato su questo computer. Accedi con Firefox, Chromium, Chrome, Brave, Edge, Opera o Vivaldi, oppure usa un file cookies.txt.</translation>
-    </message>
-    <message>
-        <source>Cookies file</source>
-        <translation>File dei cookie</translation>
-    </message>
-    <message>
-        <source>No file chosen</source>
-        <translation>Nessun file scelto</translation>
-    </message>
-    <message>
-        <source>Choose file…</source>
-        <translation>Scegli file…</translation>
-    </message>
-    <message>
-        <source>Choose the cookies file</source>
-        <translation>Scegli il file dei cookie</translation>
-    </message>
-    <message>
-        <source>Needed for videos that ask you to sign in, confirm your age or prove you are not a bot. The cookies go to the downloader only while it runs and are never stored by Reelvault.</source>
-        <translation>Necessari per i video che chiedono di accedere, confermare l&apos;età o dimostrare di non essere un bot. I cookie vengono passati al downloader solo mentre è in esecuzione e Reelvault non li salva mai.</translation>
-    </message>
-    <message>
-        <source>Limit the download speed to</source>
-        <translation>Limita la velocità di download a</translation>
-    </message>
-    <message>
-        <source>Speed limit</source>
-        <translation>Limite di velocità</translation>
-    </message>
-    <message>
-        <source>Speed limit unit</source>
-        <translation>Unità del limite di velocità</translation>
-    </message>
-    <message>
-        <source>KB/s</source>
-        <translation>KB/s</translation>
-    </message>
-    <message>
-        <source>MB/s</source>
-        <translation>MB/s</translation>
-    </message>
-    <message>
-        <source>No proxy</source>
-        <translation>Nessun proxy</translation>
-    </message>
-    <message>
-        <source>The system&apos;s proxy</source>
-        <translation>Proxy di sistema</translation>
-    </message>
-    <message>
-        <source>Manual proxy</source>
-        <translation>Proxy manuale</translation>
-    </message>
-    <message>
-        <source>Proxy</source>
-        <translation>Proxy</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation>Host</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Porta</translation>
-    </message>
-    <message>
-        <source>Optional</source>
-        <translation>Facoltativo</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>Nome utente</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>The password is kept in the system keyring, never in the settings file.</source>
-        <translation>La password è conservata nel portachiavi di sistema, mai nel file delle impostazioni.</translation>
-    </message>
-    <message>
-        <source>Cookie files (*.txt);;All files (*)</source>
-        <translation>File dei cookie (*.txt);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
-        <translation>Nessun portachiavi di sistema disponibile: la password non può essere conservata e vale solo finché Reelvault resta aperto.</translation>
     </message>
 </context>
 </TS>
