@@ -245,9 +245,13 @@ void ExplorerState::downloadVideo(const YdlFile &record) {
             throw std::logic_error("no download queue is given");
         // Ids are never handed out twice, so the kept job is this one; adopting keeps the rule
         // that the first job kept for a record wins.
+        // Sponsor segments are a setting of their own, in force for every new download.
+        DownloadOptionsMapper config = m_config;
+        if (m_storage)
+            config.sponsor = media_extras::SponsorChoice::fromText(m_storage->sponsorSegments());
         const std::shared_ptr<DownloadJob> registered =
             m_jobEnvironment.jobs->adopt(std::make_shared<DownloadJob>(
-                record.id, m_config, record.url, m_baseDir, m_jobEnvironment));
+                record.id, config, record.url, m_baseDir, m_jobEnvironment));
         QueueDownloadServices *queue = m_queue;
 
         // The page may be closed while its jobs run: the jobs' owner stores their reports
@@ -302,6 +306,9 @@ bool ExplorerState::onRemoveFile(qint64 fileId) {
     QString error;
     if (!FileService::deleteFile(record->path, &error))
         qCWarning(lcState).noquote() << "Could not remove" << record->path << ":" << error;
+    if (!FileService::deleteSubtitleFiles(record->path, record->subtitleFiles, &error))
+        qCWarning(lcState).noquote()
+            << "Could not remove the subtitles of" << fileId << ":" << error;
     return true;
 }
 
