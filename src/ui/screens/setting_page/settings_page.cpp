@@ -4,6 +4,7 @@
 #include "core/l10n/localization_service.h"
 #include "core/settings/storage_services.h"
 #include "core/util/log_categories.h"
+#include "ui/screens/setting_page/sponsor_segments_card.h"
 #include "ui/theme/app_theme.h"
 #include "ui/tray_app/tray_manager_service.h"
 #include "ui/widgets/banner_image.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/eliding_label.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -110,6 +112,9 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     content->addSpacing(20);
     content->addWidget(buildSettingContent(body));
     content->addSpacing(20);
+    auto *sponsor = new SponsorSegmentsCard(m_services.storage, m_dark, body);
+    content->addWidget(sponsor);
+    content->addSpacing(20);
     content->addStretch(1);
     column->addLayout(content, 1);
 
@@ -118,6 +123,7 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     setTabOrder(m_showPopup, m_useExternalPlayer);
     setTabOrder(m_useExternalPlayer, m_minimizeToTray);
     setTabOrder(m_minimizeToTray, m_languageButton->button());
+    setTabOrder(m_languageButton->button(), sponsor->choiceBoxes().constFirst());
 
     updatePath();
     updateLayout();

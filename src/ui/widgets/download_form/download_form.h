@@ -25,6 +25,7 @@ class DownloadProvider;
 
 class LinkInputField;
 class QAbstractButton;
+class SubtitleProbe;
 
 class DownloadForm final : public QWidget {
     Q_OBJECT
@@ -50,6 +51,8 @@ public:
     ButtonFormatDownload *formatButton() const { return m_format; }
     QAbstractButton *moreSettingButton() const { return m_more; }
     ButtonConvertVideo *downloadButton() const { return m_download; }
+    // The downloader asked which subtitles a link offers (tests hand in a fake program).
+    void setSubtitleProbeProgram(const QString &program);
 
 Q_SIGNALS:
     // The user changed the link or an option; `changes` holds what changed (a format comes with
@@ -80,4 +83,6 @@ private:
     QAbstractButton *m_more;
     ButtonConvertVideo *m_download;
     QPointer<FlyoutPopup> m_flyout;
+    // Asks which subtitles the link offers; made when first needed.
+    SubtitleProbe *m_subtitleProbe = nullptr;
 };
