@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>الترجمة</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>الفصل التالي</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>الفصل السابق</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>العودة إلى المقطع الذي تم تخطيه</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>الفصل: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>المقاطع الممولة</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>للتنزيلات الجديدة من المواقع التي توفرها. تصبح المقاطع المعلَّمة فصولًا يتخطاها المشغل، وتُقصّ المقاطع المحذوفة من الملف.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>تعليم كفصل</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>حذف من الملف</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>إعلان ممول</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>مقدمة</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>خاتمة</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>ترويج ذاتي</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>تذكير بالتفاعل</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>حشو</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>غير موسيقي</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>تم التخطي: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>ترجمة تلقائية</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>بدون ترجمة</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>داخل ملف الفيديو</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>بجانب ملف الفيديو</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>الترجمة:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>الترجمة</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>مكان حفظ الترجمة</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>الصق رابطًا لعرض الترجمات المتاحة.</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>جارٍ البحث عن الترجمات…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>لا توجد ترجمات لهذا الفيديو.</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>تعذّر عرض ترجمات هذا الرابط.</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>সাবটাইটেল</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>পরবর্তী অধ্যায়</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>পূর্ববর্তী অধ্যায়</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>ফিরে যান</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>বাদ দেওয়া অংশে ফিরে যান</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>অধ্যায়: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>বন্ধ</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>স্পনসর অংশ</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>যেসব সাইটে এগুলো আছে তাদের নতুন ডাউনলোডের জন্য। চিহ্নিত অংশগুলো অধ্যায় হয়ে যায় যা প্লেয়ার বাদ দেয়; সরানো অংশগুলো ফাইল থেকে কেটে ফেলা হয়।</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>বন্ধ</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>অধ্যায় হিসেবে চিহ্নিত করুন</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>ফাইল থেকে সরান</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>স্পনসর</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>ভূমিকা</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>সমাপ্তি</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>নিজস্ব প্রচার</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>ইন্টার‌্যাকশন অনুস্মারক</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>প্রিভিউ</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>অপ্রাসঙ্গিক অংশ</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>সংগীত নয়</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>বাদ দেওয়া হয়েছে: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>স্বয়ংক্রিয় ক্যাপশন</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>সাবটাইটেল নেই</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>ভিডিও ফাইলের ভিতরে</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>ভিডিও ফাইলের পাশে</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>সাবটাইটেল:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>সাবটাইটেল</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>সাবটাইটেল কোথায় যাবে</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>সাবটাইটেল দেখতে একটি লিঙ্ক পেস্ট করুন।</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>সাবটাইটেল খোঁজা হচ্ছে…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>এই ভিডিওর কোনো সাবটাইটেল নেই।</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>এই লিঙ্কের সাবটাইটেল তালিকা পাওয়া যায়নি।</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

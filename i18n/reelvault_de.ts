@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>Nächstes Kapitel</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>Vorheriges Kapitel</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Zum übersprungenen Abschnitt zurück</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>Kapitel: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>Sponsorenabschnitte</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>Für neue Downloads von Seiten, die sie anbieten. Markierte Abschnitte werden zu Kapiteln, die die Player überspringen; entfernte werden aus der Datei geschnitten.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>Als Kapitel markieren</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>Aus der Datei entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>Sponsor</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>Eigenwerbung</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>Interaktionserinnerung</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>Füllmaterial</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>Nicht-Musik</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Übersprungen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>automatische Untertitel</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Keine Untertitel</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>In der Videodatei</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>Neben der Videodatei</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Untertitel:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>Wohin die Untertitel kommen</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>Fügen Sie einen Link ein, um seine Untertitel zu sehen.</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>Untertitel werden gesucht…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>Dieses Video hat keine Untertitel.</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>Die Untertitel dieses Links konnten nicht ermittelt werden.</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtitles</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>Next chapter</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>Previous chapter</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Go back to the skipped segment</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>Chapter: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>Sponsor segments</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>Mark as chapter</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>Remove from the file</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>sponsor</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>intro</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>outro</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>self-promotion</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>interaction reminder</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>filler</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>non-music</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Skipped: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>automatic captions</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>No subtitles</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>In the video file</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>Beside the video file</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Subtitles:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtitles</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>Where subtitles go</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>Paste a link to see its subtitles.</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>Looking for subtitles…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>This video has no subtitles.</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>Could not list the subtitles of this link.</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtítulos</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>Capítulo siguiente</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>Capítulo anterior</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Volver al segmento omitido</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>Capítulo: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>Segmentos patrocinados</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>Para nuevas descargas de sitios que los ofrecen. Los segmentos marcados se convierten en capítulos que los reproductores omiten; los eliminados se cortan del archivo.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>Marcar como capítulo</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>Quitar del archivo</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>patrocinio</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>introducción</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>cierre</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>autopromoción</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>recordatorio de interacción</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>avance</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>relleno</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>sin música</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Omitido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>subtítulos automáticos</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Sin subtítulos</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>En el archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>Junto al archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Subtítulos:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtítulos</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>Dónde van los subtítulos</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>Pega un enlace para ver sus subtítulos.</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>Buscando subtítulos…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>Este vídeo no tiene subtítulos.</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>No se pudieron listar los subtítulos de este enlace.</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sous-titres</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>Chapitre suivant</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>Chapitre précédent</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Revenir</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Revenir au segment ignoré</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>Chapitre : %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>Segments sponsorisés</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>Pour les nouveaux téléchargements des sites qui les proposent. Les segments marqués deviennent des chapitres que les lecteurs sautent ; les segments supprimés sont coupés du fichier.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>Marquer comme chapitre</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>Retirer du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>sponsor</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>intro</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>outro</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>autopromotion</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>rappel d’interaction</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>aperçu</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>remplissage</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>hors musique</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Ignoré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>sous-titres automatiques</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Pas de sous-titres</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>Dans le fichier vidéo</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>À côté du fichier vidéo</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Sous-titres :</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sous-titres</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>Emplacement des sous-titres</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>Collez un lien pour voir ses sous-titres.</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>Recherche des sous-titres…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>Cette vidéo n’a pas de sous-titres.</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>Impossible de lister les sous-titres de ce lien.</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>उपशीर्षक</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>अगला अध्याय</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>पिछला अध्याय</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>वापस जाएँ</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>छोड़े गए हिस्से पर वापस जाएँ</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>अध्याय: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>प्रायोजित हिस्से</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>जिन साइटों पर ये उपलब्ध हैं, उनके नए डाउनलोड के लिए। चिह्नित हिस्से अध्याय बन जाते हैं जिन्हें प्लेयर छोड़ देते हैं; हटाए गए हिस्से फ़ाइल से काट दिए जाते हैं।</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>अध्याय के रूप में चिह्नित करें</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>फ़ाइल से हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>प्रायोजक</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>समापन</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>स्व-प्रचार</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>सहभागिता अनुस्मारक</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>भराव</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>गैर-संगीत</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>छोड़ा गया: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>स्वचालित कैप्शन</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>कोई उपशीर्षक नहीं</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>वीडियो फ़ाइल के अंदर</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>वीडियो फ़ाइल के साथ</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>उपशीर्षक:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>उपशीर्षक</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>उपशीर्षक कहाँ जाएँ</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>उपशीर्षक देखने के लिए लिंक पेस्ट करें।</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>उपशीर्षक खोजे जा रहे हैं…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>इस वीडियो में कोई उपशीर्षक नहीं है।</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>इस लिंक के उपशीर्षक सूचीबद्ध नहीं हो सके।</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>Bab berikutnya</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>Bab sebelumnya</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Kembali ke segmen yang dilewati</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>Bab: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>Segmen sponsor</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>Untuk unduhan baru dari situs yang menyediakannya. Segmen yang ditandai menjadi bab yang dilewati pemutar; segmen yang dihapus dipotong dari berkas.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>Tandai sebagai bab</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>Hapus dari berkas</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>sponsor</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>intro</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>outro</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>promosi diri</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>pengingat interaksi</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>pratinjau</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>pengisi</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>non-musik</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Dilewati: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>teks otomatis</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Tanpa subtitle</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>Di dalam berkas video</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>Di samping berkas video</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Subtitle:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>Letak subtitle</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>Tempel tautan untuk melihat subtitlenya.</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>Mencari subtitle…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>Video ini tidak memiliki subtitle.</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>Tidak dapat menampilkan subtitle tautan ini.</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sottotitoli</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>Capitolo successivo</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>Capitolo precedente</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Torna indietro</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Torna al segmento saltato</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>Capitolo: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivati</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>Segmenti sponsorizzati</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>Per i nuovi download dai siti che li forniscono. I segmenti contrassegnati diventano capitoli che i lettori saltano; quelli rimossi vengono tagliati dal file.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivati</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>Segna come capitolo</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>Rimuovi dal file</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>sponsor</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>intro</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>outro</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>autopromozione</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>promemoria di interazione</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>anteprima</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>riempitivo</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>non musicale</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Saltato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>sottotitoli automatici</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Nessun sottotitolo</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>Nel file video</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>Accanto al file video</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Sottotitoli:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sottotitoli</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>Dove vanno i sottotitoli</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>Incolla un link per vederne i sottotitoli.</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>Ricerca dei sottotitoli…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>Questo video non ha sottotitoli.</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>Impossibile elencare i sottotitoli di questo link.</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

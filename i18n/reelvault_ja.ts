@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>次のチャプター</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>前のチャプター</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>スキップした区間に戻る</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>チャプター: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>スポンサー区間</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>対応サイトからの新しいダウンロードに適用されます。マークした区間はプレーヤーがスキップするチャプターになり、削除した区間はファイルから取り除かれます。</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>チャプターとしてマーク</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>ファイルから削除</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>スポンサー</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>イントロ</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>アウトロ</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>自己宣伝</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>高評価・登録の呼びかけ</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>余談</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>音楽以外</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>スキップしました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>自動字幕</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>字幕なし</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>動画ファイルに埋め込む</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>動画ファイルの横に保存</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>字幕:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>字幕の保存先</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>リンクを貼り付けると字幕が表示されます。</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>字幕を探しています…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>この動画には字幕がありません。</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>このリンクの字幕を取得できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>자막</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>다음 챕터</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>이전 챕터</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>되돌아가기</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>건너뛴 구간으로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>챕터: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>스폰서 구간</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>이를 제공하는 사이트의 새 다운로드에 적용됩니다. 표시한 구간은 플레이어가 건너뛰는 챕터가 되고, 제거한 구간은 파일에서 잘려 나갑니다.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>챕터로 표시</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>파일에서 제거</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>스폰서</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>인트로</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>아웃트로</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>자체 홍보</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>구독·좋아요 알림</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>잡담</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>음악 외</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>건너뜀: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>자동 자막</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>자막 없음</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>동영상 파일 안에</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>동영상 파일 옆에</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>자막:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>자막</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>자막 위치</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>링크를 붙여 넣으면 자막을 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>자막을 찾는 중…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>이 동영상에는 자막이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>이 링크의 자막 목록을 가져올 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

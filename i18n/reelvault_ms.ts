@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sari kata</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>Bab seterusnya</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>Bab sebelumnya</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Kembali ke segmen yang dilangkau</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>Bab: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>Segmen penaja</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>Untuk muat turun baharu daripada laman yang menyediakannya. Segmen bertanda menjadi bab yang dilangkau oleh pemain; segmen yang dibuang dipotong daripada fail.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>Tandakan sebagai bab</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>Buang daripada fail</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>penaja</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>pengenalan</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>penutup</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>promosi diri</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>peringatan interaksi</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>pratonton</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>pengisi</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>bukan muzik</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Dilangkau: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>kapsyen automatik</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Tiada sari kata</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>Dalam fail video</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>Di sebelah fail video</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Sari kata:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sari kata</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>Lokasi sari kata</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>Tampal pautan untuk melihat sari katanya.</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>Mencari sari kata…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>Video ini tiada sari kata.</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>Tidak dapat menyenaraikan sari kata pautan ini.</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

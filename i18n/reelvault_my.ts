@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>စာတန်းထိုး</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>နောက်အခန်း</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>ယခင်အခန်း</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>နောက်သို့</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>ကျော်ခဲ့သော အပိုင်းသို့ ပြန်သွားရန်</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>အခန်း: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ပိတ်</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>စပွန်ဆာ အပိုင်းများ</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>၎င်းတို့ပါသော ဆိုက်များမှ ဒေါင်းလုဒ်အသစ်များအတွက်။ အမှတ်အသားပြုထားသော အပိုင်းများသည် ပလေယာက ကျော်သွားမည့် အခန်းများ ဖြစ်လာပြီး ဖယ်ရှားထားသော အပိုင်းများကို ဖိုင်မှ ဖြတ်ထုတ်ပါသည်။</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ပိတ်</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>အခန်းအဖြစ် အမှတ်အသားပြုရန်</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>ဖိုင်မှ ဖယ်ရှားရန်</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>စပွန်ဆာ</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>နိဒါန်း</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>နိဂုံး</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>ကိုယ်ပိုင်ကြော်ငြာ</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>တုံ့ပြန်ရန် သတိပေးချက်</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>အစမ်းကြည့်ရှုမှု</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>ဖြည့်စွက်အပိုင်း</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>ဂီတမဟုတ်သော</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>ကျော်ခဲ့သည်: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>အလိုအလျောက် စာတန်းထိုး</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>စာတန်းထိုး မပါ</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>ဗီဒီယိုဖိုင်အတွင်း</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>ဗီဒီယိုဖိုင်ဘေးတွင်</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>စာတန်းထိုး:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>စာတန်းထိုး</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>စာတန်းထိုး သိမ်းမည့်နေရာ</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>စာတန်းထိုးများကြည့်ရန် လင့်ခ်တစ်ခု ကူးထည့်ပါ။</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>စာတန်းထိုးများ ရှာနေသည်…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>ဤဗီဒီယိုတွင် စာတန်းထိုး မရှိပါ။</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>ဤလင့်ခ်၏ စာတန်းထိုးများကို မပြနိုင်ပါ။</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>Legendas</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>Próximo capítulo</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>Capítulo anterior</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Voltar ao trecho pulado</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>Capítulo: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>Trechos patrocinados</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>Para novos downloads de sites que os oferecem. Trechos marcados viram capítulos que os players pulam; os removidos são cortados do arquivo.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>Marcar como capítulo</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>Remover do arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>patrocínio</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>introdução</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>encerramento</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>autopromoção</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>lembrete de interação</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>prévia</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>enrolação</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>sem música</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Pulado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>legendas automáticas</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Sem legendas</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>No arquivo de vídeo</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>Ao lado do arquivo de vídeo</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Legendas:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Legendas</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>Onde ficam as legendas</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>Cole um link para ver as legendas.</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>Procurando legendas…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>Este vídeo não tem legendas.</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>Não foi possível listar as legendas deste link.</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

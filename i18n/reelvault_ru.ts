@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>Субтитры</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>Следующая глава</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>Предыдущая глава</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Вернуться</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Вернуться к пропущенному фрагменту</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>Глава: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>Спонсорские фрагменты</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>Для новых загрузок с сайтов, где они есть. Отмеченные фрагменты становятся главами, которые плееры пропускают; удалённые вырезаются из файла.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>Отметить как главу</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>Удалить из файла</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>спонсор</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>вступление</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>концовка</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>самореклама</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>напоминание о подписке</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>превью</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>отступление</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>не музыка</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Пропущено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>автоматические субтитры</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Без субтитров</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>Внутри видеофайла</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>Рядом с видеофайлом</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Субтитры:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Субтитры</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>Куда сохранить субтитры</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>Вставьте ссылку, чтобы увидеть её субтитры.</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>Поиск субтитров…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>У этого видео нет субтитров.</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>Не удалось получить список субтитров этой ссылки.</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

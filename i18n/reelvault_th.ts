@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>คำบรรยาย</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>บทถัดไป</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>บทก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>ย้อนกลับไปยังช่วงที่ข้าม</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>บท: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>ช่วงผู้สนับสนุน</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>สำหรับการดาวน์โหลดใหม่จากเว็บไซต์ที่มีข้อมูลนี้ ช่วงที่ทำเครื่องหมายจะกลายเป็นบทที่เครื่องเล่นข้ามไป ส่วนช่วงที่ลบจะถูกตัดออกจากไฟล์</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>ทำเครื่องหมายเป็นบท</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>ลบออกจากไฟล์</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>ผู้สนับสนุน</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>บทนำ</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>ตอนจบ</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>โปรโมตตัวเอง</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>การเตือนให้มีส่วนร่วม</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>ตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>เนื้อหาเสริม</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>ไม่ใช่เพลง</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>ข้ามแล้ว: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>คำบรรยายอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>ไม่มีคำบรรยาย</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>ในไฟล์วิดีโอ</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>ข้างไฟล์วิดีโอ</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>คำบรรยาย:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>คำบรรยาย</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>ตำแหน่งของคำบรรยาย</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>วางลิงก์เพื่อดูคำบรรยาย</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>กำลังค้นหาคำบรรยาย…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>วิดีโอนี้ไม่มีคำบรรยาย</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>ไม่สามารถแสดงรายการคำบรรยายของลิงก์นี้ได้</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

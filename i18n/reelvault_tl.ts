@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>Susunod na kabanata</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>Nakaraang kabanata</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Bumalik</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Bumalik sa nilaktawang bahagi</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>Kabanata: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Naka-off</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>Mga bahaging sponsor</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>Para sa mga bagong download mula sa mga site na mayroon nito. Ang mga minarkahang bahagi ay nagiging kabanata na nilalaktawan ng mga player; ang mga inalis ay tinatanggal sa file.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Naka-off</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>Markahan bilang kabanata</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>Alisin sa file</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>sponsor</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>intro</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>outro</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>sariling promosyon</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>paalala sa interaksyon</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>filler</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>hindi musika</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Nilaktawan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>awtomatikong caption</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Walang subtitle</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>Sa loob ng video file</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>Katabi ng video file</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Subtitle:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>Kung saan ilalagay ang subtitle</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>Mag-paste ng link para makita ang mga subtitle nito.</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>Naghahanap ng subtitle…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>Walang subtitle ang video na ito.</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>Hindi mailista ang mga subtitle ng link na ito.</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>Altyazı</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>Sonraki bölüm</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>Önceki bölüm</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Geri dön</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Atlanan bölüme geri dön</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>Bölüm: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>Sponsor bölümleri</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>Bunları sunan sitelerden yapılan yeni indirmeler için. İşaretlenen bölümler oynatıcıların atladığı bölümlere dönüşür; kaldırılanlar dosyadan kesilir.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>Bölüm olarak işaretle</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>Dosyadan kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>sponsor</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>giriş</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>kapanış</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>kendi tanıtımı</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>etkileşim hatırlatması</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>önizleme</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>dolgu</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>müzik dışı</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Atlandı: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>otomatik altyazı</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Altyazı yok</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>Video dosyasının içinde</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>Video dosyasının yanında</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Altyazı:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Altyazı</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>Altyazının yeri</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>Altyazılarını görmek için bir bağlantı yapıştırın.</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>Altyazılar aranıyor…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>Bu videonun altyazısı yok.</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>Bu bağlantının altyazıları listelenemedi.</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

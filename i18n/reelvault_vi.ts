@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>Phụ đề</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>Chương tiếp theo</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>Chương trước</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Quay lại đoạn đã bỏ qua</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>Chương: %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>Đoạn tài trợ</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>Áp dụng cho các lượt tải mới từ những trang có dữ liệu này. Đoạn được đánh dấu trở thành chương mà trình phát sẽ bỏ qua; đoạn bị xóa sẽ được cắt khỏi tệp.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>Đánh dấu thành chương</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>Xóa khỏi tệp</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>nhà tài trợ</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>phần mở đầu</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>phần kết</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>tự quảng cáo</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>nhắc tương tác</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>xem trước</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>nội dung phụ</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>không phải nhạc</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Đã bỏ qua: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>phụ đề tự động</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Không có phụ đề</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>Trong tệp video</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>Bên cạnh tệp video</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>Phụ đề:</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Phụ đề</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>Vị trí phụ đề</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>Dán liên kết để xem phụ đề.</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>Đang tìm phụ đề…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>Video này không có phụ đề.</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>Không thể liệt kê phụ đề của liên kết này.</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

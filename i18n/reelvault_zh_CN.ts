@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>下一章节</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>上一章节</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>返回跳过的片段</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>章节：%1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>赞助片段</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>适用于提供此类信息的网站的新下载。标记的片段会成为播放器跳过的章节；移除的片段会从文件中剪掉。</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>标记为章节</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>从文件中移除</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>赞助</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>片头</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>片尾</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>自我推广</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>互动提醒</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>填充内容</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>非音乐</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>已跳过：%1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>自动字幕</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>无字幕</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>嵌入视频文件</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>保存在视频文件旁</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>字幕：</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>字幕位置</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>粘贴链接以查看其字幕。</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>正在查找字幕…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>此视频没有字幕。</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>无法列出此链接的字幕。</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>

@@ -300,6 +300,146 @@
     </message>
 </context>
 <context>
+    <name>MediaExtrasControls</name>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Next chapter</source>
+        <translation>下一章節</translation>
+    </message>
+    <message>
+        <source>Previous chapter</source>
+        <translation>上一章節</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>返回略過的片段</translation>
+    </message>
+    <message>
+        <source>Chapter: %1</source>
+        <translation>章節：%1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorSegmentsCard</name>
+    <message>
+        <source>Sponsor segments</source>
+        <translation>贊助片段</translation>
+    </message>
+    <message>
+        <source>For new downloads of sites that have them. Marked segments become chapters that the players skip; removed ones are cut out of the file.</source>
+        <translation>適用於提供此類資訊之網站的新下載。標記的片段會成為播放器略過的章節；移除的片段會從檔案中剪除。</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Mark as chapter</source>
+        <translation>標記為章節</translation>
+    </message>
+    <message>
+        <source>Remove from the file</source>
+        <translation>從檔案中移除</translation>
+    </message>
+</context>
+<context>
+    <name>SponsorTexts</name>
+    <message>
+        <source>sponsor</source>
+        <translation>贊助</translation>
+    </message>
+    <message>
+        <source>intro</source>
+        <translation>片頭</translation>
+    </message>
+    <message>
+        <source>outro</source>
+        <translation>片尾</translation>
+    </message>
+    <message>
+        <source>self-promotion</source>
+        <translation>自我推廣</translation>
+    </message>
+    <message>
+        <source>interaction reminder</source>
+        <translation>互動提醒</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>filler</source>
+        <translation>填充內容</translation>
+    </message>
+    <message>
+        <source>non-music</source>
+        <translation>非音樂</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>已略過：%1</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleChoice</name>
+    <message>
+        <source>automatic captions</source>
+        <translation>自動字幕</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>無字幕</translation>
+    </message>
+    <message>
+        <source>In the video file</source>
+        <translation>嵌入影片檔案</translation>
+    </message>
+    <message>
+        <source>Beside the video file</source>
+        <translation>儲存在影片檔案旁</translation>
+    </message>
+    <message>
+        <source>Subtitles:</source>
+        <translation>字幕：</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Where subtitles go</source>
+        <translation>字幕位置</translation>
+    </message>
+    <message>
+        <source>Paste a link to see its subtitles.</source>
+        <translation>貼上連結以查看其字幕。</translation>
+    </message>
+    <message>
+        <source>Looking for subtitles…</source>
+        <translation>正在尋找字幕…</translation>
+    </message>
+    <message>
+        <source>This video has no subtitles.</source>
+        <translation>此影片沒有字幕。</translation>
+    </message>
+    <message>
+        <source>Could not list the subtitles of this link.</source>
+        <translation>無法列出此連結的字幕。</translation>
+    </message>
+</context>
+<context>
     <name>TrayManagerService</name>
     <message>
         <source>Show window</source>
