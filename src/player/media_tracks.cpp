@@ -69,6 +69,15 @@ void MediaTracks::readTracks() {
         track.title = propertyText(prefix + QStringLiteral("title"));
         track.external =
             propertyText(prefix + QStringLiteral("external")) == QLatin1StringView("yes");
+        // A file beside the video is named "<video>.<language>.<format>" by its download.
+        if (track.external && track.language.isEmpty()) {
+            const QStringList parts =
+                QFileInfo(propertyText(prefix + QStringLiteral("external-filename")))
+                    .fileName()
+                    .split(QLatin1Char('.'));
+            if (parts.size() >= 3 && media_extras::isSubtitleLanguage(parts.at(parts.size() - 2)))
+                track.language = parts.at(parts.size() - 2);
+        }
         m_subtitles.append(track);
     }
 }

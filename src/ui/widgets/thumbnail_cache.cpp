@@ -179,7 +179,7 @@ bool ThumbnailCache::isLoadable(const QString &url) {
 
 QString ThumbnailCache::localCoverKey(const QString &path) {
     // No URL starts with a control character, so a cover never stands for a URL's image.
-    return QStringLiteral("\x01cover:") + path;
+    return QChar(1) + QStringLiteral("cover:") + path;
 }
 
 std::optional<QPixmap> ThumbnailCache::getLocalCover(const QString &path, QSize size, qreal dpr) {

@@ -397,12 +397,14 @@ private Q_SLOTS:
             QCOMPARE(info.at(2), in.link);
 
             const QStringList download = split(buildCommandDownload(in));
-            QCOMPARE(download.size(), 14);
+            // The video defaults add tags, chapters and the cover (three options).
+            QCOMPARE(download.size(), 17);
             QCOMPARE(download.at(1), in.baseDir + "\\7\\meta.info.json");
             // The output path is a template of the downloader: a literal % is written as %%.
-            QCOMPARE(download.at(9), QString(in.baseDir).replace("%", "%%") + "\\7\\input.%(ext)s");
-            QCOMPARE(download.at(11), in.resourceDirectory + "\\executable\\ffmpeg.exe");
-            QCOMPARE(download.at(12), in.link);
+            QCOMPARE(download.at(12),
+                     QString(in.baseDir).replace("%", "%%") + "\\7\\input.%(ext)s");
+            QCOMPARE(download.at(14), in.resourceDirectory + "\\executable\\ffmpeg.exe");
+            QCOMPARE(download.at(15), in.link);
 
             // Time texts: hostile start with the end open, hostile end from the start.
             in.config = DownloadOptionsMapper{}.set(
