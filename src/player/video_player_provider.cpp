@@ -3,6 +3,7 @@
 #include "core/files/file_service.h"
 #include "core/library/library_store.h"
 #include "core/state/library_listing_model.h"
+#include "player/media_tracks.h"
 
 #include <QTimer>
 
@@ -37,6 +38,8 @@ void VideoPlayerProvider::release() {
     // The position is kept, the subscriptions end, then the player goes.
     saveCurrentPosition();
     cancelSubscriptions();
+    delete m_tracks;
+    m_tracks = nullptr;
     delete m_player;
     m_player = nullptr;
     m_saveTimer = nullptr;
@@ -62,6 +65,7 @@ MpvPlayer *VideoPlayerProvider::player() {
                 saveCurrentPosition();
         });
         connect(m_player, &MpvPlayer::fileLoaded, this, &VideoPlayerProvider::onFileLoaded);
+        m_tracks = new MediaTracks(m_player, m_store, this);
         connect(m_player, &MpvPlayer::endFile, this,
                 [this](MpvPlayer::EndReason reason, const QString &error) {
                     if (reason == MpvPlayer::EndReason::Eof)
@@ -209,6 +213,7 @@ void VideoPlayerProvider::startFile(const std::optional<YdlFileListing> &file) {
         return;
     }
     m_currentFile = file;
+    tracks()->aboutToLoad(file);
     player()->loadPlaylist({file->path}, 0);
     notify();
 }
@@ -275,7 +280,8 @@ void VideoPlayerProvider::removeFile(qint64 fileId) {
     // stays for the other, as when deleting from the library's pages.
     if (!record->path.isEmpty() && !m_store->isPathUsedByOtherFile(record->path, fileId)) {
         QString error;
-        if (!FileService::deleteFile(record->path, &error))
+        if (!FileService::deleteFile(record->path, &error) ||
+            !FileService::deleteSubtitleFiles(record->path, record->subtitleFiles, &error))
             throw std::runtime_error(error.toStdString());
     }
     // The list follows the store by itself; the player only needs another file when this one
@@ -349,7 +355,13 @@ void VideoPlayerProvider::onEndFile(MpvPlayer::EndReason reason) {
         m_playbackError = error; // shown until the next file starts
 }
 
+MediaTracks *VideoPlayerProvider::tracks() {
+    player();
+    return m_tracks;
+}
+
 void VideoPlayerProvider::onFileLoaded() {
+    m_tracks->fileLoaded();
     m_positionFileId = m_currentFile ? m_currentFile->id : 0;
     m_failuresInRow = 0;
     m_lastPosition = 0;

@@ -32,6 +32,8 @@ class QTimer;
 
 namespace reelvault::player {
 
+class MediaTracks;
+
 class VideoPlayerProvider final : public QObject, public VideoPlaybackControl {
     Q_OBJECT
 public:
@@ -85,6 +87,8 @@ public:
     bool isPlaying() const { return m_isPlaying; }
     bool isPlayingVideo() const { return m_isPlayingVideo; }
     bool isMiniSizePlayingVideo() const { return m_isMiniSizePlayingVideo; }
+    // The subtitles, chapters and sponsor segments of the playing file (with the player).
+    MediaTracks *tracks();
     // Why the current file could not be played (empty while it plays or nothing failed).
     QString playbackError() const { return m_playbackError; }
 
@@ -116,6 +120,7 @@ private:
     std::shared_ptr<MusicPlaybackControl> m_music;
     QString m_mpvOptions;
     MpvPlayer *m_player = nullptr;
+    MediaTracks *m_tracks = nullptr;
     LibraryListingModel *m_list = nullptr;
 
     std::optional<YdlFileListing> m_currentFile;

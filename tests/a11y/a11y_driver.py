@@ -726,6 +726,7 @@ class Driver:
         self.counts["start page"] = len(self.check_names("start page"))
         self.attempt("pane and theme switch", self.check_pane_and_theme)
         self.attempt("format button", self.check_format_button)
+        self.attempt("more settings: subtitles", self.check_more_settings)
         self.attempt("Tab order on the start page", lambda: self.check_tab_order("start page"))
         self.attempt("download through accessible actions", self.check_download)
         self.attempt("audio download through the format menu", self.check_audio_download)
@@ -793,6 +794,20 @@ class Driver:
         self.check(self.popup() is None, "the format menu does not close with Escape")
         self.check(states(button).contains(pyatspi.STATE_COLLAPSED),
                    f"{describe(button)} is not collapsed again after its menu closed")
+
+    def check_more_settings(self):
+        # A video download offers its subtitles in the flyout: which one and where it goes, both
+        # named and reachable.
+        buttons = self.find(pyatspi.ROLE_PUSH_BUTTON, "More Setting")
+        if not buttons:
+            raise AssertionError("no More Setting button")
+        self.press(buttons[0])
+        top = wait_for(self.popup, UI_TIMEOUT, "the more-settings flyout")
+        self.check_popup_names("more-settings flyout")
+        names = [n.name for n in walk(top) if n.getRole() == pyatspi.ROLE_COMBO_BOX]
+        for wanted in ("Subtitles", "Where subtitles go"):
+            self.check(wanted in names, f"more settings: no combo box named {wanted} in {names}")
+        self.close_popups()
 
     def link_field(self):
         fields = [n for n in self.nodes() if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
@@ -1220,6 +1235,12 @@ class Driver:
             wait_for(lambda: self.checked(boxes[0]) != before, UI_TIMEOUT,
                      f"{describe(boxes[0])} to change its checked state")
             self.press(boxes[0])
+        # What new downloads do with sponsor segments: one named choice per category.
+        wanted = ["Sponsor", "Intro", "Outro", "Self-promotion", "Interaction reminder",
+                  "Preview", "Filler", "Non-music"]
+        combos = [n.name for n in self.nodes() if n.getRole() == pyatspi.ROLE_COMBO_BOX]
+        missing = [name for name in wanted if name not in combos]
+        self.check(not missing, f"settings: no sponsor-segment choice named {missing}")
         self.check_tools_card()
 
     def settings_stops(self):

@@ -15,10 +15,13 @@
 #include "ui/screens/video_play/video_player_screen.h"
 #include "ui/startup.h"
 #include "ui/widgets/content_area.h"
+#include "ui/widgets/video/media_extras_controls.h"
 #include "ui/widgets/video/video_render_widget.h"
 #include "ui/widgets/video/video_surface.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -100,7 +103,73 @@ private Q_SLOTS:
         qunsetenv(MpvPlayer::kOptionsVariable);
     }
 
+    // A subtitle file kept beside a black video shows as light text at the bottom of the
+    // picture; "Off" in the subtitle menu takes it away.
+    void subtitlesShowInThePicture() {
+        const QString clip = m_media.filePath(QStringLiteral("black.mp4"));
+        QVERIFY(testmedia::makeColorClip(clip, Qt::black, 30.0, 320, 180));
+        const QString side = m_media.filePath(QStringLiteral("black.en.vtt"));
+        QFile vtt(side);
+        QVERIFY(vtt.open(QIODevice::WriteOnly));
+        vtt.write("WEBVTT\n\n00:00:00.000 --> 00:01:00.000\nWWWWWWWWWWWW\n");
+        vtt.close();
+        TestEnvironment env;
+        qputenv(MpvPlayer::kOptionsVariable, "ao=null");
+        ServiceRegistry::instance().clear();
+        ApplicationStartup startup(ApplicationStartup::Options{false, true});
+        startup.run();
+        QTRY_VERIFY(startup.window()->isVisible());
+        auto store = ServiceRegistry::instance().get<LibraryStore>();
+        auto video = ServiceRegistry::instance().get<VideoPlayerProvider>();
+        YdlFile file;
+        file.path = clip;
+        file.format = QStringLiteral("mp4");
+        file.status = static_cast<qint64>(DownloadStatus::successful);
+        file.subtitleFiles = QStringLiteral("[\"%1\"]").arg(side);
+        const qint64 id =
+            store->addFile(file, {*store->getFolderById(kAll), *store->getFolderById(kVideo)});
+        startup.app()->router()->push(videoLocation(kVideo, id));
+        VideoSurface *surface = startup.window()->findChild<MiniSizeVideo *>()->surface();
+        QVERIFY(surface->hasPicture());
+        QTRY_VERIFY_WITH_TIMEOUT(video->player()->timePos() > 0.5, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(lightPixelsAtTheBottom(surface) > 40, "no subtitle text", 10000);
+        QVERIFY(lightPixelsInTheMiddle(surface) == 0);
+
+        // The menu lists the file beside the video; "Off" hides it and is remembered.
+        QToolButton *button = surface->extras()->subtitleButton();
+        QVERIFY(button->isVisibleTo(surface));
+        QMenu *menu = button->menu();
+        Q_EMIT menu->aboutToShow();
+        QCOMPARE(menu->actions().size(), 2);
+        QVERIFY(menu->actions().at(1)->isChecked());
+        menu->actions().at(0)->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(lightPixelsAtTheBottom(surface), 0, 10000);
+        QCOMPARE(store->subtitleChoice(id), QStringLiteral("no"));
+
+        video->stopPlayingVideo();
+        delete startup.window();
+        ServiceRegistry::instance().clear();
+        qunsetenv(MpvPlayer::kOptionsVariable);
+    }
+
 private:
+    static int lightPixels(VideoSurface *surface, double from, double to) {
+        VideoRenderWidget *render = surface->renderWidget();
+        const QImage image = render->grabFramebuffer();
+        int light = 0;
+        for (int y = int(image.height() * from); y < int(image.height() * to); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) > 180)
+                    ++light;
+        return light;
+    }
+    static int lightPixelsAtTheBottom(VideoSurface *surface) {
+        return lightPixels(surface, 0.6, 1.0);
+    }
+    static int lightPixelsInTheMiddle(VideoSurface *surface) {
+        return lightPixels(surface, 0.2, 0.5);
+    }
+
     // New frames arrive and the centre of the drawn picture is red.
     void expectRed(VideoSurface *surface, const char *where) {
         VideoRenderWidget *render = surface->renderWidget();

@@ -1,3 +1,4 @@
+#include "support/environment.h"
 #include "support/http_server.h"
 #include "ui/widgets/thumbnail_cache.h"
 
@@ -9,8 +10,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkCacheMetaData>
 #include <QNetworkDiskCache>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -339,6 +342,51 @@ private Q_SLOTS:
         QTRY_VERIFY(!QFile::exists(leftover));
         QVERIFY(!onDisk(o.directory, urls.first()));
         QVERIFY(onDisk(o.directory, urls.last()));
+    }
+
+    // A file's own picture: an audio file's cover comes back cropped to the box; a file without
+    // one, and one that is no file, fail (and are not asked again at once); a get() with the
+    // same text as a URL never reads the file.
+    void localCoverOfAFile() {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        REELVAULT_REQUIRE(!ffmpeg.isEmpty(), "ffmpeg is needed to make a file with a cover");
+        const QString cover = m_dir.filePath(QStringLiteral("cover.png"));
+        QVERIFY(QImage(QSize(64, 64), QImage::Format_RGB32).save(cover));
+        QImage red(64, 64, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(cover));
+        const QString song = m_dir.filePath(QStringLiteral("-song.mp3"));
+        const QString bare = m_dir.filePath(QStringLiteral("bare.mp3"));
+        QProcess make;
+        make.start(ffmpeg,
+                   {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=d=1", "-i", cover, "-map", "0",
+                    "-map", "1", "-disposition:v", "attached_pic", "-c:v", "png", "file:" + song});
+        QVERIFY(make.waitForFinished(30000) && make.exitCode() == 0);
+        make.start(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=d=1", bare});
+        QVERIFY(make.waitForFinished(30000) && make.exitCode() == 0);
+
+        ThumbnailCache cache(options(QStringLiteral("covers")));
+        cache.setTranscoder(ffmpeg);
+        QSignalSpy ready(&cache, &ThumbnailCache::ready);
+        QSignalSpy failed(&cache, &ThumbnailCache::failed);
+        QVERIFY(!cache.getLocalCover(song, {40, 40}));
+        QTRY_COMPARE(ready.size(), 1);
+        QCOMPARE(ready.first().first().toString(), ThumbnailCache::localCoverKey(song));
+        const std::optional<QPixmap> picture = cache.getLocalCover(song, {40, 40});
+        QVERIFY(picture);
+        QCOMPARE(picture->size(), QSize(40, 40));
+        QCOMPARE(QColor(picture->toImage().pixel(20, 20)), QColor(Qt::red));
+
+        for (const QString &path : {bare, m_dir.filePath(QStringLiteral("nothing.mp3"))}) {
+            failed.clear();
+            QVERIFY(!cache.getLocalCover(path, {40, 40}));
+            QTRY_COMPARE(failed.size(), 1);
+            QVERIFY(!cache.getLocalCover(path, {40, 40}));
+            QCOMPARE(cache.state(ThumbnailCache::localCoverKey(path)),
+                     ThumbnailCache::State::failed);
+        }
+        QVERIFY(!cache.get(ThumbnailCache::localCoverKey(song), {40, 40}));
+        QVERIFY(!cache.get(QStringLiteral("file://") + song, {40, 40}));
     }
 };
 

@@ -42,6 +42,49 @@ template <class E> QString valueOrNull(const std::optional<E> &format) {
     return format ? value(*format) : QStringLiteral("null");
 }
 
+// What the downloader puts into the file besides the media: subtitles (video), chapters and
+// tags, the thumbnail as cover (cropped square for music), and the sponsor segments.
+QString extrasOptions(const DownloadOptionsMapper &config) {
+    QString text;
+    if (config.dlVideo) {
+        const QString format = valueOrNull(config.vFormat);
+        if (!config.subtitleLanguages.isEmpty()) {
+            QStringList languages;
+            for (const QString &language : config.subtitleLanguages)
+                if (media_extras::isSubtitleLanguage(language) && !languages.contains(language))
+                    languages.append(language);
+            if (!languages.isEmpty()) {
+                text += QStringLiteral(" --write-subs");
+                if (config.autoCaptions)
+                    text += QStringLiteral(" --write-auto-subs");
+                text += QStringLiteral(" --sub-langs ") + quote(languages.join(QLatin1Char(',')));
+                if (config.subtitleMode == SubtitleMode::embed &&
+                    media_extras::canEmbedSubtitles(format))
+                    text += QStringLiteral(" --embed-subs");
+            }
+        }
+        if (media_extras::canEmbedChapters(format))
+            text += QStringLiteral(" --embed-metadata --embed-chapters");
+        if (media_extras::canEmbedCover(format))
+            text += QStringLiteral(" --embed-thumbnail");
+    } else {
+        const QString format = valueOrNull(config.aFormat);
+        if (media_extras::canEmbedChapters(format))
+            text += QStringLiteral(" --embed-metadata");
+        if (media_extras::canEmbedCover(format))
+            text += QStringLiteral(" --embed-thumbnail --convert-thumbnails ") +
+                    quote(QStringLiteral("png")) + QStringLiteral(" --ppa ") +
+                    quote(QString::fromLatin1(command_line::kSquareCoverArguments));
+    }
+    if (!config.sponsor.mark.isEmpty())
+        text += QStringLiteral(" --sponsorblock-mark ") +
+                quote(config.sponsor.mark.join(QLatin1Char(',')));
+    if (!config.sponsor.remove.isEmpty())
+        text += QStringLiteral(" --sponsorblock-remove ") +
+                quote(config.sponsor.remove.join(QLatin1Char(',')));
+    return text;
+}
+
 QString extension(const DownloadOptionsMapper &config) {
     return config.dlVideo ? valueOrNull(config.vFormat) : valueOrNull(config.aFormat);
 }
@@ -103,6 +146,7 @@ QString buildCommandDownload(const CommandInputs &in) {
         text += QStringLiteral(" -x --audio-format ") + quote(valueOrNull(config.aFormat));
         text += QStringLiteral(" --audio-quality ") + quote(value(config.aBitrate));
     }
+    text += extrasOptions(config);
     text += QStringLiteral(" -o ") + quote(jobOutputTemplate(in, QStringLiteral("input.%(ext)s")));
     text += QStringLiteral(" --ffmpeg-location ") + quote(transcoderLocation(in));
     text += jsRuntimeOption();
@@ -127,6 +171,9 @@ QString buildCommandFormatAndCut(const CommandInputs &in) {
     }
     const QString x = extension(config);
     text += QStringLiteral(" -i ") + quote(jobFile(in, QStringLiteral("input.") + x));
+    // All streams: the default choice of one per kind would drop subtitle tracks but one and a
+    // cover; data tracks (a chapter text track) are left out, the chapters come along anyway.
+    text += QStringLiteral(" -map 0 -dn");
     text += QStringLiteral(" -c copy");
     text += QLatin1Char(' ') + quote(jobFile(in, QStringLiteral("output.") + x));
     return text;

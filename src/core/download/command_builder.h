@@ -41,13 +41,14 @@ QString transcoderLocation(const CommandInputs &in);
 QString buildCommandInfo(const CommandInputs &in);
 
 // " --load-info-json "<B>\<N>\meta.info.json"", then the video format selection and
-// recoding or the audio extraction, the output template, the transcoder location, the link
-// and " --no-playlist".
+// recoding or the audio extraction, what goes into the file besides the media (subtitles,
+// chapters, tags, the cover, sponsor segments), the output template, the transcoder location,
+// the link and " --no-playlist".
 QString buildCommandDownload(const CommandInputs &in);
 
 // The optional cut (" -ss <S>" and " -to <E>", unquoted time texts) before the input, then
-// " -i "<B>\<N>\input.<X>" -c copy "<B>\<N>\output.<X>"". Throws TimeFormatError when the cut
-// decision needs a time text that cannot be read.
+// " -i "<B>\<N>\input.<X>" -map 0 -dn -c copy "<B>\<N>\output.<X>"". Throws TimeFormatError when
+// the cut decision needs a time text that cannot be read.
 QString buildCommandFormatAndCut(const CommandInputs &in);
 
 } // namespace command_builder

@@ -146,6 +146,12 @@ struct OptionRule {
     const char *accepted = "";
 };
 
+#define REELVAULT_SPONSOR_CATEGORY                                                                 \
+    "(sponsor|intro|outro|selfpromo|interaction|preview|filler|music_offtopic)"
+constexpr const char *kSponsorCategoryList =
+    REELVAULT_SPONSOR_CATEGORY "(," REELVAULT_SPONSOR_CATEGORY "){0,7}";
+#undef REELVAULT_SPONSOR_CATEGORY
+
 // "null" stands where the options held no format (the builder writes it so).
 constexpr OptionRule kDownloaderOptions[] = {
     {"--skip-download", ValueKind::none},
@@ -161,6 +167,19 @@ constexpr OptionRule kDownloaderOptions[] = {
     {"--recode-video", ValueKind::fixed, "mp4|webm|mkv|avi|flv|null"},
     {"--audio-format", ValueKind::fixed, "mp3|m4a|wav|null"},
     {"--audio-quality", ValueKind::pattern, R"([0-9]{1,4}k)"},
+    // Subtitles, chapters, cover art and tags, sponsor segments.
+    {"--write-subs", ValueKind::none},
+    {"--write-auto-subs", ValueKind::none},
+    {"--sub-langs", ValueKind::pattern,
+     R"([A-Za-z0-9][A-Za-z0-9_-]{0,34}(,[A-Za-z0-9][A-Za-z0-9_-]{0,34}){0,15})"},
+    {"--embed-subs", ValueKind::none},
+    {"--embed-metadata", ValueKind::none},
+    {"--embed-chapters", ValueKind::none},
+    {"--embed-thumbnail", ValueKind::none},
+    {"--convert-thumbnails", ValueKind::fixed, "png"},
+    {"--ppa", ValueKind::fixed, kSquareCoverArguments},
+    {"--sponsorblock-mark", ValueKind::pattern, kSponsorCategoryList},
+    {"--sponsorblock-remove", ValueKind::pattern, kSponsorCategoryList},
 };
 
 constexpr OptionRule kTranscoderOptions[] = {
@@ -168,6 +187,9 @@ constexpr OptionRule kTranscoderOptions[] = {
     {"-to", ValueKind::time},
     {"-i", ValueKind::jobFile, "input.<X>"},
     {"-c", ValueKind::fixed, "copy"},
+    // Every stream of the input (subtitle tracks, a cover), without data tracks.
+    {"-map", ValueKind::fixed, "0"},
+    {"-dn", ValueKind::none},
 };
 
 template <std::size_t N>

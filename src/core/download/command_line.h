@@ -58,6 +58,11 @@ QStringList split(const QString &text);
 // split, when a quoted argument begins with "-", or when an argument holds a NUL character.
 QStringList programArguments(const QString &commandText);
 
+// The downloader's post-processor arguments that crop a music cover to a square (the middle of
+// a wide thumbnail), as the download command of an audio file carries them.
+inline constexpr const char kSquareCoverArguments[] =
+    "ThumbnailsConvertor+FFmpeg_o:-vf \"crop='min(iw,ih)':'min(iw,ih)'\"";
+
 // The tools stored command texts are run with.
 enum class Tool { downloader, transcoder };
 

@@ -807,14 +807,50 @@ QCoro::Task<> DownloadJob::moveStep(Run &run) {
             reportStatus(run, DownloadStatus::failed, moveError);
             co_return;
         }
-        if (!report(run,
-                    {.path = moved, .title = nameWithoutExtension(QFileInfo(moved).fileName())}))
+        // Subtitles kept beside the result go with it, named after it.
+        const QStringList subtitles = moveSubtitles(run, moved);
+        YdlFile::Changes changes{.path = moved,
+                                 .title = nameWithoutExtension(QFileInfo(moved).fileName())};
+        if (!subtitles.isEmpty())
+            changes.subtitleFiles =
+                QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(subtitles))
+                                      .toJson(QJsonDocument::Compact));
+        if (!report(run, changes))
             co_return;
         qCDebug(lcJob).noquote() << "Moved the result to " + moved;
         if (run.unknownLength)
             co_await measureDuration(run, moved);
     }
     reportStatus(run, DownloadStatus::successful);
+}
+
+QStringList DownloadJob::moveSubtitles(const Run &run, const QString &result) const {
+    // The downloader names them after its output, "input.<language>.<format>"; embedded ones
+    // were put into the file, and their copies go with the job directory.
+    static const QRegularExpression subtitleName(QStringLiteral(
+        R"(^input\.([A-Za-z0-9][A-Za-z0-9_-]*)\.(vtt|srt|ass|ssa|ttml|srv[123]|json3|lrc)$)"));
+    const std::optional<YdlFile> record = item();
+    if (!record || record->commandDownload.contains(QLatin1StringView(" --embed-subs")))
+        return {};
+    QStringList moved;
+    const QFileInfo resultInfo(result);
+    const QString stem = resultInfo.dir().filePath(resultInfo.completeBaseName());
+    for (const QFileInfo &file : QDir(run.directory).entryInfoList(QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch match = subtitleName.match(file.fileName());
+        if (!match.hasMatch())
+            continue;
+        const QString target =
+            stem + QLatin1Char('.') + match.captured(1) + QLatin1Char('.') + match.captured(2);
+        // Never over a file that is there already.
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+            qCDebug(lcJob).noquote() << "Not moving" << file.fileName() << "onto" << target;
+            continue;
+        }
+        if (QFile::rename(file.absoluteFilePath(), target) ||
+            QFile::copy(file.absoluteFilePath(), target))
+            moved.append(target);
+    }
+    return moved;
 }
 
 QString DownloadJob::freeStem(const QStringList &files, const QStringList &otherEntries,

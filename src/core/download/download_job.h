@@ -158,6 +158,9 @@ private:
 
     QCoro::Task<> runSteps(std::shared_ptr<Run> run);
     QCoro::Task<StepOutcome> informationStep(Run &run);
+    // Moves the subtitle files the download kept beside its result (none when they were
+    // embedded) next to `result`, named after it; returns their new paths.
+    QStringList moveSubtitles(const Run &run, const QString &result) const;
     QCoro::Task<StepOutcome> cutRangeCheck(Run &run);
     QCoro::Task<StepOutcome> downloadStep(Run &run);
     QCoro::Task<StepOutcome> cutStep(Run &run);

@@ -48,6 +48,14 @@ DownloadOptionsMapper DownloadOptionsMapper::set(const Changes &c) const {
         next.aFormat = c.aFormat;
         next.vFormat.reset();
     }
+    if (c.subtitleLanguages) {
+        next.subtitleLanguages = *c.subtitleLanguages;
+        next.dlSubtitles = !next.subtitleLanguages.isEmpty();
+    }
+    if (c.autoCaptions)
+        next.autoCaptions = *c.autoCaptions;
+    if (c.subtitleMode)
+        next.subtitleMode = *c.subtitleMode;
     return next;
 }
 
@@ -78,6 +86,13 @@ DownloadOptionsMapper toSettingMapper(const SettingDownload &row) {
     options.aBitrate = audioBitrateFromValue(row.aBitrate).value_or(AudioBitrate::a128k);
     options.vFormat = row.vFormat ? videoFormatFromValue(*row.vFormat) : std::nullopt;
     options.aFormat = row.aFormat ? audioFormatFromValue(*row.aFormat) : std::nullopt;
+    // Only language keys the command may carry; a damaged row gives no subtitles.
+    for (const QString &language :
+         row.subtitleLanguages.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (media_extras::isSubtitleLanguage(language))
+            options.subtitleLanguages.append(language);
+    options.autoCaptions = row.autoCaptions;
+    options.subtitleMode = subtitleModeFromValue(row.subtitleMode);
     return options;
 }
 
@@ -101,6 +116,9 @@ SettingDownload toSettingDownload(const DownloadOptionsMapper &options) {
     row.vFormat = optionalValue(options.vFormat);
     row.aFormat = optionalValue(options.aFormat);
     row.sponsorBlock = options.sponsorBlock;
+    row.subtitleLanguages = options.subtitleLanguages.join(QLatin1Char(','));
+    row.autoCaptions = options.autoCaptions;
+    row.subtitleMode = value(options.subtitleMode);
     row.isDownloadYdl = true;
     return row;
 }

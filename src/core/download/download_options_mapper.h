@@ -4,6 +4,7 @@
 // the job's command builder reads it. A set is never changed in place: set() makes a copy.
 
 #include "core/download/download_enums.h"
+#include "core/download/media_extras.h"
 #include "core/library/setting_download.h"
 
 #include <QString>
@@ -29,6 +30,15 @@ public:
     std::optional<VideoFormat> vFormat = VideoFormat::mp4;
     std::optional<AudioFormat> aFormat;
     bool sponsorBlock = false;
+    // Subtitles of a video download: the chosen languages (none: no subtitles; dlSubtitles says
+    // whether there are any), whether automatic captions stand in where a language has no
+    // subtitle of its own, and where they go.
+    QStringList subtitleLanguages;
+    bool autoCaptions = false;
+    SubtitleMode subtitleMode = SubtitleMode::embed;
+    // What to do with sponsor segments. A setting of its own (not part of the options row):
+    // whoever makes a job puts the current choice in.
+    media_extras::SponsorChoice sponsor;
 
     // The fields set() may change; dlThumbnail and sponsorBlock are copied as they are.
     struct Changes {
@@ -44,6 +54,10 @@ public:
         std::optional<AudioBitrate> aBitrate;
         std::optional<VideoFormat> vFormat;
         std::optional<AudioFormat> aFormat;
+        // Setting the languages also sets dlSubtitles (true exactly when there are some).
+        std::optional<QStringList> subtitleLanguages;
+        std::optional<bool> autoCaptions;
+        std::optional<SubtitleMode> subtitleMode;
         bool operator==(const Changes &) const = default;
     };
 

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStandardPaths>
 
 namespace {
@@ -126,6 +128,40 @@ bool FileService::deleteFile(const QString &path, QString *error) {
         return true;
     if (error)
         *error = path + QStringLiteral(": ") + file.errorString();
+    return false;
+}
+
+QStringList FileService::subtitleFilesOf(const QString &subtitleFiles) {
+    QStringList paths;
+    for (const QJsonValue &path : QJsonDocument::fromJson(subtitleFiles.toUtf8()).array())
+        if (path.isString() && !path.toString().isEmpty())
+            paths.append(path.toString());
+    return paths;
+}
+
+bool FileService::deleteSubtitleFiles(const QString &resultPath, const QString &subtitleFiles,
+                                      QString *error) {
+    if (resultPath.isEmpty())
+        return true;
+    const QFileInfo result(resultPath);
+    const QString prefix = result.completeBaseName() + QLatin1Char('.');
+    QStringList failures;
+    for (const QString &path : subtitleFilesOf(subtitleFiles)) {
+        const QFileInfo file(path);
+        if (file.absolutePath() != result.absolutePath() || !file.fileName().startsWith(prefix) ||
+            file.fileName() == result.fileName()) {
+            qCDebug(lcFiles).noquote()
+                << "Keeping" << path << "(not a subtitle of" << resultPath << ")";
+            continue;
+        }
+        QString failure;
+        if (!deleteFile(path, &failure))
+            failures.append(failure);
+    }
+    if (failures.isEmpty())
+        return true;
+    if (error)
+        *error = failures.join(QLatin1Char('\n'));
     return false;
 }
 

@@ -64,6 +64,14 @@ public:
     // alone and are no error. Answers false, with the reason in `error`, when the file exists
     // but cannot be removed.
     static bool deleteFile(const QString &path, QString *error = nullptr);
+    // The subtitle files a record names (YdlFile::subtitleFiles, a JSON array of paths).
+    static QStringList subtitleFilesOf(const QString &subtitleFiles);
+    // Removes the subtitle files of a record whose result is `resultPath`: only those that sit
+    // beside the result and carry its name ("<result name>.<language>.<format>"), so a damaged
+    // record cannot name another file. Answers false, with the reasons in `error`, when one
+    // exists but cannot be removed.
+    static bool deleteSubtitleFiles(const QString &resultPath, const QString &subtitleFiles,
+                                    QString *error = nullptr);
     // Every entry (files and directories) directly inside the download folder; empty when the
     // folder does not exist.
     QStringList listFiles() const;

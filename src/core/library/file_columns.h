@@ -71,6 +71,10 @@ inline constexpr std::array kColumns{
     // Where playback was left, written by LibraryStore::setPlayPosition.
     Column{"play_position", "REAL", Weight::light, {}, &YdlFileListing::playPosition},
     Column{"play_length", "REAL", Weight::light, {}, &YdlFileListing::playLength},
+    Column{"subtitle_files", "TEXT", Weight::light, &YdlFile::subtitleFiles,
+           &YdlFileListing::subtitleFiles},
+    // The subtitle the player shows, written by LibraryStore::setSubtitleChoice.
+    Column{"subtitle_choice", "TEXT", Weight::light, {}, &YdlFileListing::subtitleChoice},
 };
 
 namespace detail {

@@ -763,6 +763,25 @@ void LibraryStore::setPlaybackPosition(qint64 id, double position, double length
         Q_EMIT filesChanged(id);
 }
 
+QString LibraryStore::subtitleChoice(qint64 id) const {
+    QSqlQuery q = d->query(QStringLiteral("SELECT subtitle_choice FROM ydl_file WHERE id = ?"));
+    q.addBindValue(id);
+    d->run(q, "read a file's subtitle choice");
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+void LibraryStore::setSubtitleChoice(qint64 id, const QString &choice) {
+    Transaction transaction(d->db, d->path, d->transactionDepth);
+    QSqlQuery q = d->query(QStringLiteral("UPDATE ydl_file SET subtitle_choice = ? WHERE id = ?"));
+    q.addBindValue(choice.isNull() ? QStringLiteral("") : choice);
+    q.addBindValue(id);
+    d->run(q, "store a file's subtitle choice");
+    const bool changed = q.numRowsAffected() > 0;
+    transaction.commit();
+    if (changed)
+        Q_EMIT filesChanged(id);
+}
+
 // --- Windows of a listing --------------------------------------------------------------------
 
 FileListingQuery FileListingQuery::forPlayer(const YdlFolder &folder, Media media) {
@@ -1091,7 +1110,8 @@ std::optional<SettingDownload> LibraryStore::getSettingDownload(qint64 id) const
     QSqlQuery q = d->query(QStringLiteral(
         "SELECT id, start_time, end_time, use_start_time, use_end_time, dl_video, dl_audio, "
         "dl_thumbnail, dl_subtitles, v_size, a_bitrate, v_format, a_format, sponsor_block, "
-        "is_download_ydl FROM setting_download WHERE id = ?"));
+        "is_download_ydl, subtitle_languages, subtitle_auto, subtitle_mode FROM setting_download "
+        "WHERE id = ?"));
     q.addBindValue(id);
     d->run(q, "read the download options");
     if (!q.next())
@@ -1119,6 +1139,9 @@ std::optional<SettingDownload> LibraryStore::getSettingDownload(qint64 id) const
     s.sponsorBlock = q.value(13).toBool();
     if (!q.value(14).isNull())
         s.isDownloadYdl = q.value(14).toBool();
+    s.subtitleLanguages = q.value(15).toString();
+    s.autoCaptions = q.value(16).toBool();
+    s.subtitleMode = q.value(17).toString();
     return s;
 }
 
@@ -1140,13 +1163,16 @@ void bindSetting(QSqlQuery &q, const SettingDownload &s) {
     q.addBindValue(s.sponsorBlock);
     q.addBindValue(s.isDownloadYdl ? QVariant(*s.isDownloadYdl)
                                    : QVariant(QMetaType(QMetaType::Bool)));
+    q.addBindValue(s.subtitleLanguages.isNull() ? QStringLiteral("") : s.subtitleLanguages);
+    q.addBindValue(s.autoCaptions);
+    q.addBindValue(s.subtitleMode.isNull() ? QStringLiteral("") : s.subtitleMode);
 }
 
 constexpr auto kPutSetting =
     "INSERT OR REPLACE INTO setting_download(id, start_time, end_time, use_start_time, "
     "use_end_time, dl_video, dl_audio, dl_thumbnail, dl_subtitles, v_size, a_bitrate, v_format, "
-    "a_format, sponsor_block, is_download_ydl) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-    "?)";
+    "a_format, sponsor_block, is_download_ydl, subtitle_languages, subtitle_auto, subtitle_mode) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 } // namespace
 
 void LibraryStore::putSettingDownload(const SettingDownload &setting) {

@@ -56,6 +56,10 @@ struct YdlFileListing {
     // Where playback was left and the length the player measured (seconds; 0 = never played).
     double playPosition = 0;
     double playLength = 0;
+    // The record's subtitle files (YdlFile::subtitleFiles) and the subtitle the player was left
+    // showing (setSubtitleChoice; "" = never chosen).
+    QString subtitleFiles;
+    QString subtitleChoice;
 
     DownloadStatus downloadStatus() const {
         return downloadStatusFromValue(status).value_or(DownloadStatus::fetching);
@@ -108,7 +112,7 @@ public:
     static constexpr const char *kDirectoryName = "objectbox1";
     static constexpr const char *kFileName = "library.sqlite3";
     // The schema version this build writes; older databases are migrated step by step.
-    static constexpr int kSchemaVersion = 7;
+    static constexpr int kSchemaVersion = 8;
 
     // Opens (creating when missing) <resource directory>/objectbox1. Throws LibraryStoreError.
     static std::unique_ptr<LibraryStore> create();
@@ -177,6 +181,11 @@ public:
     };
     PlaybackPosition playbackPosition(qint64 id) const;
     void setPlaybackPosition(qint64 id, double position, double length);
+    // The subtitle the video player shows for a record: "no" for none, else the track's
+    // language or file; "" when the user never chose. Kept apart from the record like the
+    // playback position, so a player never writes a whole record.
+    QString subtitleChoice(qint64 id) const;
+    void setSubtitleChoice(qint64 id, const QString &choice);
 
     // --- Windows of a listing (the folder page's model) ------------------------------------
     // The format values that make a file count as video or as audio. The listing indexes are

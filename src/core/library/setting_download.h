@@ -25,6 +25,11 @@ public:
     std::optional<QString> aFormat;
     bool sponsorBlock = false;
     std::optional<bool> isDownloadYdl;
+    // Not part of the object model (kept beside it since a later schema): the chosen subtitle
+    // languages joined by ",", whether automatic captions may stand in, and "embed" or "beside".
+    QString subtitleLanguages;
+    bool autoCaptions = false;
+    QString subtitleMode;
 
     bool operator==(const SettingDownload &) const = default;
 };

@@ -433,10 +433,46 @@ void migrateTo7(const QSqlDatabase &db, const QString &path) {
         store_sql::execDirect(db, path, QString::fromLatin1(sql));
 }
 
+// Migration 8: subtitles. The options row keeps the chosen languages, whether automatic
+// captions may stand in and where subtitles go; a file keeps the subtitle files its download
+// put beside it (a JSON array of paths) and the subtitle its player was left showing. None of it
+// is part of the object model. Columns present already (a version set back by hand) are kept.
+void migrateTo8(const QSqlDatabase &db, const QString &path) {
+    const auto columnsOf = [&db](const QString &table) {
+        QSqlQuery existing(db);
+        QStringList columns;
+        if (existing.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)))
+            while (existing.next())
+                columns.append(existing.value(0).toString());
+        return columns;
+    };
+    struct Added {
+        const char *table;
+        const char *column;
+        const char *declaration;
+    };
+    constexpr Added kAdded[] = {
+        {"setting_download", "subtitle_languages", "TEXT NOT NULL DEFAULT ''"},
+        {"setting_download", "subtitle_auto", "INTEGER NOT NULL DEFAULT 0"},
+        {"setting_download", "subtitle_mode", "TEXT NOT NULL DEFAULT ''"},
+        {"ydl_file", "subtitle_files", "TEXT NOT NULL DEFAULT ''"},
+        {"ydl_file", "subtitle_choice", "TEXT NOT NULL DEFAULT ''"},
+    };
+    for (const Added &added : kAdded) {
+        const QString table = QLatin1String(added.table);
+        if (columnsOf(table).contains(QLatin1String(added.column)))
+            continue;
+        store_sql::execDirect(
+            db, path,
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                .arg(table, QLatin1String(added.column), QLatin1String(added.declaration)));
+    }
+}
+
 using Migration = void (*)(const QSqlDatabase &, const QString &);
 // Index i holds the migration from version i to version i + 1.
 constexpr Migration kMigrations[] = {migrateTo1, migrateTo2, migrateTo3, migrateTo4,
-                                     migrateTo5, migrateTo6, migrateTo7};
+                                     migrateTo5, migrateTo6, migrateTo7, migrateTo8};
 static_assert(std::size(kMigrations) == LibraryStore::kSchemaVersion);
 
 constexpr const char *kTitleInsertTrigger = "ydl_file_title_insert";

@@ -23,6 +23,8 @@ YdlFile &YdlFile::copyWith(const Changes &c) {
         commandFormatAndCut = *c.commandFormatAndCut;
     if (c.errorDetail)
         errorDetail = *c.errorDetail;
+    if (c.subtitleFiles)
+        subtitleFiles = *c.subtitleFiles;
     return *this;
 }
 

@@ -31,6 +31,9 @@ public:
     // Beside `error`: the failure's reason and the tool's last lines (failure_reason::encode), so
     // the row can explain a failure without the stored error text changing; "" otherwise.
     QString errorDetail;
+    // The subtitle files the download put beside its result: a JSON array of absolute paths,
+    // "" when there are none. They belong to the record: deleting it removes them too.
+    QString subtitleFiles;
     // Ids of the folders that list this file (to-many relation, ascending id order when read).
     QList<qint64> parentFolders;
 
@@ -47,6 +50,7 @@ public:
         std::optional<QString> commandDownload;
         std::optional<QString> commandFormatAndCut;
         std::optional<QString> errorDetail;
+        std::optional<QString> subtitleFiles;
     };
     YdlFile &copyWith(const Changes &changes);
 

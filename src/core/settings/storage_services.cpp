@@ -275,3 +275,9 @@ QByteArray StorageService::windowGeometry() const {
 void StorageService::setWindowGeometry(const QByteArray &geometry) {
     _write(kWindowGeometry, QString::fromLatin1(geometry.toBase64()));
 }
+QString StorageService::sponsorSegments() const {
+    return readString(kSponsorSegments, QString());
+}
+void StorageService::setSponsorSegments(const QString &choice) {
+    _write(kSponsorSegments, choice);
+}

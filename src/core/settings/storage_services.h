@@ -50,6 +50,9 @@ public:
     static constexpr QLatin1String kVendorWebsiteHost{"vendorWebsiteHost"};
     // The main window's size, position and maximised state as Qt saves them, in Base64.
     static constexpr QLatin1String kWindowGeometry{"windowGeometry"};
+    // What new downloads do with sponsor segments, per category ("sponsor=mark,intro=remove";
+    // media_extras::SponsorChoice). Empty: nothing, the default.
+    static constexpr QLatin1String kSponsorSegments{"sponsorSegments"};
 
     // Hours between the automatic checks of subscriptions (0: off; 1, 6, 12 or 24) and how many
     // known items in a row end a check's listing.
@@ -116,6 +119,8 @@ public:
     // Empty until the window was first hidden or closed.
     QByteArray windowGeometry() const;
     void setWindowGeometry(const QByteArray &geometry);
+    QString sponsorSegments() const;
+    void setSponsorSegments(const QString &choice);
 
     // The single write path: the value is in force at once, then the whole object is saved to
     // the settings file (atomically: a temporary file renamed over it) and after that to the

@@ -261,7 +261,11 @@ bool ExplorerState::queueJob(const YdlFile &record, DownloadJob::ErrorCallback o
         qCDebug(lcState) << "bắt đầu down video";
         if (!m_queue)
             throw std::logic_error("no download queue is given");
-        auto job = std::make_shared<DownloadJob>(record.id, m_config, record.url, m_baseDir,
+        // Sponsor segments are a setting of their own, in force for every new download.
+        DownloadOptionsMapper config = m_config;
+        if (m_storage)
+            config.sponsor = media_extras::SponsorChoice::fromText(m_storage->sponsorSegments());
+        auto job = std::make_shared<DownloadJob>(record.id, config, record.url, m_baseDir,
                                                  m_jobEnvironment);
         job->setKeepsFailedRecord(keepRecord);
         // Ids are never handed out twice, so the kept job is this one; adopting keeps the rule
@@ -376,6 +380,9 @@ bool ExplorerState::onRemoveFile(qint64 fileId) {
         if (m_hooks.fileKeptOnDisk)
             m_hooks.fileKeptOnDisk(record->path, error);
     }
+    if (!FileService::deleteSubtitleFiles(record->path, record->subtitleFiles, &error))
+        qCWarning(lcState).noquote()
+            << "Could not remove the subtitles of" << fileId << ":" << error;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -16,6 +17,7 @@
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
@@ -175,6 +177,80 @@ bool ThumbnailCache::isLoadable(const QString &url) {
            !parsed.host().isEmpty();
 }
 
+QString ThumbnailCache::localCoverKey(const QString &path) {
+    // No URL starts with a control character, so a cover never stands for a URL's image.
+    return QChar(1) + QStringLiteral("cover:") + path;
+}
+
+std::optional<QPixmap> ThumbnailCache::getLocalCover(const QString &path, QSize size, qreal dpr) {
+    if (path.isEmpty() || size.isEmpty())
+        return std::nullopt;
+    const QString key = localCoverKey(path);
+    const QSize pixels = (QSizeF(size) * dpr).toSize();
+    if (QPixmap *cached = m_memory.object(memoryKey(key, pixels)))
+        return *cached;
+    const auto failed = m_failedAt.constFind(key);
+    if (failed != m_failedAt.cend()) {
+        if (QDateTime::currentMSecsSinceEpoch() - *failed < m_options.retryAfterMs)
+            return std::nullopt;
+        m_failedAt.erase(failed);
+    }
+    auto pending = m_pending.find(key);
+    if (pending != m_pending.end()) {
+        pending->sizes.insert(pixels);
+        return std::nullopt;
+    }
+    Pending p;
+    p.sizes.insert(pixels);
+    m_pending.insert(key, p);
+    m_coverQueue.append(path);
+    startNextCoverReads();
+    return std::nullopt;
+}
+
+void ThumbnailCache::startNextCoverReads() {
+    while (m_coverReads < kParallelCoverReads && !m_coverQueue.isEmpty()) {
+        const QString path = m_coverQueue.takeLast();
+        const QString key = localCoverKey(path);
+        if (!QFileInfo(path).isFile()) {
+            markFailed(key);
+            continue;
+        }
+        auto *process = new QProcess(this);
+        process->setStandardInputFile(QProcess::nullDevice());
+        ++m_coverReads;
+        connect(process, &QProcess::finished, this, [this, process, key](int exitCode) {
+            process->deleteLater();
+            --m_coverReads;
+            const QByteArray picture = process->readAllStandardOutput();
+            if (exitCode != 0 || picture.isEmpty() || picture.size() > m_options.maxImageBytes)
+                markFailed(key);
+            else
+                decode(key, QUrl(), picture);
+            startNextCoverReads();
+        });
+        connect(process, &QProcess::errorOccurred, this,
+                [this, process, key](QProcess::ProcessError error) {
+                    if (error != QProcess::FailedToStart)
+                        return;
+                    process->deleteLater();
+                    --m_coverReads;
+                    markFailed(key);
+                    startNextCoverReads();
+                });
+        // The first picture stream: an audio file's cover, a video's first frame. The path is
+        // one argument; "file:" keeps a name that looks like an option or a protocol a file.
+        const QStringList arguments{QStringLiteral("-v"),        QStringLiteral("error"),
+                                    QStringLiteral("-i"),        QStringLiteral("file:") + path,
+                                    QStringLiteral("-map"),      QStringLiteral("0:v:0"),
+                                    QStringLiteral("-frames:v"), QStringLiteral("1"),
+                                    QStringLiteral("-f"),        QStringLiteral("image2pipe"),
+                                    QStringLiteral("-c:v"),      QStringLiteral("png"),
+                                    QStringLiteral("-")};
+        process->start(m_transcoder.isEmpty() ? platform::ffmpegPath() : m_transcoder, arguments);
+    }
+}
+
 void ThumbnailCache::removeLeftoverFiles() {
     // Earlier versions kept each image directly in the directory, named after the SHA-1 of its
     // URL. The disk cache keeps its files in subfolders and would never count or trim those.
@@ -209,7 +285,8 @@ ThumbnailCache::State ThumbnailCache::state(const QString &url) const {
 }
 
 std::optional<QPixmap> ThumbnailCache::get(const QString &url, QSize size, qreal dpr) {
-    if (url.isEmpty() || size.isEmpty())
+    // A local cover's key is no URL: only getLocalCover() answers it.
+    if (url.isEmpty() || size.isEmpty() || url.startsWith(QChar(1)))
         return std::nullopt;
     const QSize pixels = (QSizeF(size) * dpr).toSize();
     if (QPixmap *cached = m_memory.object(memoryKey(url, pixels)))
@@ -360,7 +437,7 @@ void ThumbnailCache::markFailed(const QString &url) {
 }
 
 void ThumbnailCache::forget(const QString &url, const QUrl &answered) {
-    if (!m_disk)
+    if (!m_disk || !isLoadable(url))
         return;
     m_disk->remove(QUrl(url));
     if (answered != QUrl(url))

@@ -70,6 +70,17 @@ public:
 
     // Whether `url` may be loaded at all (http or https with a host).
     static bool isLoadable(const QString &url);
+
+    // The picture inside a media file of the library (its cover, else its first frame), read
+    // with the transcoder: what rows and the now-playing bar show when the remote thumbnail
+    // cannot be fetched. Only the paths of the library's own files are given here; get() never
+    // reads a file, whatever its URL says. ready() and failed() name localCoverKey(path).
+    std::optional<QPixmap> getLocalCover(const QString &path, QSize size,
+                                         qreal devicePixelRatio = 1.0);
+    static QString localCoverKey(const QString &path);
+    // The transcoder that reads covers; empty: the platform's.
+    void setTranscoder(const QString &program) { m_transcoder = program; }
+    static constexpr int kParallelCoverReads = 2;
     QString directory() const { return m_options.directory; }
 
 Q_SIGNALS:
@@ -95,6 +106,7 @@ private:
     void decode(const QString &url, const QUrl &answered, const QByteArray &downloaded);
     void handleDecoded(const QString &url, const Decoded &decoded);
     void markFailed(const QString &url);
+    void startNextCoverReads();
     // Drops what the disk cache holds for `url` (and where it was answered from): an error
     // answer or one that does not decode never stands in for the image at the next load.
     void forget(const QString &url, const QUrl &answered);
@@ -109,4 +121,7 @@ private:
     QList<QString> m_queue; // URLs waiting for a free request slot, in asking order
     int m_running = 0;
     QHash<QString, qint64> m_failedAt; // msecs since epoch
+    QString m_transcoder;
+    QList<QString> m_coverQueue; // paths waiting for a cover read
+    int m_coverReads = 0;
 };

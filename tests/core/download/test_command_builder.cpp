@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(DownloadOptionsMapper)
+
 using namespace command_builder;
 using command_line::split;
 
@@ -72,6 +74,19 @@ private Q_SLOTS:
             for (AudioFormat format : allAudioFormats())
                 configs.append(DownloadOptionsMapper{}.set(
                     {.dlVideo = false, .dlAudio = true, .aBitrate = bitrate, .aFormat = format}));
+        // Subtitles, automatic captions and sponsor segments in every combination the form and
+        // the settings give.
+        for (VideoFormat format : allVideoFormats())
+            for (SubtitleMode mode : {SubtitleMode::embed, SubtitleMode::beside}) {
+                DownloadOptionsMapper withExtras = DownloadOptionsMapper{}.set(
+                    {.vFormat = format,
+                     .subtitleLanguages = QStringList{"en", "pt-BR", "zh-Hans"},
+                     .autoCaptions = true,
+                     .subtitleMode = mode});
+                withExtras.sponsor = media_extras::SponsorChoice::fromText(
+                    "sponsor=mark,intro=remove,music_offtopic=mark,filler=remove");
+                configs.append(withExtras);
+            }
         configs.append(DownloadOptionsMapper{}.set({.startTime = "00:01:02",
                                                     .endTime = "01:00:00",
                                                     .useStartTime = false,
@@ -176,11 +191,13 @@ private Q_SLOTS:
         QCOMPARE(buildCommandDownload(windowsInputs()),
                  QStringLiteral(" --load-info-json \"C:\\B\\7\\meta.info.json\" -f "
                                 "\"bv*[ext=mp4]+ba[ext=m4a]/b\" -S \"+res:720,ext,proto\" "
-                                "--recode-video \"mp4\" -o \"C:\\B\\7\\input.%(ext)s\" "
+                                "--recode-video \"mp4\" --embed-metadata --embed-chapters "
+                                "--embed-thumbnail -o \"C:\\B\\7\\input.%(ext)s\" "
                                 "--ffmpeg-location \"C:\\R\\executable\\ffmpeg.exe\" \"") +
                      kLink + QStringLiteral("\" --no-playlist"));
         QCOMPARE(buildCommandFormatAndCut(windowsInputs(cut)),
-                 QStringLiteral(" -ss 00:01:00 -to 00:02:00 -i \"C:\\B\\7\\input.mp4\" -c copy "
+                 QStringLiteral(" -ss 00:01:00 -to 00:02:00 -i \"C:\\B\\7\\input.mp4\" -map 0 -dn "
+                                "-c copy "
                                 "\"C:\\B\\7\\output.mp4\""));
     }
 
@@ -195,25 +212,114 @@ private Q_SLOTS:
     void downloadCommandForVideoAndAudio() {
         const DownloadOptionsMapper video =
             DownloadOptionsMapper{}.set({.vSize = VideoSize::v1080p});
-        QCOMPARE(command_line::programArguments(buildCommandDownload(windowsInputs(video))),
-                 QStringList({"--load-info-json", "C:\\B\\7\\meta.info.json", "-f",
-                              "bv*[ext=mp4]+ba[ext=m4a]/b", "-S", "+res:1080,ext,proto",
-                              "--recode-video", "mp4", "-o", "C:\\B\\7\\input.%(ext)s",
-                              "--ffmpeg-location", "C:\\R\\executable\\ffmpeg.exe", kLink,
-                              "--no-playlist"}));
+        QCOMPARE(
+            command_line::programArguments(buildCommandDownload(windowsInputs(video))),
+            QStringList({"--load-info-json", "C:\\B\\7\\meta.info.json", "-f",
+                         "bv*[ext=mp4]+ba[ext=m4a]/b", "-S", "+res:1080,ext,proto",
+                         "--recode-video", "mp4", "--embed-metadata", "--embed-chapters",
+                         "--embed-thumbnail", "-o", "C:\\B\\7\\input.%(ext)s", "--ffmpeg-location",
+                         "C:\\R\\executable\\ffmpeg.exe", kLink, "--no-playlist"}));
 
         const DownloadOptionsMapper audio = video.set(
             {.dlVideo = false, .aBitrate = AudioBitrate::a192k, .aFormat = AudioFormat::mp3});
         const QStringList args =
             command_line::programArguments(buildCommandDownload(windowsInputs(audio)));
         QCOMPARE(args, QStringList({"--load-info-json", "C:\\B\\7\\meta.info.json", "-x",
-                                    "--audio-format", "mp3", "--audio-quality", "192k", "-o",
+                                    "--audio-format", "mp3", "--audio-quality", "192k",
+                                    "--embed-metadata", "--embed-thumbnail", "--convert-thumbnails",
+                                    "png", "--ppa", command_line::kSquareCoverArguments, "-o",
                                     "C:\\B\\7\\input.%(ext)s", "--ffmpeg-location",
                                     "C:\\R\\executable\\ffmpeg.exe", kLink, "--no-playlist"}));
 
         // A format missing for the chosen mode is written as null.
         const DownloadOptionsMapper noFormat = video.set({.dlVideo = false});
         QVERIFY(split(buildCommandDownload(windowsInputs(noFormat))).contains("null"));
+    }
+
+    // What the download asks for besides the media, by format and choice.
+    void extrasOptions_data() {
+        QTest::addColumn<DownloadOptionsMapper>("config");
+        QTest::addColumn<QStringList>("extras");
+        const DownloadOptionsMapper mp4 =
+            DownloadOptionsMapper{}.set({.vFormat = VideoFormat::mp4});
+        const QStringList chaptersAndCover{"--embed-metadata", "--embed-chapters",
+                                           "--embed-thumbnail"};
+        QTest::newRow("mp4, no subtitles") << mp4 << chaptersAndCover;
+        QTest::newRow("mp4, subtitles embedded")
+            << mp4.set({.subtitleLanguages = QStringList{"en"}})
+            << QStringList{"--write-subs", "--sub-langs", "en", "--embed-subs"} + chaptersAndCover;
+        QTest::newRow("mp4, automatic captions beside")
+            << mp4.set({.subtitleLanguages = QStringList{"de", "en"},
+                        .autoCaptions = true,
+                        .subtitleMode = SubtitleMode::beside})
+            << QStringList{"--write-subs", "--write-auto-subs", "--sub-langs", "de,en"} +
+                   chaptersAndCover;
+        QTest::newRow("webm takes no cover")
+            << mp4.set({.vFormat = VideoFormat::webm, .subtitleLanguages = QStringList{"fr"}})
+            << QStringList{"--write-subs", "--sub-langs",      "fr",
+                           "--embed-subs", "--embed-metadata", "--embed-chapters"};
+        QTest::newRow("avi: subtitles only beside, no chapters")
+            << mp4.set({.vFormat = VideoFormat::avi, .subtitleLanguages = QStringList{"fr"}})
+            << QStringList{"--write-subs", "--sub-langs", "fr"};
+        QTest::newRow("a language that is no code is left out")
+            << mp4.set({.vFormat = VideoFormat::flv,
+                        .subtitleLanguages = QStringList{"en;--exec", "-x"}})
+            << QStringList{};
+        QTest::newRow("audio m4a: tags and square cover")
+            << DownloadOptionsMapper{}.set({.dlVideo = false,
+                                            .aFormat = AudioFormat::m4a,
+                                            .subtitleLanguages = QStringList{"en"}})
+            << QStringList{"--embed-metadata",
+                           "--embed-thumbnail",
+                           "--convert-thumbnails",
+                           "png",
+                           "--ppa",
+                           command_line::kSquareCoverArguments};
+        QTest::newRow("audio wav: nothing")
+            << DownloadOptionsMapper{}.set({.dlVideo = false, .aFormat = AudioFormat::wav})
+            << QStringList{};
+        DownloadOptionsMapper sponsor = mp4.set({.vFormat = VideoFormat::avi});
+        sponsor.sponsor = media_extras::SponsorChoice::fromText(
+            "outro=remove,sponsor=mark,selfpromo=mark,bogus=mark,intro=nothing");
+        QTest::newRow("sponsor segments marked and removed")
+            << sponsor
+            << QStringList{"--sponsorblock-mark", "sponsor,selfpromo", "--sponsorblock-remove",
+                           "outro"};
+    }
+
+    void extrasOptions() {
+        QFETCH(DownloadOptionsMapper, config);
+        QFETCH(QStringList, extras);
+        QStringList args = split(buildCommandDownload(windowsInputs(config)));
+        // Between the format part and the output template.
+        const qsizetype from = args.indexOf(config.dlVideo ? "--recode-video" : "--audio-quality");
+        const qsizetype to = args.indexOf("-o");
+        QVERIFY(from > 0 && to > from);
+        QCOMPARE(args.mid(from + 2, to - from - 2), extras);
+    }
+
+    // The checker lets through what the builder writes for these options and nothing more.
+    void storedTextsWithOtherValuesAreRefused_data() {
+        QTest::addColumn<QString>("text");
+        const QString tail = QStringLiteral(" -o \"/b/7/input.%(ext)s\" \"http://127.0.0.1:9/v\"");
+        QTest::newRow("language list with a separator")
+            << QStringLiteral(" --write-subs --sub-langs \"en;rm\"") + tail;
+        QTest::newRow("all languages") << QStringLiteral(" --sub-langs \"all\",-live_chat") + tail;
+        QTest::newRow("another post-processor")
+            << QStringLiteral(" --ppa \"Exec:rm -rf ~\"") + tail;
+        QTest::newRow("thumbnail format") << QStringLiteral(" --convert-thumbnails \"jpg\"") + tail;
+        QTest::newRow("unknown category") << QStringLiteral(" --sponsorblock-mark \"all\"") + tail;
+        QTest::newRow("sponsor api") << QStringLiteral(" --sponsorblock-api \"http://x\"") + tail;
+    }
+
+    void storedTextsWithOtherValuesAreRefused() {
+        QFETCH(QString, text);
+        command_line::JobPaths paths;
+        paths.track = 7;
+        paths.directory = QStringLiteral("/b/7");
+        QVERIFY_THROWS_EXCEPTION(
+            CommandLineError,
+            command_line::toolArguments(command_line::Tool::downloader, text, paths));
     }
 
     void cutCommand_data() {
@@ -254,15 +360,15 @@ private Q_SLOTS:
         QFETCH(QStringList, cut);
         const DownloadOptionsMapper config = DownloadOptionsMapper{}.set(
             {.startTime = start, .endTime = end, .useStartTime = useStart, .useEndTime = useEnd});
-        checkCut(config, cut + QStringList({"-i", "C:\\B\\7\\input.mp4", "-c", "copy",
-                                            "C:\\B\\7\\output.mp4"}));
+        checkCut(config, cut + QStringList({"-i", "C:\\B\\7\\input.mp4", "-map", "0", "-dn", "-c",
+                                            "copy", "C:\\B\\7\\output.mp4"}));
     }
 
     void cutCommandUsesTheAudioExtension() {
         const DownloadOptionsMapper audio =
             DownloadOptionsMapper{}.set({.dlVideo = false, .aFormat = AudioFormat::m4a});
-        checkCut(audio, {"-ss", "00:00:00", "-i", "C:\\B\\7\\input.m4a", "-c", "copy",
-                         "C:\\B\\7\\output.m4a"});
+        checkCut(audio, {"-ss", "00:00:00", "-i", "C:\\B\\7\\input.m4a", "-map", "0", "-dn", "-c",
+                         "copy", "C:\\B\\7\\output.m4a"});
         // Unreadable times only matter when the flags leave the decision to them.
         const DownloadOptionsMapper bad = DownloadOptionsMapper{}.set(
             {.startTime = "soon", .endTime = "later", .useStartTime = false, .useEndTime = false});
@@ -291,12 +397,14 @@ private Q_SLOTS:
             QCOMPARE(info.at(2), in.link);
 
             const QStringList download = split(buildCommandDownload(in));
-            QCOMPARE(download.size(), 14);
+            // The video defaults add tags, chapters and the cover (three options).
+            QCOMPARE(download.size(), 17);
             QCOMPARE(download.at(1), in.baseDir + "\\7\\meta.info.json");
             // The output path is a template of the downloader: a literal % is written as %%.
-            QCOMPARE(download.at(9), QString(in.baseDir).replace("%", "%%") + "\\7\\input.%(ext)s");
-            QCOMPARE(download.at(11), in.resourceDirectory + "\\executable\\ffmpeg.exe");
-            QCOMPARE(download.at(12), in.link);
+            QCOMPARE(download.at(12),
+                     QString(in.baseDir).replace("%", "%%") + "\\7\\input.%(ext)s");
+            QCOMPARE(download.at(14), in.resourceDirectory + "\\executable\\ffmpeg.exe");
+            QCOMPARE(download.at(15), in.link);
 
             // Time texts: hostile start with the end open, hostile end from the start.
             in.config = DownloadOptionsMapper{}.set(

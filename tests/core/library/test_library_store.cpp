@@ -341,6 +341,9 @@ private Q_SLOTS:
         full.aFormat = std::nullopt;
         full.useStartTime = full.dlVideo = full.sponsorBlock = true;
         full.isDownloadYdl = false;
+        full.subtitleLanguages = QStringLiteral("en,pt-BR");
+        full.autoCaptions = true;
+        full.subtitleMode = QStringLiteral("beside");
         QTest::newRow("present") << full;
     }
     void settingRowKeepsAbsentValuesAbsent() {
@@ -771,6 +774,45 @@ private Q_SLOTS:
         changed.clear();
         m_box->setPlaybackPosition(99999, 1, 2);
         QVERIFY(changed.isEmpty());
+    }
+
+    // Subtitles came later: an older library opens with none, and from then on keeps a file's
+    // subtitle files (a record field), the player's choice (the store's own, untouched by record
+    // writes) and the options' subtitle choice.
+    void aVersionSixDatabaseGainsSubtitles() {
+        YdlFile file = makeFile(QStringLiteral("https://example.invalid/subtitled"), 3);
+        m_box->updateFile(file);
+        const QString dbPath = m_box->databasePath();
+        m_box.reset();
+        {
+            RawConnection raw(dbPath);
+            for (const char *column : {"subtitle_files", "subtitle_choice"})
+                raw.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN %1").arg(column));
+            for (const char *column : {"subtitle_languages", "subtitle_auto", "subtitle_mode"})
+                raw.exec(QStringLiteral("ALTER TABLE setting_download DROP COLUMN %1").arg(column));
+            raw.exec(QStringLiteral("PRAGMA user_version = 7"));
+        }
+        m_box = LibraryStore::create(boxDir());
+        QCOMPARE(m_box->getFile(file.id)->subtitleFiles, QString());
+        QCOMPARE(m_box->subtitleChoice(file.id), QString());
+
+        const QString files = QStringLiteral(R"(["/d/Clip.en.vtt"])");
+        m_box->updateFile(m_box->getFile(file.id)->copyWith({.subtitleFiles = files}));
+        QSignalSpy changed(m_box.get(), &LibraryStore::filesChanged);
+        m_box->setSubtitleChoice(file.id, QStringLiteral("en"));
+        QCOMPARE(changed.size(), 1);
+        m_box->updateFile(m_box->getFile(file.id)->copyWith({.title = QStringLiteral("renamed")}));
+        reopen();
+        QCOMPARE(m_box->getFile(file.id)->subtitleFiles, files);
+        QCOMPARE(m_box->getFileListing(file.id)->subtitleFiles, files);
+        QCOMPARE(m_box->getFileListing(file.id)->subtitleChoice, QStringLiteral("en"));
+        QCOMPARE(m_box->subtitleChoice(file.id), QStringLiteral("en"));
+
+        SettingDownload options;
+        options.subtitleLanguages = QStringLiteral("de");
+        options.subtitleMode = QStringLiteral("embed");
+        m_box->putSettingDownload(options);
+        QCOMPARE(m_box->getSettingDownload()->subtitleLanguages, QStringLiteral("de"));
     }
 
     // A library written before the title index existed gets one at its first opening, and from

@@ -373,10 +373,13 @@ CurrentTrack::CurrentTrack(MusicPlayerProvider *music, bool dark, ThumbnailCache
     });
 
     if (m_thumbnails) {
-        connect(m_thumbnails, &ThumbnailCache::ready, this, [this](const QString &url) {
-            if (url == m_pictureUrl)
+        // The file's own cover stands in when the remote picture cannot be fetched.
+        const auto reload = [this](const QString &url) {
+            if (url == m_pictureUrl || url == ThumbnailCache::localCoverKey(m_picturePath))
                 loadPicture();
-        });
+        };
+        connect(m_thumbnails, &ThumbnailCache::ready, this, reload);
+        connect(m_thumbnails, &ThumbnailCache::failed, this, reload);
     }
     if (m_music) {
         m_playerState = m_music->player()->state();
@@ -575,6 +578,7 @@ void CurrentTrack::rebuildTrack() {
         m_pictureUrl = url;
         m_shownFileId = file ? file->id : 0;
     }
+    m_picturePath = file ? file->path : QString();
     loadPicture();
     setAccessibleName(tr("Now playing: %1").arg(m_title->fullText()));
 }
@@ -607,8 +611,15 @@ void CurrentTrack::loadPicture() {
     painter.setClipPath(rounded);
     // An empty box while there is no picture, or when it cannot be loaded.
     painter.fillRect(QRectF(0, 0, kPictureSize, kPictureSize), theme.appColor.surfaceSelected);
-    if (!m_pictureUrl.isEmpty() && m_thumbnails) {
-        if (auto picture = m_thumbnails->get(m_pictureUrl, QSize(kPictureSize, kPictureSize), dpr))
+    if (m_thumbnails) {
+        const QSize size(kPictureSize, kPictureSize);
+        std::optional<QPixmap> picture;
+        if (!m_pictureUrl.isEmpty())
+            picture = m_thumbnails->get(m_pictureUrl, size, dpr);
+        if (!picture && (m_pictureUrl.isEmpty() ||
+                         m_thumbnails->state(m_pictureUrl) == ThumbnailCache::State::failed))
+            picture = m_thumbnails->getLocalCover(m_picturePath, size, dpr);
+        if (picture)
             painter.drawPixmap(QRectF(0, 0, kPictureSize, kPictureSize), *picture,
                                QRectF(picture->rect()));
     }

@@ -130,6 +130,8 @@ private:
     std::optional<qint64> m_position;
     qint64 m_shownFileId = 0;
     QString m_pictureUrl;
+    // The track's file, whose cover shows when there is no remote picture to show.
+    QString m_picturePath;
     // Whether the player was playing when the drag of the seek bar began.
     bool m_dragging = false;
 

@@ -11,6 +11,7 @@
 #include "core/l10n/localization_service.h"
 #include "core/settings/storage_services.h"
 #include "core/util/log_categories.h"
+#include "ui/screens/setting_page/sponsor_segments_card.h"
 #include "ui/theme/app_theme.h"
 #include "ui/tray_app/tray_manager_service.h"
 #include "ui/widgets/banner_image.h"
@@ -20,6 +21,7 @@
 #include "ui/widgets/eliding_label.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -143,6 +145,9 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
         content->addWidget(subscriptionCard);
         content->addSpacing(20);
     }
+    auto *sponsor = new SponsorSegmentsCard(m_services.storage, m_dark, body);
+    content->addWidget(sponsor);
+    content->addSpacing(20);
     content->addStretch(1);
     column->addLayout(content, 1);
 
@@ -162,7 +167,16 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
             previous = stop;
         }
     }
-    setTabOrder(previous, m_subscriptionSettings->scheduleBox());
+    for (QWidget *stop : {static_cast<QWidget *>(m_subscriptionSettings->scheduleBox()),
+                          static_cast<QWidget *>(m_subscriptionSettings->stopAfterBox()),
+                          static_cast<QWidget *>(m_subscriptionSettings->checkAllButton())}) {
+        setTabOrder(previous, stop);
+        previous = stop;
+    }
+    for (QWidget *box : sponsor->choiceBoxes()) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
     // The page scrolls once the tools card is in; its bar is named after the page.
     scroll->verticalScrollBar()->setAccessibleName(l10nOrEnglish().setting());
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/download_form/download_form.h"
 
+#include "core/download/subtitle_probe.h"
 #include "core/l10n/localization_service.h"
 #include "core/tools/download_provider.h"
 #include "core/util/input_filters.h"
@@ -12,6 +13,7 @@
 #include "ui/widgets/download_form/flyout_popup.h"
 #include "ui/widgets/download_form/link_input_field.h"
 #include "ui/widgets/download_form/more_setting_flyout.h"
+#include "ui/widgets/download_form/subtitle_choice.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -218,7 +221,25 @@ void DownloadForm::openMoreSettingFlyout() {
             [this](bool use) { edit({.useStartTime = use}); });
     connect(settings, &MoreSettingFlyout::useEndTimeChanged, this,
             [this](bool use) { edit({.useEndTime = use}); });
+    if (m_options.dlVideo) {
+        if (!m_subtitleProbe)
+            m_subtitleProbe = new SubtitleProbe({}, this);
+        auto *subtitles = new SubtitleChoice(m_options, m_subtitleProbe, m_link->text(),
+                                             QLocale().name(), settings);
+        connect(subtitles, &SubtitleChoice::subtitlesChosen, this,
+                [this](const QStringList &languages, bool automatic) {
+                    edit({.subtitleLanguages = languages, .autoCaptions = automatic});
+                });
+        connect(subtitles, &SubtitleChoice::modeChosen, this,
+                [this](SubtitleMode mode) { edit({.subtitleMode = mode}); });
+        settings->addSection(subtitles);
+    }
     showFlyout(settings, m_more, true);
+}
+
+void DownloadForm::setSubtitleProbeProgram(const QString &program) {
+    delete m_subtitleProbe;
+    m_subtitleProbe = new SubtitleProbe(program, this);
 }
 
 void DownloadForm::showFlyout(QWidget *content, QWidget *control, bool trailing) {

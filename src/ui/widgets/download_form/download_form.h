@@ -27,6 +27,7 @@ class DownloadProvider;
 class LinkInputField;
 class QAbstractButton;
 class QToolButton;
+class SubtitleProbe;
 
 class DownloadForm final : public QWidget {
     Q_OBJECT
@@ -55,6 +56,8 @@ public:
     // Shown while a cut is set, with its range and a clear button.
     CutChip *cutChip() const { return m_cut; }
     QToolButton *importButton() const { return m_import; }
+    // The downloader asked which subtitles a link offers (tests hand in a fake program).
+    void setSubtitleProbeProgram(const QString &program);
 
 Q_SIGNALS:
     // The user changed the link or an option; `changes` holds what changed (a format comes with
@@ -94,4 +97,6 @@ private:
     ButtonConvertVideo *m_download;
     QToolButton *m_import;
     QPointer<FlyoutPopup> m_flyout;
+    // Asks which subtitles the link offers; made when first needed.
+    SubtitleProbe *m_subtitleProbe = nullptr;
 };

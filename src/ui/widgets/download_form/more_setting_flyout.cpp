@@ -120,6 +120,13 @@ MoreSettingFlyout::MoreSettingFlyout(const DownloadOptionsMapper &options, bool 
     setFocusProxy(m_quality);
 }
 
+void MoreSettingFlyout::addSection(QWidget *section) {
+    section->setParent(this);
+    if (auto *box = qobject_cast<QVBoxLayout *>(layout()))
+        box->addWidget(section);
+    setTabOrder(m_endOfVideo, section);
+}
+
 void MoreSettingFlyout::onQualityActivated(int index) {
     const int raw = m_quality->itemData(index).toInt();
     if (m_video) {

@@ -25,6 +25,8 @@ public:
     QCheckBox *endOfVideoBox() const { return m_endOfVideo; }
     // True when the combo box lists video sizes, false when it lists audio bit rates.
     bool listsVideoSizes() const { return m_video; }
+    // Adds a part under the cut range (the subtitles of a video), next in the Tab order.
+    void addSection(QWidget *section);
 
 Q_SIGNALS:
     void startTimeChanged(const QString &time);

@@ -507,10 +507,17 @@ void FileItemDelegate::paintThumbnail(QPainter *painter, const QStyleOptionViewI
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     QPainterPath rounded;
     rounded.addRoundedRect(QRectF(box), 4, 4);
-    ThumbnailCache *cache = url.isEmpty() ? nullptr : thumbnailCache();
+    ThumbnailCache *allCovers = thumbnailCache();
+    ThumbnailCache *cache = url.isEmpty() ? nullptr : allCovers;
     std::optional<QPixmap> image;
     if (cache)
         image = cache->get(url, box.size(), dpr);
+    // No remote picture, or it cannot be fetched (offline, gone): a finished file's own cover
+    // stands in.
+    if (!image && allCovers && !missing &&
+        (!cache || cache->state(url) == ThumbnailCache::State::failed) &&
+        index.data(Role::StatusRole).toInt() == int(DownloadStatus::successful))
+        image = allCovers->getLocalCover(index.data(Role::PathRole).toString(), box.size(), dpr);
 
     if (image) {
         painter->save();

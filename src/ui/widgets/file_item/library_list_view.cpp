@@ -211,7 +211,8 @@ void LibraryListView::repaintThumbnail(const QString &url) {
         const QRect rect = visualRect(at);
         if (rect.top() > visible.bottom())
             break;
-        if (at.data(Role::ThumbnailRole).toString() == url)
+        if (at.data(Role::ThumbnailRole).toString() == url ||
+            ThumbnailCache::localCoverKey(at.data(Role::PathRole).toString()) == url)
             viewport()->update(rect);
     }
 }

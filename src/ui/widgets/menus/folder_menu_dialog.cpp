@@ -151,6 +151,10 @@ bool FolderMenuDialog::deleteAllFilesInFolder(QString *error) {
             if (m_fileService &&
                 !m_fileService->deleteFileWithId(file.id, file.path, pathInUse, &diskError))
                 problems.append(diskError);
+            // Its subtitles go with the result (when the result itself went).
+            if (!file.path.isEmpty() && !pathInUse(file.path) &&
+                !FileService::deleteSubtitleFiles(file.path, file.subtitleFiles, &diskError))
+                problems.append(diskError);
         }
     } catch (const LibraryStoreError &e) {
         problems.append(QString::fromUtf8(e.what()));

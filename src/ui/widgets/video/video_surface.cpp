@@ -1,5 +1,7 @@
 #include "ui/widgets/video/video_surface.h"
 
+#include "ui/widgets/video/media_extras_controls.h"
+
 #include "player/mpv_player.h"
 #include "player/video_player_provider.h"
 #include "ui/widgets/colored_icon.h"
@@ -274,6 +276,9 @@ void VideoSurface::buildControls() {
     row->addWidget(m_time);
     row->addWidget(m_mute);
     row->addWidget(m_volume);
+    m_extras = new MediaExtrasControls(m_provider, this, m_seek, m_controls);
+    row->insertWidget(row->indexOf(m_time) + 1, m_extras->chapterLabel());
+    row->addWidget(m_extras->subtitleButton());
     row->addWidget(m_fullScreen);
     for (QWidget *child : m_controls->findChildren<QWidget *>()) {
         child->setMouseTracking(true);
@@ -331,6 +336,7 @@ void VideoSurface::retranslate() {
     m_seek->setToolTip(video_texts::withKeys(video_texts::seek(), {Qt::Key_Left, Qt::Key_Right}));
     m_volume->setAccessibleName(video_texts::volume());
     m_volume->setToolTip(video_texts::withKeys(video_texts::volume(), {Qt::Key_Up, Qt::Key_Down}));
+    m_extras->retranslate();
     refreshFromPlayer();
     onProviderChanged();
 }
@@ -387,7 +393,8 @@ QString VideoSurface::messageText() const {
 }
 
 QList<QWidget *> VideoSurface::tabStops() const {
-    return {const_cast<VideoSurface *>(this), m_play, m_seek, m_mute, m_volume, m_fullScreen};
+    return {const_cast<VideoSurface *>(this), m_play,      m_seek, m_mute, m_volume,
+            m_extras->subtitleButton(),       m_fullScreen};
 }
 
 bool VideoSurface::controlsShown() const {

@@ -11,6 +11,7 @@ class QLabel;
 class QSlider;
 class QTimer;
 class QToolButton;
+class MediaExtrasControls;
 class VideoRenderWidget;
 
 namespace reelvault::player {
@@ -49,6 +50,8 @@ public:
     QSlider *volumeBar() const { return m_volume; }
     QToolButton *muteButton() const { return m_mute; }
     QToolButton *fullScreenButton() const { return m_fullScreen; }
+    // Subtitles, chapters and sponsor segments.
+    MediaExtrasControls *extras() const { return m_extras; }
     // The surface's Tab stops in order: itself, then the controls left to right.
     QList<QWidget *> tabStops() const;
 
@@ -88,6 +91,7 @@ private:
     QToolButton *m_mute = nullptr;
     QSlider *m_volume = nullptr;
     QToolButton *m_fullScreen = nullptr;
+    MediaExtrasControls *m_extras = nullptr;
     QTimer *m_hideTimer = nullptr;
     QTimer *m_tick = nullptr;
     QPointer<QWidget> m_fullScreenWindow;
