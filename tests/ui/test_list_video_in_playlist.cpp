@@ -191,6 +191,11 @@ private Q_SLOTS:
         QPointer<QWidget> shade = dialog->backdrop();
         QVERIFY(shade && shade->isVisible());
         QCOMPARE(shade->geometry(), window.rect());
+        // The window behind reads darker than it is.
+        const QColor behind = window.palette().color(QPalette::Window);
+        const QColor seen = window.grab().toImage().pixelColor(5, 5);
+        QVERIFY2(seen.lightness() < behind.lightness(),
+                 qPrintable(seen.name() + QStringLiteral(" over ") + behind.name()));
         window.resize(1100, 700);
         QTRY_COMPARE(shade->geometry(), window.rect());
 
