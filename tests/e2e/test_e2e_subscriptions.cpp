@@ -87,9 +87,8 @@ class TestE2eSubscriptions : public QObject {
         QList<QPair<QString, QUrl>> out;
         for (int i = to; i >= from; --i) {
             const QString slug = prefix + QString::number(i);
-            out.append({slug, pages ? m_site.addVideoPage(slug, {.title = slug,
-                                                                 .mediaPath = m_clip,
-                                                                 .seconds = 2})
+            out.append({slug, pages ? m_site.addVideoPage(
+                                          slug, {.title = slug, .mediaPath = m_clip, .seconds = 2})
                                     : m_site.server().url(QStringLiteral("/watch/") + slug)});
         }
         return out;
@@ -191,9 +190,8 @@ private Q_SLOTS:
     void failingSourceIsMarkedAndKept() {
         Library lib;
         const QString slug = QStringLiteral("flaky");
-        const QUrl feed =
-            m_site.addPlaylistFeed(slug, QStringLiteral("Flaky"),
-                                   items(QStringLiteral("flaky"), 1, 3, false));
+        const QUrl feed = m_site.addPlaylistFeed(slug, QStringLiteral("Flaky"),
+                                                 items(QStringLiteral("flaky"), 1, 3, false));
         const Subscription s = lib.service->subscribe(
             lib.folderId, feed.toString(), toSettingDownload(DownloadOptionsMapper{}), true);
         QCOMPARE(lib.check(s.id).newItems, 3);
@@ -229,7 +227,8 @@ private Q_SLOTS:
         deps.subscriptions = lib.service.get();
         deps.jobEnvironment.resourceDirectory = lib.env.resourceDirectory();
         ExplorerState state(6, deps);
-        const QList<VideoInfo> listed = testsupport::waitForTask(state.fetchPlaylist(feed.toString()));
+        const QList<VideoInfo> listed =
+            testsupport::waitForTask(state.fetchPlaylist(feed.toString()));
         QCOMPARE(listed.size(), 3);
         state.setSubscribeToPicked(true);
         const QList<YdlFile> made = state.onSelectedPlaylist({listed.at(1)});
