@@ -2,8 +2,8 @@
 
 #include "ui/widgets/subscriptions/subscription_settings.h"
 
-#include <QComboBox>
 #include "ui/widgets/subscriptions/subscription_texts.h"
+#include <QComboBox>
 
 #include "core/files/file_service.h"
 #include "core/l10n/localization_service.h"
