@@ -67,9 +67,9 @@ private Q_SLOTS:
         QCOMPARE(f.menuTexts(*f.app.store->getFolderById(kPlaylistRoot)),
                  QStringList{QStringLiteral("Delete")});
         f.subscribe();
-        QCOMPARE(f.menuTexts(f.trip), (QStringList{QStringLiteral("Check now"),
-                                                    QStringLiteral("Unsubscribe"),
-                                                    QStringLiteral("Delete")}));
+        QCOMPARE(f.menuTexts(f.trip),
+                 (QStringList{QStringLiteral("Check now"), QStringLiteral("Unsubscribe"),
+                              QStringLiteral("Delete")}));
     }
 
     void subscribeDialogTakesOnlyWebLinks() {
