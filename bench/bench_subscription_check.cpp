@@ -28,8 +28,8 @@ struct Figures {
     int found = 0;
 };
 
-Figures checkOnce(TestSite &site, const QUrl &feed, const QString &feedPath, int entries,
-                  int fresh, int stopAfterKnown) {
+Figures checkOnce(TestSite &site, const QUrl &feed, const QString &feedPath, int entries, int fresh,
+                  int stopAfterKnown) {
     QTemporaryDir dir;
     StorageService settings(dir.filePath(QStringLiteral("settings")));
     settings.load();
@@ -98,8 +98,8 @@ int main(int argc, char **argv) {
         return 1;
     QList<QPair<QString, QUrl>> items;
     for (int i = entries; i >= 1; --i)
-        items.append({QStringLiteral("e%1").arg(i),
-                      site.server().url(QStringLiteral("/watch/e%1").arg(i))});
+        items.append(
+            {QStringLiteral("e%1").arg(i), site.server().url(QStringLiteral("/watch/e%1").arg(i))});
     const QUrl feed = site.addPlaylistFeed(QStringLiteral("big"), QStringLiteral("Big"), items);
     const QString feedPath = QStringLiteral("/feed/big?list=big");
 

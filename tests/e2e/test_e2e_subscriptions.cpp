@@ -87,9 +87,8 @@ class TestE2eSubscriptions : public QObject {
         QList<QPair<QString, QUrl>> out;
         for (int i = to; i >= from; --i) {
             const QString slug = prefix + QString::number(i);
-            out.append({slug, pages ? m_site.addVideoPage(slug, {.title = slug,
-                                                                 .mediaPath = m_clip,
-                                                                 .seconds = 2})
+            out.append({slug, pages ? m_site.addVideoPage(
+                                          slug, {.title = slug, .mediaPath = m_clip, .seconds = 2})
                                     : m_site.server().url(QStringLiteral("/watch/") + slug)});
         }
         return out;
@@ -191,9 +190,8 @@ private Q_SLOTS:
     void failingSourceIsMarkedAndKept() {
         Library lib;
         const QString slug = QStringLiteral("flaky");
-        const QUrl feed =
-            m_site.addPlaylistFeed(slug, QStringLiteral("Flaky"),
-                                   items(QStringLiteral("flaky"), 1, 3, false));
+        const QUrl feed = m_site.addPlaylistFeed(slug, QStringLiteral("Flaky"),
+                                                 items(QStringLiteral("flaky"), 1, 3, false));
         const Subscription s = lib.service->subscribe(
             lib.folderId, feed.toString(), toSettingDownload(DownloadOptionsMapper{}), true);
         QCOMPARE(lib.check(s.id).newItems, 3);
@@ -214,6 +212,28 @@ private Q_SLOTS:
         QVERIFY(lib.store->subscription(s.id)->lastResult == SubscriptionCheckResult::succeeded);
     }
 
+    // An item whose page is gone fails like any download, and its record stays in the folder,
+    // failed and saying why, linked to its archive entry (a page's download job would remove
+    // it, and the archive would then count it as deleted by the user).
+    void unavailableItemStaysFailed() {
+        Library lib;
+        const QUrl dead = m_site.addDeadLink(QStringLiteral("vanished"));
+        const QUrl feed = m_site.addPlaylistFeed(QStringLiteral("gone"), QStringLiteral("Gone"),
+                                                 {{QStringLiteral("Vanished"), dead}});
+        const Subscription s = lib.service->subscribe(lib.folderId, feed.toString(),
+                                                      toSettingDownload(DownloadOptionsMapper{}));
+        QCOMPARE(lib.check(s.id).newItems, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(lib.jobs.jobCount() == 0, kJobTimeoutMs);
+        const QList<YdlFileListing> files = lib.folderFiles();
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(files.constFirst().status, qint64(DownloadStatus::failed));
+        QVERIFY(!files.constFirst().error.isEmpty());
+        QCOMPARE(lib.store->subscriptionSummary(s.id).deleted, 0);
+        QCOMPARE(
+            lib.store->subscriptionItems(s.id, SubscriptionItemState::taken).constFirst().fileId,
+            files.constFirst().id);
+    }
+
     // "Subscribe to this playlist" in the picker: the picked entry is downloaded into the new
     // folder, the folder follows the feed, the entries not picked are offered, and a check right
     // after finds nothing new to take.
@@ -229,7 +249,8 @@ private Q_SLOTS:
         deps.subscriptions = lib.service.get();
         deps.jobEnvironment.resourceDirectory = lib.env.resourceDirectory();
         ExplorerState state(6, deps);
-        const QList<VideoInfo> listed = testsupport::waitForTask(state.fetchPlaylist(feed.toString()));
+        const QList<VideoInfo> listed =
+            testsupport::waitForTask(state.fetchPlaylist(feed.toString()));
         QCOMPARE(listed.size(), 3);
         state.setSubscribeToPicked(true);
         const QList<YdlFile> made = state.onSelectedPlaylist({listed.at(1)});

@@ -128,8 +128,8 @@ QCoro::Task<SourceListing> SourceLister::list(QString url, QSet<QString> known) 
             taken.insert(key);
             const QString link = entry.value(QStringLiteral("url")).toString();
             const QString page = entry.value(QStringLiteral("webpage_url")).toString();
-            listing.newEntries.append(
-                {key, link.isEmpty() ? page : link, entry.value(QStringLiteral("title")).toString()});
+            listing.newEntries.append({key, link.isEmpty() ? page : link,
+                                       entry.value(QStringLiteral("title")).toString()});
         }
         if (array.size() < size) {
             listing.complete = true;

@@ -52,8 +52,8 @@ QCoro::Task<> detach(QCoro::Task<> task) {
     try {
         co_await std::move(task);
     } catch (const std::exception &error) {
-        qCWarning(lcSubscriptions).noquote() << "Checking the subscriptions failed:"
-                                             << error.what();
+        qCWarning(lcSubscriptions).noquote()
+            << "Checking the subscriptions failed:" << error.what();
     }
 }
 
@@ -121,7 +121,8 @@ Subscription SubscriptionService::subscribeListed(qint64 folderId, const QString
     }
     QList<SubscriptionItem> offered;
     for (const VideoInfo &entry : listed) {
-        const QString key = entry.url.value_or(entry.webpageUrl.value_or(entry.id.value_or(QString())));
+        const QString key =
+            entry.url.value_or(entry.webpageUrl.value_or(entry.id.value_or(QString())));
         if (key.isEmpty() || takenKeys.contains(key))
             continue;
         SubscriptionItem item;
@@ -248,8 +249,7 @@ QCoro::Task<SubscriptionCheckOutcome> SubscriptionService::runCheck(Subscription
 
     SourceLister::Options options;
     options.ytDlpPath = m_jobEnvironment.ytDlpPath;
-    options.workingDirectory =
-        m_workingDirectory.isEmpty() ? QDir::tempPath() : m_workingDirectory;
+    options.workingDirectory = m_workingDirectory.isEmpty() ? QDir::tempPath() : m_workingDirectory;
     options.stopAfterKnown = stopAfterKnown();
     auto *lister = new SourceLister(options, this);
     m_listers.insert(id, lister);
@@ -284,8 +284,7 @@ QCoro::Task<SubscriptionCheckOutcome> SubscriptionService::runCheck(Subscription
             // Oldest first, so the newest is on top of the folder's newest-first listing and the
             // downloads run in the order the source published them.
             QList<SubscriptionItem> items;
-            for (auto it = listing->newEntries.crbegin(); it != listing->newEntries.crend();
-                 ++it) {
+            for (auto it = listing->newEntries.crbegin(); it != listing->newEntries.crend(); ++it) {
                 SubscriptionItem item;
                 item.subscriptionId = id;
                 item.key = it->key;
@@ -331,8 +330,7 @@ QCoro::Task<SubscriptionCheckOutcome> SubscriptionService::runCheck(Subscription
     co_return outcome;
 }
 
-bool SubscriptionService::takeItem(const Subscription &subscription,
-                                   const SubscriptionItem &item) {
+bool SubscriptionService::takeItem(const Subscription &subscription, const SubscriptionItem &item) {
     const DownloadOptionsMapper options = settingMapperFor(subscription.options);
     YdlFile record = ExplorerState::initialVideoDetail(item.url, options);
     QList<YdlFolder> folders;
@@ -340,8 +338,8 @@ bool SubscriptionService::takeItem(const Subscription &subscription,
         std::optional<YdlFolder> folder =
             m_store->getFolderById(folderId, LibraryStore::FolderFiles::skip);
         if (!folder) {
-            qCWarning(lcSubscriptions) << "Folder" << folderId << "does not exist;" << item.url
-                                       << "is not taken";
+            qCWarning(lcSubscriptions)
+                << "Folder" << folderId << "does not exist;" << item.url << "is not taken";
             return false;
         }
         folders.append(*folder);

@@ -8,8 +8,7 @@
 #include <QCoreApplication>
 
 SubscriptionNotifier::SubscriptionNotifier(SubscriptionService *service,
-                                           std::function<void(qint64)> openFolder,
-                                           QObject *parent)
+                                           std::function<void(qint64)> openFolder, QObject *parent)
     : QObject(parent)
     , m_service(service)
     , m_openFolder(std::move(openFolder)) {

@@ -5,8 +5,6 @@
 #include "ui/widgets/subscriptions/subscription_settings.h"
 #include "ui/widgets/subscriptions/subscription_texts.h"
 
-#include <QComboBox>
-
 #include "core/files/file_service.h"
 #include "core/l10n/localization_service.h"
 #include "core/settings/storage_services.h"

@@ -46,8 +46,8 @@ SubscribeDialogParts openSubscribeDialog(SubscriptionService *service, const Ydl
     const QPointer<SubscriptionService> guard(service);
     const qint64 folderId = folder.id;
     QPushButton *subscribe = dialog->addButton(
-        SubscriptionTexts::subscribeTitle(), true,
-        QStringLiteral("Subscribe"), [guard, folderId, link, notifyOnly] {
+        SubscriptionTexts::subscribeTitle(), true, QStringLiteral("Subscribe"),
+        [guard, folderId, link, notifyOnly] {
             if (!guard)
                 return;
             try {
