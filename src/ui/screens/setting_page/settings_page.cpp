@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QToolButton>
@@ -74,6 +75,9 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     scroll->setObjectName(QStringLiteral("settingsScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The page is taller than the window once the network card is there: its scroll bar is
+    // named after the page for screen readers.
+    scroll->verticalScrollBar()->setAccessibleName(l10nOrEnglish().setting());
     // Tab goes to the page's controls, which scroll into view; the unnamed area itself is no
     // stop of its own.
     scroll->setFocusPolicy(Qt::NoFocus);
@@ -131,8 +135,6 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     setTabOrder(m_showPopup, m_useExternalPlayer);
     setTabOrder(m_useExternalPlayer, m_minimizeToTray);
     setTabOrder(m_minimizeToTray, m_languageButton->button());
-    if (m_network)
-        setTabOrder(m_languageButton->button(), m_network->firstControl());
 
     updatePath();
     updateLayout();
