@@ -27,8 +27,8 @@
 #include "ui/tray_app/subscription_notifier.h"
 #include "ui/tray_app/tray_manager_service.h"
 #include "ui/widgets/file_item/library_list_view.h"
-#include "ui/widgets/subscriptions/subscription_texts.h"
 #include "ui/widgets/link_drop_target.h"
+#include "ui/widgets/subscriptions/subscription_texts.h"
 #include "ui/widgets/update_dialog.h"
 
 #include <QApplication>

@@ -1332,12 +1332,13 @@ class Driver:
         unnamed = [describe(n) for n in walk(top) if is_interactive(n) and not (n.name or "").strip()]
         self.check(not unnamed, f"{what}: unnamed controls {unnamed}")
         # Sign-in cookies, speed limit and proxy: each control named, and its rows follow it.
-        for role, name in ((pyatspi.ROLE_COMBO_BOX, "Sign-in cookies"),
-                           (pyatspi.ROLE_CHECK_BOX, "Limit the download speed to"),
-                           (pyatspi.ROLE_SPIN_BUTTON, "Speed limit"),
-                           (pyatspi.ROLE_COMBO_BOX, "Speed limit unit"),
-                           (pyatspi.ROLE_COMBO_BOX, "Proxy")):
+        for role, name in ((pyatspi.ROLE_CHECK_BOX, "Limit the download speed to"),
+                           (pyatspi.ROLE_SPIN_BUTTON, "Speed limit")):
             self.check(len(self.find(role, name)) == 1, f"settings: no {name} ({role})")
+        # A combo box reads out its current entry as its name; its label is its description.
+        combos = {n.description for n in self.nodes() if n.getRole() == pyatspi.ROLE_COMBO_BOX}
+        for label in ("Sign-in cookies", "Speed limit unit", "Proxy"):
+            self.check(label in combos, f"settings: no combo box described as {label}: {combos}")
         self.check_names("settings page with the network card")
 
     def check_link_import(self):
@@ -1346,9 +1347,10 @@ class Driver:
         links = os.path.join(tempfile.mkdtemp(prefix="reelvault-a11y-"), "links.txt")
         with open(links, "w", encoding="utf-8") as f:
             f.write("https://video.test/a\nhttps://video.test/b\nhttps://video.test/a\nnot a link\n")
-        downloads = [n.name for n in self.pane_items() if n.name.startswith("Download")]
-        if downloads:
-            self.press_pane(downloads[0])
+        # Every folder page carries the download form; the pane's first item is one.
+        folders = [n.name for n in self.pane_items() if not n.name.startswith("Setting")]
+        if folders:
+            self.press_pane(folders[0])
         button = wait_for(lambda: self.find(pyatspi.ROLE_PUSH_BUTTON, "Import links from file…"),
                           UI_TIMEOUT, "the import button")[0]
         self.press(button)

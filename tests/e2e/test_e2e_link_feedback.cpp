@@ -105,9 +105,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("link");
         QTest::addColumn<int>("reason");
         QTest::addColumn<QString>("toolSays"); // a word of the raw lines
-        QTest::newRow("page answers 404")
-            << m_site.addDeadLink(QStringLiteral("gone")).toString()
-            << int(FailureReason::unavailable) << "404";
+        QTest::newRow("page answers 404") << m_site.addDeadLink(QStringLiteral("gone")).toString()
+                                          << int(FailureReason::unavailable) << "404";
         QTest::newRow("closed port")
             << QStringLiteral("http://127.0.0.1:%1/watch/nothing").arg(closedPort())
             << int(FailureReason::network) << "refused";
@@ -164,9 +163,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<double>("seconds");
-        QTest::newRow("from 1 to 3") << "00:00:01" << "00:00:03" << 2.0;
-        QTest::newRow("from 2 to the end") << "00:00:02" << "00:00:00" << 2.0;
-        QTest::newRow("end past the media") << "00:00:00" << "00:01:00" << 4.0;
+        QTest::newRow("from 1 to 3") << "00:00:01"
+                                     << "00:00:03" << 2.0;
+        QTest::newRow("from 2 to the end") << "00:00:02"
+                                           << "00:00:00" << 2.0;
+        QTest::newRow("end past the media") << "00:00:00"
+                                            << "00:01:00" << 4.0;
     }
     void cutWithoutAKnownDuration() {
         QFETCH(QString, start);

@@ -65,8 +65,8 @@ struct Page {
         file.title = title;
         file.format = QStringLiteral("mp4");
         file.status = qint64(DownloadStatus::successful);
-        file.path = app.env.documentsDirectory() + QStringLiteral("/") + title +
-                    QStringLiteral(".mp4");
+        file.path =
+            app.env.documentsDirectory() + QStringLiteral("/") + title + QStringLiteral(".mp4");
         if (onDisk) {
             QFile disk(file.path);
             disk.open(QIODevice::WriteOnly);
@@ -91,17 +91,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");   // after the press
         QTest::addColumn<QString>("message"); // a word of the info bar
         QTest::addColumn<int>("records");
-        QTest::newRow("words, Enter") << "hello world" << "" << "helloworld" << "not a link" << 0;
-        QTest::newRow("no scheme") << "example.org/v" << "" << "example.org/v" << "not a link"
-                                   << 0;
-        QTest::newRow("ftp link") << "ftp://example.org/v" << "" << "ftp://example.org/v"
+        QTest::newRow("words, Enter") << "hello world"
+                                      << ""
+                                      << "helloworld"
+                                      << "not a link" << 0;
+        QTest::newRow("no scheme") << "example.org/v"
+                                   << ""
+                                   << "example.org/v"
+                                   << "not a link" << 0;
+        QTest::newRow("ftp link") << "ftp://example.org/v"
+                                  << ""
+                                  << "ftp://example.org/v"
                                   << "not a link" << 0;
-        QTest::newRow("empty, clipboard holds a link")
-            << "" << kLink << kLink << "clipboard" << 0;
-        QTest::newRow("empty, clipboard holds words") << "" << "shopping list" << ""
+        QTest::newRow("empty, clipboard holds a link") << "" << kLink << kLink << "clipboard" << 0;
+        QTest::newRow("empty, clipboard holds words") << ""
+                                                      << "shopping list"
+                                                      << ""
                                                       << "Paste or type a link" << 0;
-        QTest::newRow("empty, empty clipboard") << "" << "" << "" << "Paste or type a link" << 0;
-        QTest::newRow("a link starts at once") << kLink << "" << "" << "" << 1;
+        QTest::newRow("empty, empty clipboard") << ""
+                                                << ""
+                                                << ""
+                                                << "Paste or type a link" << 0;
+        QTest::newRow("a link starts at once") << kLink << ""
+                                               << ""
+                                               << "" << 1;
     }
     void pressesThatStartNothingSayWhy() {
         QFETCH(QString, typed);
@@ -185,10 +198,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("chip"); // "" when hidden
-        QTest::newRow("whole media") << "00:00:00" << "00:00:00" << "";
-        QTest::newRow("from and to") << "00:01:30" << "00:02:00" << "00:01:30 – 00:02:00";
-        QTest::newRow("from only") << "00:01:30" << "00:00:00" << "00:01:30 – end";
-        QTest::newRow("to only") << "00:00:00" << "00:00:45" << "start – 00:00:45";
+        QTest::newRow("whole media") << "00:00:00"
+                                     << "00:00:00"
+                                     << "";
+        QTest::newRow("from and to") << "00:01:30"
+                                     << "00:02:00"
+                                     << "00:01:30 – 00:02:00";
+        QTest::newRow("from only") << "00:01:30"
+                                   << "00:00:00"
+                                   << "00:01:30 – end";
+        QTest::newRow("to only") << "00:00:00"
+                                 << "00:00:45"
+                                 << "start – 00:00:45";
     }
     void activeCutShowsAsAChip() {
         QFETCH(QString, start);

@@ -33,17 +33,18 @@ bool moveToHomeTrash(const QString &path, QString *error) {
     const QString info = trash + QStringLiteral("/info");
     if (!QDir().mkpath(files) || !QDir().mkpath(info))
         return fail(QStringLiteral("there is no trash at ") + trash);
-    QFile::setPermissions(trash, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                     QFileDevice::ExeOwner);
+    QFile::setPermissions(trash,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     const QFileInfo source(path);
     const QString stem = source.completeBaseName();
-    const QString suffix = source.suffix().isEmpty() ? QString() : QLatin1Char('.') + source.suffix();
+    const QString suffix =
+        source.suffix().isEmpty() ? QString() : QLatin1Char('.') + source.suffix();
     // The entry's name is taken by writing its info file exclusively (another program may trash a
     // file of the same name meanwhile).
     for (int n = 1; n < 10000; ++n) {
-        const QString name = n == 1 ? source.fileName()
-                                    : stem + QLatin1Char(' ') + QString::number(n) + suffix;
+        const QString name =
+            n == 1 ? source.fileName() : stem + QLatin1Char(' ') + QString::number(n) + suffix;
         if (QFileInfo::exists(files + QLatin1Char('/') + name))
             continue;
         QFile record(info + QLatin1Char('/') + name + QStringLiteral(".trashinfo"));
@@ -60,8 +61,8 @@ bool moveToHomeTrash(const QString &path, QString *error) {
         // does; it stays where it is instead.
         if (written && QFile::rename(path, files + QLatin1Char('/') + name))
             return true;
-        const QString why = written ? QStringLiteral("it cannot be moved to ") + files
-                                    : record.errorString();
+        const QString why =
+            written ? QStringLiteral("it cannot be moved to ") + files : record.errorString();
         record.remove();
         return fail(why);
     }

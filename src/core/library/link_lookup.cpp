@@ -14,13 +14,13 @@ std::optional<qint64> newestFileWithUrl(const LibraryStore &store, const QString
     if (url.isEmpty())
         return std::nullopt;
     static QAtomicInteger<quint64> serial;
-    const QString name = QStringLiteral("reelvault-link-lookup-%1").arg(serial.fetchAndAddRelaxed(1));
+    const QString name =
+        QStringLiteral("reelvault-link-lookup-%1").arg(serial.fetchAndAddRelaxed(1));
     std::optional<qint64> found;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(store.databasePath());
-        db.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
         if (db.open()) {
             // Asked once per press of the download button: a scan of the light columns will do.
             QSqlQuery q(db);
@@ -30,8 +30,7 @@ std::optional<qint64> newestFileWithUrl(const LibraryStore &store, const QString
             if (q.exec() && q.next())
                 found = q.value(0).toLongLong();
             else if (q.lastError().isValid())
-                qCWarning(lcStore).noquote()
-                    << "looking up a link failed:" << q.lastError().text();
+                qCWarning(lcStore).noquote() << "looking up a link failed:" << q.lastError().text();
         } else {
             qCWarning(lcStore).noquote() << "looking up a link failed:" << db.lastError().text();
         }

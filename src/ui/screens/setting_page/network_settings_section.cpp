@@ -25,6 +25,7 @@ QLabel *formLabel(const QString &text, QWidget *buddy, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setBuddy(buddy);
     buddy->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    buddy->setAccessibleDescription(buddy->accessibleName());
     return label;
 }
 
@@ -75,6 +76,7 @@ NetworkSettingsSection::NetworkSettingsSection(std::shared_ptr<StorageService> s
     m_profile = new QComboBox(m_browserRow);
     m_profile->setObjectName(QStringLiteral("browserProfile"));
     m_profile->setAccessibleName(tr("Browser profile"));
+    m_profile->setAccessibleDescription(m_profile->accessibleName());
     int current = -1;
     for (const BrowserProfile &profile : m_profiles) {
         m_profile->addItem(profile.browserName + QStringLiteral(" — ") + profile.profileName);
@@ -139,6 +141,7 @@ NetworkSettingsSection::NetworkSettingsSection(std::shared_ptr<StorageService> s
     m_limitUnit = new QComboBox(limitRow);
     m_limitUnit->setObjectName(QStringLiteral("speedLimitUnit"));
     m_limitUnit->setAccessibleName(tr("Speed limit unit"));
+    m_limitUnit->setAccessibleDescription(m_limitUnit->accessibleName());
     m_limitUnit->addItem(tr("KB/s"));
     m_limitUnit->addItem(tr("MB/s"));
     m_limitUnit->setCurrentIndex(int(s.speedUnit));
@@ -191,17 +194,7 @@ NetworkSettingsSection::NetworkSettingsSection(std::shared_ptr<StorageService> s
     manual->addRow(QString(), m_keyringNote);
     form->addRow(QString(), m_manualProxy);
 
-    setTabOrder(m_cookieSource, m_profile);
-    setTabOrder(m_profile, m_chooseFile);
-    setTabOrder(m_chooseFile, m_limitOn);
-    setTabOrder(m_limitOn, m_limitValue);
-    setTabOrder(m_limitValue, m_limitUnit);
-    setTabOrder(m_limitUnit, m_proxyMode);
-    setTabOrder(m_proxyMode, m_proxyType);
-    setTabOrder(m_proxyType, m_proxyHost);
-    setTabOrder(m_proxyHost, m_proxyPort);
-    setTabOrder(m_proxyPort, m_proxyUser);
-    setTabOrder(m_proxyUser, m_proxyPassword);
+    // Tab follows the order the controls were made in, which is the order they are shown in.
 
     const auto changed = [this] { save(); };
     connect(m_cookieSource, &QComboBox::currentIndexChanged, this, changed);

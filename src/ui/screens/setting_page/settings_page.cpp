@@ -80,6 +80,9 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     scroll->setObjectName(QStringLiteral("settingsScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The page is taller than the window once the network card is there: its scroll bar is
+    // named after the page for screen readers.
+    scroll->verticalScrollBar()->setAccessibleName(l10nOrEnglish().setting());
     // Tab goes to the page's controls, which scroll into view; the unnamed area itself is no
     // stop of its own.
     scroll->setFocusPolicy(Qt::NoFocus);
@@ -154,6 +157,7 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     setTabOrder(m_showPopup, m_useExternalPlayer);
     setTabOrder(m_useExternalPlayer, m_minimizeToTray);
     setTabOrder(m_minimizeToTray, m_languageButton->button());
+    // Then the cards below, each in reading order.
     QWidget *previous = m_languageButton->button();
     if (m_network) {
         setTabOrder(previous, m_network->firstControl());
@@ -175,8 +179,6 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
         setTabOrder(previous, box);
         previous = box;
     }
-    // The page scrolls once the tools card is in; its bar is named after the page.
-    scroll->verticalScrollBar()->setAccessibleName(l10nOrEnglish().setting());
 
     updatePath();
     updateLayout();
