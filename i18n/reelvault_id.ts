@@ -86,6 +86,304 @@
     </message>
 </context>
 <context>
+    <name>AppLocalizations</name>
+    <message>
+        <source>About</source>
+        <comment>about</comment>
+        <translation>Tentang</translation>
+    </message>
+    <message>
+        <source>Add to Folder</source>
+        <comment>addToFolder</comment>
+        <translation>Tambahkan ke Folder</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <comment>allFiles</comment>
+        <translation>Semua File</translation>
+    </message>
+    <message>
+        <source>An error has occurred</source>
+        <comment>anErrorHasOccurred</comment>
+        <translation>Terjadi kesalahan</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <comment>audio</comment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Audio format</source>
+        <comment>audioFormat</comment>
+        <translation>Format audio</translation>
+    </message>
+    <message>
+        <source>Audio Quality</source>
+        <comment>audioQuality</comment>
+        <translation>Kualitas Audio</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>cancel</comment>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Can&apos;t resolve media source</source>
+        <comment>cantResloveMediaSource</comment>
+        <translation>Tidak dapat menemukan sumber media</translation>
+    </message>
+    <message>
+        <source>Collections</source>
+        <comment>collections</comment>
+        <translation>Koleksi</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <comment>confirm</comment>
+        <translation>Konfirmasi</translation>
+    </message>
+    <message>
+        <source>Convert from</source>
+        <comment>convertFrom</comment>
+        <translation>Konversi dari</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <comment>convertTo</comment>
+        <translation>Konversi hingga</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <comment>copiedToClipboard</comment>
+        <translation>Disalin ke papan klip</translation>
+    </message>
+    <message>
+        <source>Copy Url</source>
+        <comment>copyUrl</comment>
+        <translation>Salin URL</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>dark</comment>
+        <translation>Gelap</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>delete</comment>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <comment>done</comment>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <comment>download</comment>
+        <translation>Unduh</translation>
+    </message>
+    <message>
+        <source>Download files</source>
+        <comment>downloadFiles</comment>
+        <translation>Unduh file</translation>
+    </message>
+    <message>
+        <source>Download now!!</source>
+        <comment>downloadNow</comment>
+        <translation>Unduh sekarang!!</translation>
+    </message>
+    <message>
+        <source>Download path</source>
+        <comment>downloadPath</comment>
+        <translation>Lokasi unduhan</translation>
+    </message>
+    <message>
+        <source>Download successful</source>
+        <comment>downloadSuccessful</comment>
+        <translation>Unduhan berhasil</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>error</comment>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <comment>failed</comment>
+        <translation>Gagal</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <comment>fileDoesNotExist</comment>
+        <translation>File tidak ada</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <comment>format</comment>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>language</comment>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>light</comment>
+        <translation>Terang</translation>
+    </message>
+    <message>
+        <source>Minimize To Tray On Close</source>
+        <comment>minimizeToTrayOnClose</comment>
+        <translation>Perkecil ke Baki Sistem Saat Ditutup</translation>
+    </message>
+    <message>
+        <source>More Setting</source>
+        <comment>moreSetting</comment>
+        <translation>Pengaturan Lainnya</translation>
+    </message>
+    <message>
+        <source>MY FILES</source>
+        <comment>myFiles</comment>
+        <translation>FILE SAYA</translation>
+    </message>
+    <message>
+        <source>Collection name</source>
+        <comment>nameOfCollection</comment>
+        <translation>Nama koleksi</translation>
+    </message>
+    <message>
+        <source>Playlist name</source>
+        <comment>nameOfPlaylist</comment>
+        <translation>Nama daftar putar</translation>
+    </message>
+    <message>
+        <source>Playing now</source>
+        <comment>nowPlaying</comment>
+        <translation>Sedang diputar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <comment>paste</comment>
+        <translation>Tempel</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <comment>paused</comment>
+        <translation>Dijeda</translation>
+    </message>
+    <message>
+        <source>Paste the video URL and choose the format to convert</source>
+        <comment>placeHolderDownload</comment>
+        <translation>Tempel URL video dan pilih format konversi</translation>
+    </message>
+    <message>
+        <source>Playing list</source>
+        <comment>playingList</comment>
+        <translation>Daftar yang sedang diputar</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <comment>playlist</comment>
+        <translation>Daftar putar</translation>
+    </message>
+    <message>
+        <source>Prepare</source>
+        <comment>prepare</comment>
+        <translation>Menyiapkan</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <comment>processing</comment>
+        <translation>Memproses</translation>
+    </message>
+    <message>
+        <source>Recent downloaded</source>
+        <comment>recentDownloaded</comment>
+        <translation>Unduhan terbaru</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>search</comment>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <comment>selectAll</comment>
+        <translation>Pilih semua</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <comment>setting</comment>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <comment>share</comment>
+        <translation>Bagikan</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <comment>showFolder</comment>
+        <translation>Tampilkan di Folder</translation>
+    </message>
+    <message>
+        <source>Show popup</source>
+        <comment>showPopup</comment>
+        <translation>Tampilkan popup</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <comment>system</comment>
+        <translation>SISTEM</translation>
+    </message>
+    <message>
+        <source>Would you like to close this window?</source>
+        <comment>textConfirmCloseWindow</comment>
+        <translation>Apakah Anda ingin menutup jendela ini?</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>total</comment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>update</comment>
+        <translation>Perbarui</translation>
+    </message>
+    <message>
+        <source>Use External Player</source>
+        <comment>useExternalPlayer</comment>
+        <translation>Gunakan Pemutar Eksternal</translation>
+    </message>
+    <message>
+        <source>Reelvault Video will be here</source>
+        <comment>reelvaultVideoWillBeHere</comment>
+        <translation>Video Reelvault akan tampil di sini</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <comment>video</comment>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video format</source>
+        <comment>videoFormat</comment>
+        <translation>Format video</translation>
+    </message>
+    <message>
+        <source>Video Quality</source>
+        <comment>videoQuality</comment>
+        <translation>Kualitas Video</translation>
+    </message>
+    <message>
+        <source>The library could not be changed. Please try again.</source>
+        <comment>libraryChangeFailed</comment>
+        <translation>Pustaka tidak dapat diubah. Silakan coba lagi.</translation>
+    </message>
+</context>
+<context>
     <name>CurrentTrack</name>
     <message>
         <source>Play</source>
