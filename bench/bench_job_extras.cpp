@@ -94,7 +94,8 @@ int main(int argc, char **argv) {
         page,
         QStringLiteral(
             "<html><head><title>Bench clip</title><script type=\"application/ld+json\">"
-            "{\"@type\":\"VideoObject\",\"name\":\"Bench clip\",\"duration\":\"PT10S\","
+            "{\"@context\":\"https://schema.org\",\"@type\":\"VideoObject\",\"name\":\"Bench "
+            "clip\",\"duration\":\"PT10S\","
             "\"uploadDate\":\"2024-01-01\",\"thumbnailUrl\":\"%1\",\"contentUrl\":\"%2\"}"
             "</script></head><body></body></html>")
             .arg(site.server().url(QStringLiteral("/thumb/bench.jpg")).toString(),
