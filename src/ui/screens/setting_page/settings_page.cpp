@@ -4,6 +4,7 @@
 
 #include "ui/widgets/subscriptions/subscription_texts.h"
 #include <QComboBox>
+#include <QScrollBar>
 
 #include "core/files/file_service.h"
 #include "core/l10n/localization_service.h"
@@ -105,6 +106,8 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     m_title->setStyleSheet(QStringLiteral("font-size: 25px; font-weight: 600; color: %1;")
                                .arg(cssColor(colors.textPrimary)));
     m_title->setAccessibleName(m_title->text());
+    // On a short window the page scrolls; its scroll bar is named after the page.
+    scroll->verticalScrollBar()->setAccessibleName(m_title->text());
     titleRow->addWidget(m_title);
     column->addWidget(titleBar);
 
@@ -115,15 +118,6 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     content->addSpacing(20);
     content->addWidget(buildSettingContent(body));
     content->addSpacing(20);
-    {
-        QBoxLayout *inside = nullptr;
-        QWidget *subscriptionCard = card(body, SubscriptionTexts::subscriptionsHeader(), &inside);
-        m_subscriptionSettings = new SubscriptionSettings(
-            m_services.storage.get(), m_services.subscriptions, subscriptionCard);
-        inside->addWidget(m_subscriptionSettings);
-        content->addWidget(subscriptionCard);
-        content->addSpacing(20);
-    }
     content->addStretch(1);
     column->addLayout(content, 1);
 
@@ -132,7 +126,17 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     setTabOrder(m_showPopup, m_useExternalPlayer);
     setTabOrder(m_useExternalPlayer, m_minimizeToTray);
     setTabOrder(m_minimizeToTray, m_languageButton->button());
-    setTabOrder(m_languageButton->button(), m_subscriptionSettings->scheduleBox());
+    // The subscription settings come last in the page and in the Tab order (made after the
+    // order above is set, they join the chain at its end).
+    {
+        QBoxLayout *inside = nullptr;
+        QWidget *subscriptionCard = card(body, SubscriptionTexts::subscriptionsHeader(), &inside);
+        m_subscriptionSettings = new SubscriptionSettings(
+            m_services.storage.get(), m_services.subscriptions, subscriptionCard);
+        inside->addWidget(m_subscriptionSettings);
+        content->insertWidget(content->count() - 1, subscriptionCard);
+        content->insertSpacing(content->count() - 1, 20);
+    }
 
     updatePath();
     updateLayout();
