@@ -1283,8 +1283,11 @@ class Driver:
         settings = [n.name for n in self.pane_items() if n.name.startswith("Setting")]
         self.press_pane(settings[0])
         self.wait_stable("the settings page")
-        for role, name in ((pyatspi.ROLE_COMBO_BOX, "Check subscriptions"),
-                           (pyatspi.ROLE_SPIN_BUTTON,
+        # A combo box is read out by its current choice.
+        combos = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_COMBO_BOX
+                  and (n.name == "Off" or (n.name or "").startswith("Every"))]
+        self.check(len(combos) == 1, "settings: no schedule choice for the subscriptions")
+        for role, name in ((pyatspi.ROLE_SPIN_BUTTON,
                             "Stop listing after this many known videos in a row"),
                            (pyatspi.ROLE_PUSH_BUTTON, "Check all now")):
             self.check(len(self.find(role, name)) == 1, f"settings: no {name!r} ({role})")
@@ -1294,7 +1297,7 @@ class Driver:
         self.press_pane("Collections")
         wait_for(lambda: self.row_named("Trips"), UI_TIMEOUT, "the 'Trips' folder row")
         self.do_action(self.row_named("Trips"), "More")
-        menu = wait_for(self.popup, UI_TIMEOUT, "the folder menu")
+        menu = self.check_popup_names("folder menu of 'Trips'", select_first=True)
         entries = [n for n in walk(menu) if n.getRole() == pyatspi.ROLE_MENU_ITEM
                    and (n.name or "").startswith("Subscribe")]
         if not entries:

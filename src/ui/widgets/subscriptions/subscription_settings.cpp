@@ -5,7 +5,7 @@
 #include "ui/widgets/subscriptions/subscription_texts.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,8 +16,10 @@ SubscriptionSettings::SubscriptionSettings(StorageService *storage, Subscription
     , m_storage(storage)
     , m_service(service) {
     setObjectName(QStringLiteral("subscriptionSettings"));
-    auto *form = new QFormLayout(this);
-    form->setContentsMargins(0, 0, 0, 0);
+    // One row, so the settings page keeps its height.
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
 
     m_schedule = new QComboBox(this);
     m_schedule->setObjectName(QStringLiteral("subscriptionSchedule"));
@@ -33,7 +35,8 @@ SubscriptionSettings::SubscriptionSettings(StorageService *storage, Subscription
     });
     auto *scheduleLabel = new QLabel(SubscriptionTexts::checkEvery(), this);
     scheduleLabel->setBuddy(m_schedule);
-    form->addRow(scheduleLabel, m_schedule);
+    row->addWidget(scheduleLabel);
+    row->addWidget(m_schedule);
 
     m_stopAfter = new QSpinBox(this);
     m_stopAfter->setObjectName(QStringLiteral("subscriptionStopAfter"));
@@ -48,7 +51,8 @@ SubscriptionSettings::SubscriptionSettings(StorageService *storage, Subscription
     auto *stopLabel = new QLabel(SubscriptionTexts::stopAfterKnown(), this);
     stopLabel->setWordWrap(true);
     stopLabel->setBuddy(m_stopAfter);
-    form->addRow(stopLabel, m_stopAfter);
+    row->addWidget(stopLabel, 1);
+    row->addWidget(m_stopAfter);
 
     m_checkAll = new QPushButton(SubscriptionTexts::checkAllNow(), this);
     m_checkAll->setObjectName(QStringLiteral("subscriptionCheckAll"));
@@ -58,7 +62,7 @@ SubscriptionSettings::SubscriptionSettings(StorageService *storage, Subscription
         if (m_service)
             m_service->startCheckAll();
     });
-    form->addRow(QString(), m_checkAll);
+    row->addWidget(m_checkAll);
     setTabOrder(m_schedule, m_stopAfter);
     setTabOrder(m_stopAfter, m_checkAll);
 }
