@@ -135,6 +135,19 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     setTabOrder(m_showPopup, m_useExternalPlayer);
     setTabOrder(m_useExternalPlayer, m_minimizeToTray);
     setTabOrder(m_minimizeToTray, m_languageButton->button());
+    if (m_network) {
+        // The network card follows the language button; Tab then leaves the page as before.
+        QWidget *previous = m_languageButton->button();
+        QWidget *next = previous->nextInFocusChain();
+        while (next && next != previous && m_network->isAncestorOf(next))
+            next = next->nextInFocusChain();
+        for (QWidget *control : m_network->focusOrder()) {
+            setTabOrder(previous, control);
+            previous = control;
+        }
+        if (next && next != m_languageButton->button())
+            setTabOrder(previous, next);
+    }
 
     updatePath();
     updateLayout();
