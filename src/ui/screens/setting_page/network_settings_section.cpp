@@ -221,12 +221,10 @@ NetworkSettingsSection::NetworkSettingsSection(std::shared_ptr<StorageService> s
 
 NetworkSettingsSection::~NetworkSettingsSection() = default;
 
-QWidget *NetworkSettingsSection::firstControl() const {
-    return m_cookieSource;
-}
-
-QWidget *NetworkSettingsSection::lastControl() const {
-    return m_proxyPassword;
+QList<QWidget *> NetworkSettingsSection::focusOrder() const {
+    return {m_cookieSource, m_profile,   m_cookieFile,   m_chooseFile, m_limitOn,
+            m_limitValue,   m_limitUnit, m_proxyMode,    m_proxyType,  m_proxyHost,
+            m_proxyPort,    m_proxyUser, m_proxyPassword};
 }
 
 void NetworkSettingsSection::updateVisibility() {

@@ -46,9 +46,8 @@ public:
     QLineEdit *proxyUserEdit() const { return m_proxyUser; }
     QLineEdit *proxyPasswordEdit() const { return m_proxyPassword; }
     QLabel *keyringNote() const { return m_keyringNote; }
-    // The first and last control, for the page's Tab order.
-    QWidget *firstControl() const;
-    QWidget *lastControl() const;
+    // The controls in the order Tab visits them (the order they are shown in).
+    QList<QWidget *> focusOrder() const;
 
     // Stores the password in the keyring and hands it to NetworkAccess; the note says whether
     // it could be kept.

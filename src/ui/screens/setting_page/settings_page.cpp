@@ -157,28 +157,40 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     setTabOrder(m_showPopup, m_useExternalPlayer);
     setTabOrder(m_useExternalPlayer, m_minimizeToTray);
     setTabOrder(m_minimizeToTray, m_languageButton->button());
-    // Then the cards below, each in reading order.
-    QWidget *previous = m_languageButton->button();
+    // Then the cards below, each in reading order; after the last of them Tab goes where it
+    // went after the language button before (out of the page).
+    QList<QWidget *> stops;
+    QList<QWidget *> cards;
     if (m_network) {
-        setTabOrder(previous, m_network->firstControl());
-        previous = m_network->lastControl();
+        stops += m_network->focusOrder();
+        cards.append(m_network);
     }
     if (m_toolsSection) {
-        for (QWidget *stop : m_toolsSection->tabStops()) {
-            setTabOrder(previous, stop);
-            previous = stop;
-        }
+        stops += m_toolsSection->tabStops();
+        cards.append(m_toolsSection);
     }
-    for (QWidget *stop : {static_cast<QWidget *>(m_subscriptionSettings->scheduleBox()),
-                          static_cast<QWidget *>(m_subscriptionSettings->stopAfterBox()),
-                          static_cast<QWidget *>(m_subscriptionSettings->checkAllButton())}) {
-        setTabOrder(previous, stop);
-        previous = stop;
+    stops += {m_subscriptionSettings->scheduleBox(), m_subscriptionSettings->stopAfterBox(),
+              m_subscriptionSettings->checkAllButton()};
+    cards.append(m_subscriptionSettings);
+    for (QWidget *box : sponsor->choiceBoxes())
+        stops.append(box);
+    cards.append(sponsor);
+    QWidget *previous = m_languageButton->button();
+    const auto inCards = [&cards](QWidget *widget) {
+        for (QWidget *card : cards)
+            if (card == widget || card->isAncestorOf(widget))
+                return true;
+        return false;
+    };
+    QWidget *next = previous->nextInFocusChain();
+    while (next && next != previous && inCards(next))
+        next = next->nextInFocusChain();
+    for (QWidget *control : stops) {
+        setTabOrder(previous, control);
+        previous = control;
     }
-    for (QWidget *box : sponsor->choiceBoxes()) {
-        setTabOrder(previous, box);
-        previous = box;
-    }
+    if (next && next != m_languageButton->button())
+        setTabOrder(previous, next);
 
     updatePath();
     updateLayout();
