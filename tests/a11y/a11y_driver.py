@@ -625,11 +625,13 @@ class Driver:
         pyatspi.Registry.generateMouseEvent(x + w // 2, last + 12, "b1c")
         self.settle(0.3)
 
-    def check_tab_order(self, page, content=None, tail=None):
+    def check_tab_order(self, page, content=None, tail=None, ordered=None):
         """Pane top to bottom, then the theme switch, then the content top to bottom and (on a
         line) left to right. `content`, when given, is the exact list of the content's stops;
         `tail` is what the content must end with (a compound control such as the now-playing bar,
-        whose own order is checked instead of the layout's). Each entry is a tuple of the names
+        whose own order is checked instead of the layout's); `ordered` lists stops that must come
+        in that order with others allowed between them (a page that scrolls, whose cards show
+        controls that depend on their choices). Each entry is a tuple of the names
         that the stop may have; a name ending in "*" is a prefix."""
         self.take_keyboard()
         # Start from a known place: the first pane item.
@@ -690,6 +692,11 @@ class Driver:
         if content is not None:
             self.check(fits(stops, content),
                        f"{page}: the content's Tab stops are {stops}, expected {content}")
+        if ordered is not None:
+            rest = iter(stops)
+            missing = [w for w in ordered if not any(matches(s, w) for s in rest)]
+            self.check(not missing, f"{page}: the content's Tab stops are {stops}; they do not "
+                       f"follow {ordered} from {missing[0] if missing else ''}")
         grouped = 0
         if tail is not None:
             self.check(fits(stops[-len(tail):], tail),
@@ -698,7 +705,7 @@ class Driver:
             grouped = len(tail)
         # A content given stop by stop is checked as such: its parts may lie anywhere (a
         # video header that has scrolled away floats back only as the keyboard enters it).
-        laid_out = [] if content is not None else chain[:len(chain) - grouped] if grouped \
+        laid_out = [] if content is not None or ordered is not None else chain[:len(chain) - grouped] if grouped \
             else chain
         for (a, abox), (b, bbox) in zip(laid_out, laid_out[1:]):
             if in_pane(abox) != in_pane(bbox):
@@ -953,7 +960,7 @@ class Driver:
                 wait_for(lambda: len(self.nodes()) > 5, UI_TIMEOUT, f"page '{name}' to be built")
                 self.wait_stable(f"page '{name}'")
                 self.counts[f"page '{name}'"] = len(self.check_names(f"page '{name}'"))
-                self.check_tab_order(f"page '{name}'", content=self.settings_stops()
+                self.check_tab_order(f"page '{name}'", ordered=self.settings_stops()
                                      if name.startswith("Setting") else None)
                 if name == "Collections":
                     self.make_folder()
@@ -1244,14 +1251,19 @@ class Driver:
         self.check_tools_card()
 
     def settings_stops(self):
-        # The settings page scrolls (the tools card is below the fold), so its stops move as the
-        # keyboard reaches them: they are checked one by one instead of by their places.
+        # The settings page scrolls (its cards run below the fold), so its stops move as the
+        # keyboard reaches them: they are checked by their order instead of by their places. The
+        # network card's stops lie between the language and the tools; which of them are there
+        # depends on its choices.
         stops = [("Browse for the download folder",), ("Show popup",), ("Use External Player",),
                  ("Minimize To Tray On Close",), ("Language",), ("Stable", "Nightly"),
                  ("Check for tool updates automatically (once a day)",)]
         if self.find(pyatspi.ROLE_CHECK_BOX, "Use the system's tools"):
             stops.append(("Use the system's tools",))
-        return stops + [("Check for tool updates now",)]
+        # Then the subscriptions' controls (the sponsor-segment choices follow them).
+        return stops + [("Check for tool updates now",),
+                        ("Stop listing after this many known videos in a row",),
+                        ("Check all now",)]
 
     def check_tools_card(self):
         # Every control of the tools card is named; a check against the release sources (which
