@@ -29,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
+#include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -169,8 +170,9 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
         stops += m_toolsSection->tabStops();
         cards.append(m_toolsSection);
     }
-    stops += {m_subscriptionSettings->scheduleBox(), m_subscriptionSettings->stopAfterBox(),
-              m_subscriptionSettings->checkAllButton()};
+    stops.append(m_subscriptionSettings->scheduleBox());
+    stops.append(m_subscriptionSettings->stopAfterBox());
+    stops.append(m_subscriptionSettings->checkAllButton());
     cards.append(m_subscriptionSettings);
     for (QWidget *box : sponsor->choiceBoxes())
         stops.append(box);
