@@ -816,6 +816,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>اختر ملفات تعريف ارتباط تسجيل الدخول في الإعدادات، قسم تسجيل الدخول والشبكة (متصفح سجّلت الدخول فيه، أو ملف cookies.txt)، ثم أعد المحاولة.</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>افتح الرابط في المتصفح للتأكد من أنه يعمل هناك، ثم أعد المحاولة لاحقًا.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>لا يستطيع Reelvault تسجيل الدخول نيابةً عنك؛ لا يمكن تنزيل هذا الفيديو.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1184,6 +1192,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>لا تتوفر سلسلة مفاتيح للنظام: لا يمكن حفظ كلمة المرور، وتبقى صالحة فقط حتى إغلاق Reelvault.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>

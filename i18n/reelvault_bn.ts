@@ -808,6 +808,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>সেটিংসের সাইন-ইন ও নেটওয়ার্ক অংশে সাইন-ইন কুকি বেছে নিন (যে ব্রাউজারে আপনি সাইন ইন করা আছেন, বা একটি cookies.txt ফাইল), তারপর আবার চেষ্টা করুন।</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>ব্রাউজারে লিংকটি খুলে দেখুন সেখানে চলে কিনা, তারপর পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault আপনার হয়ে সাইন ইন করতে পারে না; এই ভিডিও ডাউনলোড করা যাবে না।</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1148,6 +1156,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>কোনো সিস্টেম কীরিং নেই: পাসওয়ার্ড রাখা যাবে না, Reelvault বন্ধ হওয়া পর্যন্তই কাজ করবে।</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

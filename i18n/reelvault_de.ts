@@ -808,6 +808,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>Wählen Sie Anmelde-Cookies unter Einstellungen, Anmeldung und Netzwerk (einen Browser, in dem Sie angemeldet sind, oder eine cookies.txt-Datei) und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Öffnen Sie den Link im Browser, um zu prüfen, ob er dort abgespielt wird, und versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault kann sich nicht für Sie anmelden; dieses Video kann nicht heruntergeladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1148,6 +1156,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>Kein Schlüsselbund des Systems verfügbar: Ein Passwort kann nicht aufbewahrt werden und gilt nur, bis Reelvault beendet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -808,6 +808,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>Elige cookies de inicio de sesión en Ajustes, Inicio de sesión y red (un navegador donde hayas iniciado sesión o un archivo cookies.txt) y vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Abre el enlace en el navegador para comprobar que se reproduce allí y vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault no puede iniciar sesión por ti; este vídeo no se puede descargar.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1148,6 +1156,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>No hay llavero del sistema: la contraseña no se puede guardar y solo vale hasta que se cierre Reelvault.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -808,6 +808,14 @@
         <source>Show details</source>
         <translation>Afficher les détails</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Ouvrez le lien dans votre navigateur pour vérifier qu’il y est lu, puis réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault ne peut pas se connecter à votre place ; cette vidéo ne peut pas être téléchargée.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1148,6 +1156,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>Aucun trousseau système disponible : le mot de passe ne peut pas être conservé et ne vaut que jusqu&apos;à la fermeture de Reelvault.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

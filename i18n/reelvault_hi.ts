@@ -808,6 +808,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>सेटिंग्स में साइन-इन और नेटवर्क के अंतर्गत साइन-इन कुकीज़ चुनें (वह ब्राउज़र जिसमें आप साइन इन हैं, या एक cookies.txt फ़ाइल), फिर दोबारा कोशिश करें।</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>लिंक को ब्राउज़र में खोलकर देखें कि वह वहाँ चलता है, फिर बाद में दोबारा कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault आपकी जगह साइन इन नहीं कर सकता; यह वीडियो डाउनलोड नहीं किया जा सकता।</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1148,6 +1156,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>कोई सिस्टम कीरिंग उपलब्ध नहीं है: पासवर्ड रखा नहीं जा सकता और केवल Reelvault बंद होने तक मान्य रहेगा।</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -806,6 +806,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>Pilih cookie masuk di Pengaturan, Masuk dan jaringan (peramban tempat Anda sudah masuk, atau berkas cookies.txt), lalu coba lagi.</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Buka tautan di peramban untuk memastikan video dapat diputar di sana, lalu coba lagi nanti.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault tidak dapat masuk akun untuk Anda; video ini tidak dapat diunduh.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1139,6 +1147,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>Gantungan kunci sistem tidak tersedia: kata sandi tidak dapat disimpan dan hanya berlaku hingga Reelvault ditutup.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -808,6 +808,14 @@
         <source>Show details</source>
         <translation>Mostra dettagli</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Apri il link nel browser per verificare che venga riprodotto, poi riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault non può accedere al posto tuo; questo video non può essere scaricato.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1148,6 +1156,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>Nessun portachiavi di sistema disponibile: la password non può essere conservata e vale solo finché Reelvault resta aperto.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -806,6 +806,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>설정의 로그인 및 네트워크에서 로그인 쿠키(로그인된 브라우저 또는 cookies.txt 파일)를 선택한 뒤 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>브라우저에서 링크를 열어 재생되는지 확인한 후 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault는 대신 로그인할 수 없습니다. 이 동영상은 다운로드할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1139,6 +1147,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>시스템 키링을 사용할 수 없습니다. 비밀번호를 보관할 수 없으며 Reelvault를 닫을 때까지만 유효합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -806,6 +806,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>Pilih kuki log masuk di Tetapan, Log masuk dan rangkaian (pelayar yang anda telah log masuk, atau fail cookies.txt), kemudian cuba lagi.</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Buka pautan dalam pelayar untuk memastikan ia dimainkan di sana, kemudian cuba lagi kemudian.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault tidak boleh log masuk bagi pihak anda; video ini tidak boleh dimuat turun.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1139,6 +1147,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>Tiada gelang kunci sistem: kata laluan tidak dapat disimpan dan hanya sah sehingga Reelvault ditutup.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -806,6 +806,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>ဆက်တင်များ၊ အကောင့်ဝင်ခြင်းနှင့် ကွန်ရက် တွင် အကောင့်ဝင် ကွတ်ကီးများ (အကောင့်ဝင်ထားသော ဘရောက်ဇာ သို့မဟုတ် cookies.txt ဖိုင်) ကို ရွေးပြီး ထပ်ကြိုးစားပါ။</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>ဘရောက်ဇာတွင် လင့်ခ်ကိုဖွင့်ပြီး ဖွင့်၍ရမရ စစ်ဆေးကာ နောက်မှ ထပ်စမ်းပါ။</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault သည် သင့်ကိုယ်စား အကောင့်ဝင်၍ မရပါ၊ ဤဗီဒီယိုကို ဒေါင်းလုဒ်လုပ်၍ မရပါ။</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1139,6 +1147,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>စနစ်၏ သော့ကွင်း မရှိပါ။ စကားဝှက်ကို သိမ်း၍မရဘဲ Reelvault ပိတ်သည်အထိသာ အသုံးဝင်မည်။</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -810,6 +810,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>Выберите файлы cookie для входа в разделе «Настройки», «Вход и сеть» (браузер, в котором вы вошли, или файл cookies.txt) и повторите попытку.</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Откройте ссылку в браузере, чтобы убедиться, что видео там воспроизводится, и повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault не может войти за вас; это видео нельзя загрузить.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1157,6 +1165,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>Системная связка ключей недоступна: пароль нельзя сохранить, он действует только до закрытия Reelvault.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -806,6 +806,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>เลือกคุกกี้สำหรับลงชื่อเข้าใช้ในการตั้งค่า ส่วนการลงชื่อเข้าใช้และเครือข่าย (เบราว์เซอร์ที่คุณลงชื่อเข้าใช้อยู่ หรือไฟล์ cookies.txt) แล้วลองอีกครั้ง</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>เปิดลิงก์ในเบราว์เซอร์เพื่อตรวจสอบว่าเล่นได้ แล้วลองอีกครั้งในภายหลัง</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault ลงชื่อเข้าใช้แทนคุณไม่ได้ จึงดาวน์โหลดวิดีโอนี้ไม่ได้</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1139,6 +1147,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>ไม่มีพวงกุญแจของระบบ: เก็บรหัสผ่านไม่ได้ และใช้ได้จนกว่าจะปิด Reelvault เท่านั้น</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

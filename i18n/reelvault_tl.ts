@@ -808,6 +808,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>Pumili ng sign-in cookies sa Settings, Sign-in at network (isang browser kung saan naka-sign in ka, o isang cookies.txt file), saka subukang muli.</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Buksan ang link sa iyong browser para tiyaking napapatugtog ito roon, saka subukang muli mamaya.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Hindi makakapag-sign in ang Reelvault para sa iyo; hindi ma-download ang video na ito.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1148,6 +1156,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>Walang keyring ng system: hindi maitatago ang password at gagana lang ito hanggang isara ang Reelvault.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

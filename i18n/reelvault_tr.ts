@@ -806,6 +806,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>Ayarlar, Oturum açma ve ağ bölümünden oturum açma çerezlerini seçin (oturum açtığınız bir tarayıcı ya da bir cookies.txt dosyası), ardından yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Bağlantıyı tarayıcınızda açıp orada oynatıldığını kontrol edin, sonra daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault sizin yerinize oturum açamaz; bu video indirilemez.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1139,6 +1147,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>Sistem anahtarlığı yok: parola saklanamaz ve yalnızca Reelvault kapanana kadar geçerli olur.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

@@ -806,6 +806,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>Chọn cookie đăng nhập trong Cài đặt, Đăng nhập và mạng (trình duyệt bạn đã đăng nhập hoặc tệp cookies.txt), rồi thử lại.</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>Mở liên kết trong trình duyệt để kiểm tra video có phát được không, rồi thử lại sau.</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault không thể đăng nhập thay bạn; không thể tải video này.</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1139,6 +1147,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>Không có chùm khóa hệ thống: không thể lưu mật khẩu và nó chỉ có hiệu lực cho tới khi đóng Reelvault.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

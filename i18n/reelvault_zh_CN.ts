@@ -806,6 +806,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>请在“设置”的“登录与网络”中选择登录 Cookie（已登录的浏览器，或 cookies.txt 文件），然后重试。</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>请在浏览器中打开链接，确认能否播放，然后稍后重试。</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault 无法替你登录；此视频无法下载。</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1139,6 +1147,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>没有可用的系统密钥环：无法保存密码，密码仅在 Reelvault 关闭前有效。</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

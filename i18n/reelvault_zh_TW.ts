@@ -806,6 +806,14 @@
         <source>Choose sign-in cookies under Settings, Sign-in and network (a browser where you are signed in, or a cookies.txt file), then retry.</source>
         <translation>請在「設定」的「登入與網路」中選擇登入 Cookie（已登入的瀏覽器，或 cookies.txt 檔案），然後重試。</translation>
     </message>
+    <message>
+        <source>Open the link in your browser to check that it plays there, then retry later.</source>
+        <translation>請在瀏覽器中開啟連結，確認能否播放，然後稍後再試。</translation>
+    </message>
+    <message>
+        <source>Reelvault cannot sign in for you; this video cannot be downloaded.</source>
+        <translation>Reelvault 無法替你登入；此影片無法下載。</translation>
+    </message>
 </context>
 <context>
     <name>LegacyImport</name>
@@ -1139,6 +1147,13 @@
     <message>
         <source>No system keyring is available: a password cannot be kept and holds only until Reelvault closes.</source>
         <translation>沒有可用的系統金鑰圈：無法保存密碼，密碼僅在 Reelvault 關閉前有效。</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
