@@ -110,10 +110,24 @@ void orderTabChain(NavigationPane *pane, QWidget *content) {
     }
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
-    // And round again: after the page's last control the pane's first, whatever widgets of the
-    // page (hidden ones, say) stood after it in Qt's own chain.
-    if (chain.size() > 1)
-        QWidget::setTabOrder(chain.last(), chain.first());
+    // And round again: after the page's last control the pane's first. Each step above moved only
+    // the later widget, so the pane's first stop still follows the window and Tab from nothing
+    // starts in the pane; what Qt left after the page's last control is passed over unless it
+    // takes Tab itself (a control outside both parts), and only then is the pane's first moved
+    // behind the page.
+    if (chain.size() < 2)
+        return;
+    QWidget *window = content->window();
+    for (QWidget *w = chain.last()->nextInFocusChain(); w && w != chain.first();
+         w = w->nextInFocusChain()) {
+        if (w != window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) &&
+            w->isEnabled() && !w->focusProxy() && !chain.contains(w)) {
+            QWidget::setTabOrder(chain.last(), chain.first());
+            return;
+        }
+        if (w == chain.last())
+            break;
+    }
 }
 } // namespace
 
