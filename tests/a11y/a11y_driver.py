@@ -591,7 +591,7 @@ class Driver:
         previous = self.focused()
         if previous is not None:  # where the walk starts is a stop too
             x, y, w, h = self.extents(previous)
-            seen.add((previous.getRoleName(), previous.name, x, y))
+            seen.add((previous.getRoleName(), previous.name, previous.description, x, y))
             chain.append((previous, (x, y, w, h)))
         for _ in range(limit):
             self.key(0xff09)  # Tab
@@ -602,7 +602,9 @@ class Driver:
                 break  # Tab no longer moves: a single stop, or the end
             previous = node
             x, y, w, h = self.extents(node)
-            ident = (node.getRoleName(), node.name, x, y)
+            # A scrolling page brings each stop to the same spot, and combo boxes with the same
+            # choice share a name: their descriptions tell them apart.
+            ident = (node.getRoleName(), node.name, node.description, x, y)
             if ident in seen:
                 self.came_back_to = (node, (x, y, w, h))
                 break
@@ -811,9 +813,10 @@ class Driver:
         self.press(buttons[0])
         top = wait_for(self.popup, UI_TIMEOUT, "the more-settings flyout")
         self.check_popup_names("more-settings flyout")
-        names = [n.name for n in walk(top) if n.getRole() == pyatspi.ROLE_COMBO_BOX]
+        # A combo box is read out by its current choice; its label is its description.
+        names = [n.description for n in walk(top) if n.getRole() == pyatspi.ROLE_COMBO_BOX]
         for wanted in ("Subtitles", "Where subtitles go"):
-            self.check(wanted in names, f"more settings: no combo box named {wanted} in {names}")
+            self.check(wanted in names, f"more settings: no combo box described as {wanted} in {names}")
         self.close_popups()
 
     def link_field(self):
@@ -1245,9 +1248,18 @@ class Driver:
         # What new downloads do with sponsor segments: one named choice per category.
         wanted = ["Sponsor", "Intro", "Outro", "Self-promotion", "Interaction reminder",
                   "Preview", "Filler", "Non-music"]
-        combos = [n.name for n in self.nodes() if n.getRole() == pyatspi.ROLE_COMBO_BOX]
+        combos = [n.description for n in self.nodes() if n.getRole() == pyatspi.ROLE_COMBO_BOX]
         missing = [name for name in wanted if name not in combos]
-        self.check(not missing, f"settings: no sponsor-segment choice named {missing}")
+        self.check(not missing, f"settings: no sponsor-segment choice described as {missing}")
+        # Sign-in cookies, speed limit and proxy: each control named, and its rows follow it.
+        for role, name in ((pyatspi.ROLE_CHECK_BOX, "Limit the download speed to"),
+                           (pyatspi.ROLE_SPIN_BUTTON, "Speed limit")):
+            self.check(len(self.find(role, name)) == 1, f"settings: no {name} ({role})")
+        # A combo box reads out its current entry as its name; its label is its description.
+        combos = {n.description for n in self.nodes() if n.getRole() == pyatspi.ROLE_COMBO_BOX}
+        for label in ("Sign-in cookies", "Speed limit unit", "Proxy"):
+            self.check(label in combos, f"settings: no combo box described as {label}: {combos}")
+        self.check_names("settings page with the network card")
         self.check_tools_card()
 
     def settings_stops(self):
@@ -1297,6 +1309,7 @@ class Driver:
         self.wait_stable("the settings page")
         # A combo box is read out by its current choice.
         combos = [n for n in self.nodes() if n.getRole() == pyatspi.ROLE_COMBO_BOX
+                  and n.description == "Check subscriptions"
                   and (n.name == "Off" or (n.name or "").startswith("Every"))]
         self.check(len(combos) == 1, "settings: no schedule choice for the subscriptions")
         for role, name in ((pyatspi.ROLE_SPIN_BUTTON,
@@ -1346,15 +1359,6 @@ class Driver:
     def check_names_under(self, what, top):
         unnamed = [describe(n) for n in walk(top) if is_interactive(n) and not (n.name or "").strip()]
         self.check(not unnamed, f"{what}: unnamed controls {unnamed}")
-        # Sign-in cookies, speed limit and proxy: each control named, and its rows follow it.
-        for role, name in ((pyatspi.ROLE_CHECK_BOX, "Limit the download speed to"),
-                           (pyatspi.ROLE_SPIN_BUTTON, "Speed limit")):
-            self.check(len(self.find(role, name)) == 1, f"settings: no {name} ({role})")
-        # A combo box reads out its current entry as its name; its label is its description.
-        combos = {n.description for n in self.nodes() if n.getRole() == pyatspi.ROLE_COMBO_BOX}
-        for label in ("Sign-in cookies", "Speed limit unit", "Proxy"):
-            self.check(label in combos, f"settings: no combo box described as {label}: {combos}")
-        self.check_names("settings page with the network card")
 
     def check_link_import(self):
         """The import button opens a file picker; a list of links chosen there opens the import

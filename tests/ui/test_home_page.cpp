@@ -302,6 +302,31 @@ private Q_SLOTS:
         windowBox->close();
     }
 
+    // The settings page is long and holds a compound (the language button hands its focus to
+    // its child, so Qt never moves the compound itself): after its last control Tab still goes
+    // round to the pane, having met every control once.
+    void settingsTabComesBackToThePane() {
+        UiTestApp t;
+        RunningApp r(t);
+        QTest::mouseClick(r.pane()->itemButtons()[5], Qt::LeftButton); // Setting
+        r.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r.window));
+        r.pane()->themeSwitch()->darkHalf()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), r.pane()->themeSwitch()->darkHalf());
+        QList<QWidget *> page;
+        for (int i = 0; i < 100; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *now = QApplication::focusWidget();
+            if (!r.home()->contentArea()->isAncestorOf(now))
+                break;
+            QVERIFY2(!page.contains(now), qPrintable(now->objectName() + " comes twice"));
+            page.append(now);
+        }
+        QVERIFY(page.size() > 5);
+        QCOMPARE(page.last()->objectName(), QStringLiteral("sponsor_music_offtopic"));
+        QCOMPARE(QApplication::focusWidget(), r.pane()->downloadButton());
+    }
+
     void splashWaitsForRunningJobsToDrain() {
         UiTestApp t;
         int running = 2;

@@ -112,21 +112,29 @@ void orderTabChain(NavigationPane *pane, QWidget *content) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     // And round again: after the page's last control the pane's first. Each step above moved only
     // the later widget, so the pane's first stop still follows the window and Tab from nothing
-    // starts in the pane; what Qt left after the page's last control is passed over unless it
-    // takes Tab itself (a control outside both parts), and only then is the pane's first moved
-    // behind the page.
+    // starts in the pane. What Qt left between the page's last control and the pane is passed
+    // over unless Tab would stop there: a control outside both parts, or a compound that hands
+    // its focus to a child (setTabOrder moves its child, never the compound itself, so it may
+    // still stand where the page made it). Only then is the pane's first moved behind the page.
     if (chain.size() < 2)
         return;
+    // As Qt's Tab decides: a widget that hands its focus to one of its parents (a list's
+    // viewport) is never a stop; one that hands it to a child is a stop for that child.
+    const auto takesTab = [](const QWidget *w) {
+        const QWidget *target = w;
+        while (target->focusProxy())
+            target = target->focusProxy();
+        return (target->focusPolicy() & Qt::TabFocus) && target->isEnabled() &&
+               !target->isAncestorOf(w);
+    };
     QWidget *window = content->window();
-    for (QWidget *w = chain.last()->nextInFocusChain(); w && w != chain.first();
+    for (QWidget *w = chain.last()->nextInFocusChain(); w && w != chain.first() && w != chain.last();
          w = w->nextInFocusChain()) {
-        if (w != window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) &&
-            w->isEnabled() && !w->focusProxy() && !chain.contains(w)) {
+        if (!w->isWindow() && takesTab(w) && w->isVisibleTo(window) &&
+            (w->focusProxy() || !chain.contains(w))) {
             QWidget::setTabOrder(chain.last(), chain.first());
             return;
         }
-        if (w == chain.last())
-            break;
     }
 }
 } // namespace

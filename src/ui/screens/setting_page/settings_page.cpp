@@ -81,9 +81,10 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     scroll->setObjectName(QStringLiteral("settingsScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    // The page is taller than the window once the network card is there: its scroll bar is
+    // The page is taller than the window once the network card is there: its scroll bars are
     // named after the page for screen readers.
     scroll->verticalScrollBar()->setAccessibleName(l10nOrEnglish().setting());
+    scroll->horizontalScrollBar()->setAccessibleName(l10nOrEnglish().setting());
     // Tab goes to the page's controls, which scroll into view; the unnamed area itself is no
     // stop of its own.
     scroll->setFocusPolicy(Qt::NoFocus);

@@ -103,6 +103,8 @@ void SponsorSegmentsCard::retranslate() {
             capitalised[0] = capitalised[0].toUpper();
         m_labels[i]->setText(capitalised + QStringLiteral(":"));
         box->setAccessibleName(capitalised);
+        // Qt reads a combo box out by its current choice; the category goes with it.
+        box->setAccessibleDescription(capitalised);
         box->setItemText(0, tr("Off"));
         box->setItemText(1, tr("Mark as chapter"));
         box->setItemText(2, tr("Remove from the file"));

@@ -98,6 +98,7 @@ ToolsSection::ToolsSection(std::shared_ptr<ToolUpdates> tools, bool dark, QWidge
     m_channel->addItem(tr("Stable"), QStringLiteral("stable"));
     m_channel->addItem(tr("Nightly"), QStringLiteral("nightly"));
     m_channel->setAccessibleName(tr("yt-dlp channel"));
+    m_channel->setAccessibleDescription(m_channel->accessibleName());
     channelLabel->setBuddy(m_channel);
     channelRow->addWidget(channelLabel);
     channelRow->addWidget(m_channel);

@@ -37,12 +37,14 @@ MoreSettingFlyout::MoreSettingFlyout(const DownloadOptionsMapper &options, bool 
     m_quality->setFixedWidth(kComboWidth);
     if (m_video) {
         m_quality->setAccessibleName(texts.videoQuality());
+        m_quality->setAccessibleDescription(texts.videoQuality());
         for (VideoSize size : allVideoSizes())
             m_quality->addItem(texts.videoQuality() + QStringLiteral(": ") + value(size),
                                QVariant::fromValue(int(size)));
         m_quality->setCurrentIndex(int(allVideoSizes().indexOf(m_size)));
     } else {
         m_quality->setAccessibleName(texts.audioQuality());
+        m_quality->setAccessibleDescription(texts.audioQuality());
         for (AudioBitrate bitrate : allAudioBitrates())
             m_quality->addItem(texts.audioQuality() + QStringLiteral(": ") + value(bitrate),
                                QVariant::fromValue(int(bitrate)));

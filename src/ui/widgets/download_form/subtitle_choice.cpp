@@ -167,6 +167,9 @@ void SubtitleChoice::retranslate() {
     m_title->setText(tr("Subtitles:"));
     m_languages->setAccessibleName(tr("Subtitles"));
     m_place->setAccessibleName(tr("Where subtitles go"));
+    // Read out with the current choice, which Qt gives as the name.
+    m_languages->setAccessibleDescription(m_languages->accessibleName());
+    m_place->setAccessibleDescription(m_place->accessibleName());
     fill();
     switch (m_statusKind) {
     case Status::noLink:

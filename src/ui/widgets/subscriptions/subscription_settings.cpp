@@ -24,6 +24,7 @@ SubscriptionSettings::SubscriptionSettings(StorageService *storage, Subscription
     m_schedule = new QComboBox(this);
     m_schedule->setObjectName(QStringLiteral("subscriptionSchedule"));
     m_schedule->setAccessibleName(SubscriptionTexts::checkEvery());
+    m_schedule->setAccessibleDescription(SubscriptionTexts::checkEvery());
     for (const int hours : SubscriptionService::scheduleChoices())
         m_schedule->addItem(SubscriptionTexts::scheduleChoice(hours), hours);
     const int hours = storage ? storage->subscriptionCheckHours()
