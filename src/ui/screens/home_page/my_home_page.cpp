@@ -128,8 +128,8 @@ void orderTabChain(NavigationPane *pane, QWidget *content) {
                !target->isAncestorOf(w);
     };
     QWidget *window = content->window();
-    for (QWidget *w = chain.last()->nextInFocusChain(); w && w != chain.first() && w != chain.last();
-         w = w->nextInFocusChain()) {
+    for (QWidget *w = chain.last()->nextInFocusChain();
+         w && w != chain.first() && w != chain.last(); w = w->nextInFocusChain()) {
         if (!w->isWindow() && takesTab(w) && w->isVisibleTo(window) &&
             (w->focusProxy() || !chain.contains(w))) {
             QWidget::setTabOrder(chain.last(), chain.first());
