@@ -375,10 +375,10 @@ int memoryChild(int argc, char *argv[], const QString &dir, qint64 clipId) {
 int bareChild(int argc, char *argv[], const QString &clip, QSize view, QSize window) {
     QApplication app(argc, argv);
     QWidget frame;
-    frame.resize(window.isValid() ? window : QSize(1280, 800));
+    frame.resize(window);
     auto *player = new BarePlayerWidget(clip);
     player->setParent(&frame);
-    player->setGeometry(QRect(QPoint(0, 0), view.isValid() ? view : QSize(984, 374)));
+    player->setGeometry(QRect(QPoint(0, 0), view));
     frame.show();
     waitMs(1500);
     std::printf("rss-idle-mib %.1f\n", residentMiB());
@@ -444,11 +444,10 @@ int main(int argc, char *argv[]) {
     if (argc >= 4 && QByteArray(argv[1]) == "--memory")
         return memoryChild(argc, argv, QString::fromLocal8Bit(argv[2]),
                            QByteArray(argv[3]).toLongLong());
-    if (argc >= 5 && QByteArray(argv[1]) == "--bare")
+    if (argc >= 7 && QByteArray(argv[1]) == "--bare")
         return bareChild(argc, argv, QString::fromLocal8Bit(argv[2]),
                          QSize(QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt()),
-                         argc >= 7 ? QSize(QByteArray(argv[5]).toInt(), QByteArray(argv[6]).toInt())
-                                   : QSize());
+                         QSize(QByteArray(argv[5]).toInt(), QByteArray(argv[6]).toInt()));
     if (argc >= 4 && QByteArray(argv[1]) == "--first")
         return firstVideoChild(argc, argv, QString::fromLocal8Bit(argv[2]),
                                QByteArray(argv[3]).toLongLong());
