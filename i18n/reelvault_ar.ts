@@ -462,6 +462,14 @@
         <source>Track picture</source>
         <translation>صورة المقطع</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>العودة إلى المقطع الذي تم تخطيه</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

@@ -458,6 +458,14 @@
         <source>Track picture</source>
         <translation>ট্র্যাকের ছবি</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>ফিরে যান</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>বাদ দেওয়া অংশে ফিরে যান</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

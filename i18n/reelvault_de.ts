@@ -458,6 +458,14 @@
         <source>Track picture</source>
         <translation>Titelbild</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Zum übersprungenen Abschnitt zurück</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

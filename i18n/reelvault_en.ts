@@ -458,6 +458,14 @@
         <source>Track picture</source>
         <translation>Track picture</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Go back to the skipped segment</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

@@ -458,6 +458,14 @@
         <source>Track picture</source>
         <translation>Imagen de la pista</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Volver al segmento omitido</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

@@ -458,6 +458,14 @@
         <source>Track picture</source>
         <translation>Image du titre</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>Revenir</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Revenir au segment ignoré</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

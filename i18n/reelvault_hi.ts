@@ -458,6 +458,14 @@
         <source>Track picture</source>
         <translation>ट्रैक का चित्र</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>वापस जाएँ</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>छोड़े गए हिस्से पर वापस जाएँ</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

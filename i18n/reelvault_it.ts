@@ -458,6 +458,14 @@
         <source>Track picture</source>
         <translation>Immagine del brano</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>Torna indietro</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Torna al segmento saltato</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

@@ -457,6 +457,14 @@
         <source>Track picture</source>
         <translation>曲の画像</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>スキップした区間に戻る</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

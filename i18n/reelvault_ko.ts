@@ -457,6 +457,14 @@
         <source>Track picture</source>
         <translation>트랙 이미지</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>되돌아가기</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>건너뛴 구간으로 돌아가기</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

@@ -457,6 +457,14 @@
         <source>Track picture</source>
         <translation>Gambar trek</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Kembali ke segmen yang dilangkau</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

@@ -457,6 +457,14 @@
         <source>Track picture</source>
         <translation>သီချင်းပုံ</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>နောက်သို့</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>ကျော်ခဲ့သော အပိုင်းသို့ ပြန်သွားရန်</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

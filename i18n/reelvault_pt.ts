@@ -458,6 +458,14 @@
         <source>Track picture</source>
         <translation>Imagem da faixa</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Voltar ao trecho pulado</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

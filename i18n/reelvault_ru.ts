@@ -459,6 +459,14 @@
         <source>Track picture</source>
         <translation>Обложка трека</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>Вернуться</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Вернуться к пропущенному фрагменту</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

@@ -457,6 +457,14 @@
         <source>Track picture</source>
         <translation>รูปภาพเพลง</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>ย้อนกลับไปยังช่วงที่ข้าม</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

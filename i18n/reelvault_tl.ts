@@ -458,6 +458,14 @@
         <source>Track picture</source>
         <translation>Larawan ng track</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>Bumalik</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Bumalik sa nilaktawang bahagi</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

@@ -457,6 +457,14 @@
         <source>Track picture</source>
         <translation>Parça görseli</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>Geri dön</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Atlanan bölüme geri dön</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

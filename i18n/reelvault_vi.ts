@@ -457,6 +457,14 @@
         <source>Track picture</source>
         <translation>Ảnh bài hát</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>Quay lại đoạn đã bỏ qua</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

@@ -457,6 +457,14 @@
         <source>Track picture</source>
         <translation>曲目图片</translation>
     </message>
+    <message>
+        <source>Go back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Go back to the skipped segment</source>
+        <translation>返回跳过的片段</translation>
+    </message>
 </context>
 <context>
     <name>CutChip</name>

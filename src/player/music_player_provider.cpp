@@ -13,7 +13,10 @@ MusicPlayerProvider::MusicPlayerProvider(std::shared_ptr<LibraryStore> store, QS
                                          QObject *parent)
     : QObject(parent)
     , m_store(std::move(store))
-    , m_player(new AudioPlayer(mpvOptions, this)) {
+    , m_player(new AudioPlayer(mpvOptions, this))
+    , m_tracks(new MediaTracks(m_player->mpv(), m_store, this)) {
+    connect(m_player->mpv(), &MpvPlayer::fileLoaded, m_tracks,
+            [this](const QString &) { m_tracks->fileLoaded(); });
     // The player is in release mode "stop": a finished track stays stopped and the bar asks
     // for the next one. The state shown follows every state the player reports.
     connect(m_player, &AudioPlayer::stateChanged, this, &MusicPlayerProvider::setPlayerState);
@@ -111,6 +114,7 @@ void MusicPlayerProvider::play(qint64 fileId, qint64 folderId) {
     }
     setCurrentFile(file);
     qCDebug(lcPlayer) << "check play";
+    m_tracks->aboutToLoad(file);
     m_player->play(file->path);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/library/library_store.h"
 #include "player/audio_player.h"
+#include "player/media_tracks.h"
 #include "player/playback_control.h"
 
 #include <QList>
@@ -38,6 +39,9 @@ public:
 
     // The audio player, made with the holder; it starts libmpv on its first command.
     AudioPlayer *player() const { return m_player; }
+    // The playing track's chapters and the sponsor segments that playback skips, as in the video
+    // player (with the same way back).
+    MediaTracks *tracks() const { return m_tracks; }
 
     // Rebuilds the track list from folder `folderId` (its finished audio files, newest first, in
     // random order while shuffle is on) and plays file `fileId`. A missing folder keeps the list;
@@ -106,6 +110,7 @@ private:
 
     std::shared_ptr<LibraryStore> m_store;
     AudioPlayer *m_player;
+    MediaTracks *m_tracks;
     VideoControlLookup m_videoLookup;
 
     std::optional<YdlFileListing> m_currentFile;

@@ -1,6 +1,7 @@
 #include "player/video_player_provider.h"
 
 #include "core/files/file_service.h"
+#include "core/files/trash.h"
 #include "core/library/library_store.h"
 #include "core/state/library_listing_model.h"
 #include "player/media_tracks.h"
@@ -278,11 +279,14 @@ void VideoPlayerProvider::removeFile(qint64 fileId) {
     m_store->deleteFile(fileId);
     // Two records may name one file (an import of an older library can do that): the file then
     // stays for the other, as when deleting from the library's pages.
+    // The file and its subtitles go to the trash, as the delete question says; one that cannot
+    // go there stays where it is.
     if (!record->path.isEmpty() && !m_store->isPathUsedByOtherFile(record->path, fileId)) {
         QString error;
-        if (!FileService::deleteFile(record->path, &error) ||
-            !FileService::deleteSubtitleFiles(record->path, record->subtitleFiles, &error))
-            throw std::runtime_error(error.toStdString());
+        if (!trash::moveFileToTrash(record->path, &error) ||
+            !FileService::deleteSubtitleFiles(record->path, record->subtitleFiles, &error, true))
+            qCWarning(lcPlayer).noquote()
+                << "Could not move" << record->path << "to the trash:" << error;
     }
     // The list follows the store by itself; the player only needs another file when this one
     // was playing.

@@ -6,6 +6,7 @@
 #include "support/media_clips.h"
 #include "ui/screens/music_player/current_track.h"
 #include "ui/screens/music_player/list_track.h"
+#include "ui/widgets/eliding_label.h"
 #include "ui/widgets/file_item/library_list_view.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -303,6 +305,40 @@ private Q_SLOTS:
         QCOMPARE(
             chainFrom(m_bar->trackListButton(), 3),
             (QList<QWidget *>{m_panel->collapseButton(), m_panel->list(), m_bar->closeButton()}));
+    }
+
+    // A sponsor segment of a track is skipped as in the video player: the artist line says so
+    // beside a way back, which plays the segment; then the line is the artist's again.
+    void sponsorSegmentIsSkippedWithAWayBack() {
+        const QString plain = m_media.filePath(QStringLiteral("plain.m4a"));
+        const QString sponsored = m_media.filePath(QStringLiteral("sponsored.m4a"));
+        QVERIFY(testmedia::makeTone(plain, 10.0));
+        QVERIFY(testmedia::addChapters(plain, sponsored,
+                                       {{0, QStringLiteral("Start")},
+                                        {2, QStringLiteral("[SponsorBlock]: Sponsor")},
+                                        {5, QStringLiteral("Rest")}},
+                                       10.0));
+        YdlFile file;
+        file.path = sponsored;
+        file.format = QStringLiteral("m4a");
+        file.status = static_cast<qint64>(DownloadStatus::successful);
+        file.metaData = QStringLiteral(R"({"title":"Sponsored","artists":["Sine"]})");
+        m_music->play(m_store->addFile(file, {*m_store->getFolderById(m_folderId)}), m_folderId);
+
+        auto *artist = m_bar->findChild<ElidingLabel *>(QStringLiteral("trackArtist"));
+        auto *goBack = m_bar->findChild<QToolButton *>(QStringLiteral("goBackToSegment"));
+        QVERIFY(artist && goBack);
+        QTRY_VERIFY_WITH_TIMEOUT(goBack->isVisible(), 10000);
+        QCOMPARE(artist->fullText(), QStringLiteral("Skipped: sponsor"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_music->player()->mpv()->timePos() >= 4.9, 5000);
+
+        goBack->click();
+        QTRY_VERIFY_WITH_TIMEOUT(m_music->player()->mpv()->timePos() < 2.5, 5000);
+        QVERIFY(!goBack->isVisible());
+        QCOMPARE(artist->fullText(), QStringLiteral("Sine"));
+        // The segment now plays through.
+        QTRY_VERIFY_WITH_TIMEOUT(m_music->player()->mpv()->timePos() > 3.0, 5000);
+        QVERIFY(!goBack->isVisible());
     }
 
 private:

@@ -17,53 +17,6 @@ using reelvault::player::Chapter;
 using reelvault::player::MediaTracks;
 using reelvault::player::VideoPlayerProvider;
 
-namespace {
-
-// Gives `clip` chapters and, when `subtitleLanguage` is set, a subtitle track of its own.
-bool addChaptersAndTrack(const QString &clip, const QString &out,
-                         const QList<QPair<double, QString>> &chapters, double length,
-                         const QString &subtitleLanguage = {}) {
-    const QString dir = QFileInfo(out).absolutePath();
-    QFile metadata(dir + QStringLiteral("/chapters.txt"));
-    if (!metadata.open(QIODevice::WriteOnly))
-        return false;
-    metadata.write(";FFMETADATA1\n");
-    for (qsizetype i = 0; i < chapters.size(); ++i) {
-        const double end = i + 1 < chapters.size() ? chapters[i + 1].first : length;
-        metadata.write(QStringLiteral("[CHAPTER]\nTIMEBASE=1/1000\nSTART=%1\nEND=%2\ntitle=%3\n")
-                           .arg(qRound64(chapters[i].first * 1000))
-                           .arg(qRound64(end * 1000))
-                           .arg(chapters[i].second)
-                           .toUtf8());
-    }
-    metadata.close();
-    QFile vtt(dir + QStringLiteral("/inside.vtt"));
-    if (!vtt.open(QIODevice::WriteOnly))
-        return false;
-    vtt.write("WEBVTT\n\n00:00:00.000 --> 00:01:00.000\nInside\n");
-    vtt.close();
-    QStringList args{"-v", "error", "-y", "-i", clip, "-i", metadata.fileName()};
-    if (!subtitleLanguage.isEmpty())
-        args << "-i" << vtt.fileName() << "-map"
-             << "0"
-             << "-map"
-             << "2"
-             << "-c:s"
-             << "mov_text"
-             << "-metadata:s:s:0" << QStringLiteral("language=") + subtitleLanguage;
-    args << "-map_chapters"
-         << "1"
-         << "-c:v"
-         << "copy"
-         << "-c:a"
-         << "copy" << out;
-    QProcess ffmpeg;
-    ffmpeg.start(testmedia::ffmpegProgram(), args);
-    return ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0;
-}
-
-} // namespace
-
 class TestMediaTracks : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -72,9 +25,9 @@ private Q_SLOTS:
         QVERIFY(m_media.isValid());
         const QString plain = path("plain.mp4");
         QVERIFY(testmedia::makeColorClip(plain, Qt::blue, 12.0));
-        QVERIFY(addChaptersAndTrack(plain, path("chapters.mp4"),
-                                    {{0, "Opening"}, {4, "Middle"}, {8, "Ending"}}, 12.0));
-        QVERIFY(addChaptersAndTrack(
+        QVERIFY(testmedia::addChapters(plain, path("chapters.mp4"),
+                                       {{0, "Opening"}, {4, "Middle"}, {8, "Ending"}}, 12.0));
+        QVERIFY(testmedia::addChapters(
             plain, path("sponsored.mp4"),
             {{0, "Start"}, {2, "[SponsorBlock]: Sponsor, Unpaid/Self Promotion"}, {5, "Rest"}},
             12.0, "deu"));

@@ -35,6 +35,12 @@ private Q_SLOTS:
             QVERIFY(testmedia::makeColorClip(media(name, "mp4"), Qt::blue, 1.0));
         QVERIFY(testmedia::makeColorClip(media("long", "mp4"), Qt::blue, 12.0));
         QVERIFY(testmedia::makeTone(media("song", "mp3"), 1.0));
+        // A trash of the test's own, beside the clips (a trash takes files by renaming them).
+        qputenv("XDG_DATA_HOME", m_media.filePath(QStringLiteral("data")).toLocal8Bit());
+    }
+
+    QString trashed(const QString &name) const {
+        return m_media.filePath(QStringLiteral("data/Trash/files/") + name);
     }
 
     void init() {
@@ -175,8 +181,22 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(currentId(), doomed, 5000);
         QTRY_VERIFY(m_provider->isPlayingVideo());
 
+        // Its side subtitles go with it.
+        const QString subtitles = m_media.filePath(QStringLiteral("doomed.en.vtt"));
+        {
+            QFile side(subtitles);
+            QVERIFY(side.open(QIODevice::WriteOnly));
+        }
+        YdlFile withSubtitles = *m_store->getFile(doomed);
+        withSubtitles.subtitleFiles = QStringLiteral(R"(["%1"])").arg(subtitles);
+        m_store->updateFile(withSubtitles);
+
         m_provider->removeFileAt(1);
+        // To the trash, as the question before it says, never erased.
         QVERIFY(!QFile::exists(playingPath));
+        QVERIFY(QFile::exists(trashed(QStringLiteral("doomed.mp4"))));
+        QVERIFY(!QFile::exists(subtitles));
+        QVERIFY(QFile::exists(trashed(QStringLiteral("doomed.en.vtt"))));
         QVERIFY(!m_store->getFile(doomed));
         QCOMPARE(ids(), (QList<qint64>{c, a}));
         QTRY_COMPARE_WITH_TIMEOUT(currentId(), c, 5000);

@@ -1,6 +1,7 @@
 #include "support/media_clips.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -69,6 +70,46 @@ bool makeTone(const QString &path, double seconds) {
                       QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
                       QStringLiteral("lavfi"), QStringLiteral("-i"),
                       QStringLiteral("sine=frequency=440:duration=%1").arg(duration), path});
+}
+
+bool addChapters(const QString &clip, const QString &out,
+                 const QList<QPair<double, QString>> &chapters, double length,
+                 const QString &subtitleLanguage) {
+    const QString dir = QFileInfo(out).absolutePath();
+    QFile metadata(dir + QStringLiteral("/chapters.txt"));
+    if (!metadata.open(QIODevice::WriteOnly))
+        return false;
+    metadata.write(";FFMETADATA1\n");
+    for (qsizetype i = 0; i < chapters.size(); ++i) {
+        const double end = i + 1 < chapters.size() ? chapters[i + 1].first : length;
+        metadata.write(QStringLiteral("[CHAPTER]\nTIMEBASE=1/1000\nSTART=%1\nEND=%2\ntitle=%3\n")
+                           .arg(qRound64(chapters[i].first * 1000))
+                           .arg(qRound64(end * 1000))
+                           .arg(chapters[i].second)
+                           .toUtf8());
+    }
+    metadata.close();
+    QFile vtt(dir + QStringLiteral("/inside.vtt"));
+    if (!vtt.open(QIODevice::WriteOnly))
+        return false;
+    vtt.write("WEBVTT\n\n00:00:00.000 --> 00:01:00.000\nInside\n");
+    vtt.close();
+    QStringList args{"-v", "error", "-y", "-i", clip, "-i", metadata.fileName()};
+    if (!subtitleLanguage.isEmpty())
+        args << "-i" << vtt.fileName() << "-map"
+             << "0"
+             << "-map"
+             << "2"
+             << "-c:s"
+             << "mov_text"
+             << "-metadata:s:s:0" << QStringLiteral("language=") + subtitleLanguage;
+    args << "-map_chapters"
+         << "1"
+         << "-c:v"
+         << "copy"
+         << "-c:a"
+         << "copy" << out;
+    return runFfmpeg(args);
 }
 
 } // namespace testmedia

@@ -5,6 +5,8 @@
 #include "support/environment.h"
 
 #include <QColor>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace testmedia {
@@ -19,5 +21,12 @@ bool makeColorClip(const QString &path, const QColor &color, double seconds, int
 
 // Writes a tone of `seconds` seconds (container from the extension: mp3, m4a...).
 bool makeTone(const QString &path, double seconds);
+
+// Copies `clip` to `out` with `chapters` (start in seconds, title; each ends where the next
+// starts, the last at `length`) and, when `subtitleLanguage` is set, a subtitle track of its own
+// in that language. Streams are copied, not encoded again.
+bool addChapters(const QString &clip, const QString &out,
+                 const QList<QPair<double, QString>> &chapters, double length,
+                 const QString &subtitleLanguage = {});
 
 } // namespace testmedia

@@ -1,6 +1,7 @@
 #include "core/files/file_service.h"
 
 #include "core/files/platform.h"
+#include "core/files/trash.h"
 #include "core/library/ydl_file.h"
 #include "core/registry/service_registry.h"
 #include "core/settings/storage_services.h"
@@ -140,7 +141,7 @@ QStringList FileService::subtitleFilesOf(const QString &subtitleFiles) {
 }
 
 bool FileService::deleteSubtitleFiles(const QString &resultPath, const QString &subtitleFiles,
-                                      QString *error) {
+                                      QString *error, bool toTrash) {
     if (resultPath.isEmpty())
         return true;
     const QFileInfo result(resultPath);
@@ -155,7 +156,7 @@ bool FileService::deleteSubtitleFiles(const QString &resultPath, const QString &
             continue;
         }
         QString failure;
-        if (!deleteFile(path, &failure))
+        if (!(toTrash ? trash::moveFileToTrash(path, &failure) : deleteFile(path, &failure)))
             failures.append(failure);
     }
     if (failures.isEmpty())

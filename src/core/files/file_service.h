@@ -69,9 +69,10 @@ public:
     // Removes the subtitle files of a record whose result is `resultPath`: only those that sit
     // beside the result and carry its name ("<result name>.<language>.<format>"), so a damaged
     // record cannot name another file. Answers false, with the reasons in `error`, when one
-    // exists but cannot be removed.
+    // exists but cannot be removed. `toTrash` moves them to the trash with their video instead of
+    // erasing them.
     static bool deleteSubtitleFiles(const QString &resultPath, const QString &subtitleFiles,
-                                    QString *error = nullptr);
+                                    QString *error = nullptr, bool toTrash = false);
     // Every entry (files and directories) directly inside the download folder; empty when the
     // folder does not exist.
     QStringList listFiles() const;

@@ -380,9 +380,10 @@ bool ExplorerState::onRemoveFile(qint64 fileId) {
         if (m_hooks.fileKeptOnDisk)
             m_hooks.fileKeptOnDisk(record->path, error);
     }
-    if (!FileService::deleteSubtitleFiles(record->path, record->subtitleFiles, &error))
+    // Its subtitle files go with it.
+    if (!FileService::deleteSubtitleFiles(record->path, record->subtitleFiles, &error, true))
         qCWarning(lcState).noquote()
-            << "Could not remove the subtitles of" << fileId << ":" << error;
+            << "Could not move the subtitles of" << fileId << "to the trash:" << error;
     return true;
 }
 

@@ -515,6 +515,12 @@ private Q_SLOTS:
         const QString result = h.base() + QStringLiteral("/Song.mp3");
         QVERIFY(write(result));
         const qint64 finished = add(DownloadStatus::successful, result);
+        // With a subtitle file kept beside it, which goes with it.
+        const QString subtitles = h.base() + QStringLiteral("/Song.en.vtt");
+        QVERIFY(write(subtitles));
+        YdlFile withSubtitles = *h.store->getFile(finished);
+        withSubtitles.subtitleFiles = QStringLiteral(R"(["%1"])").arg(subtitles);
+        h.store->updateFile(withSubtitles);
         // Unfinished: its job directory with the job's files goes.
         const qint64 unfinished = add(DownloadStatus::paused, {});
         const QString jobDir = h.base() + QLatin1Char('/') + QString::number(unfinished);
@@ -540,6 +546,8 @@ private Q_SLOTS:
         QVERIFY2(info.startsWith("[Trash Info]\nPath=") &&
                      info.contains("/Song.mp3\nDeletionDate="),
                  info.constData());
+        QVERIFY(!QFile::exists(subtitles));
+        QCOMPARE(readAll(trash.files() + QStringLiteral("/Song.en.vtt")), QByteArray("x"));
 
         QVERIFY(state->onRemoveFile(unfinished));
         QVERIFY(!QFileInfo::exists(jobDir));

@@ -7,6 +7,7 @@
 #include "ui/widgets/colored_icon.h"
 #include "ui/widgets/eliding_label.h"
 #include "ui/widgets/jump_slider.h"
+#include "ui/widgets/sponsor_texts.h"
 #include "ui/widgets/tab_group.h"
 #include "ui/widgets/thumbnail_cache.h"
 
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -232,7 +234,25 @@ CurrentTrack::CurrentTrack(MusicPlayerProvider *music, bool dark, ThumbnailCache
     m_artist = new ElidingLabel(left);
     m_artist->setObjectName(QStringLiteral("trackArtist"));
     texts->addWidget(m_title);
-    texts->addWidget(m_artist);
+    auto *artistRow = new QHBoxLayout;
+    artistRow->setSpacing(6);
+    artistRow->addWidget(m_artist, 1);
+    m_goBack = new QToolButton(left);
+    m_goBack->setObjectName(QStringLiteral("goBackToSegment"));
+    m_goBack->setAutoRaise(true);
+    m_goBack->setCursor(Qt::PointingHandCursor);
+    m_goBack->hide();
+    artistRow->addWidget(m_goBack);
+    texts->addLayout(artistRow);
+    m_skipNoticeTimer = new QTimer(this);
+    m_skipNoticeTimer->setSingleShot(true);
+    m_skipNoticeTimer->setInterval(6000);
+    connect(m_skipNoticeTimer, &QTimer::timeout, this, &CurrentTrack::hideSkipped);
+    connect(m_goBack, &QToolButton::clicked, this, [this] {
+        if (m_music)
+            m_music->tracks()->undoSkip();
+        hideSkipped();
+    });
     texts->addStretch();
     leftRow->addLayout(texts, 1);
     root->addWidget(left);
@@ -397,8 +417,9 @@ CurrentTrack::CurrentTrack(MusicPlayerProvider *music, bool dark, ThumbnailCache
 
 void CurrentTrack::setTrackListStops(const QList<QWidget *> &panelStops) {
     // The open track list follows the button that opens it, as a disclosed part does.
-    QList<QWidget *> stops{m_shuffle, m_previous, m_playPause, m_next,     m_loop,
-                           m_seek,    m_speaker,  m_volume,    m_trackList};
+    // The way back to a skipped segment is a stop only while it shows, on the left.
+    QList<QWidget *> stops{m_goBack, m_shuffle, m_previous, m_playPause, m_next,
+                           m_loop,   m_seek,    m_speaker,  m_volume,    m_trackList};
     stops.append(panelStops);
     stops.append(m_close);
     TabGroup::set(this, stops);
@@ -430,6 +451,27 @@ void CurrentTrack::initStreams() {
         rebuild();
     });
     connect(m_music, &MusicPlayerProvider::changed, this, &CurrentTrack::rebuild);
+    connect(m_music->tracks(), &reelvault::player::MediaTracks::segmentSkipped, this,
+            &CurrentTrack::showSkipped);
+}
+
+void CurrentTrack::showSkipped(const QStringList &categories) {
+    m_skipNotice = sponsor_texts::skipped(categories);
+    m_artist->setFullText(m_skipNotice);
+    m_goBack->show();
+    m_skipNoticeTimer->start();
+    QAccessibleEvent event(m_artist, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void CurrentTrack::hideSkipped() {
+    m_skipNoticeTimer->stop();
+    // The keyboard stays in the bar when the button it was on goes.
+    if (m_goBack->hasFocus())
+        m_playPause->setFocus();
+    m_goBack->hide();
+    m_skipNotice.clear();
+    rebuildTrack();
 }
 
 void CurrentTrack::onTrackCompleted() {
@@ -545,6 +587,8 @@ void CurrentTrack::rebuild() {
     m_speaker->setIcon(QString::fromLatin1(muted ? kSpeakerMutedIcon : kSpeakerIcon),
                        theme.textColor());
     m_seek->setAccent(accent, theme.dividerColor());
+    m_goBack->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; font-size: 12px; }").arg(cssColor(accent)));
 
     m_playPause->setAccessibleName(playing ? tr("Pause") : tr("Play"));
     // Space on the bar plays and pauses too.
@@ -572,7 +616,9 @@ void CurrentTrack::rebuildTrack() {
             QStringLiteral("color: %1; font-size: 12px;").arg(cssColor(theme.textColor())));
     m_title->setFullText(file ? (file->metaTitle.isEmpty() ? file->title : file->metaTitle)
                               : QString());
-    m_artist->setFullText(file ? file->metaArtist : QString());
+    m_artist->setFullText(!m_skipNotice.isEmpty() ? m_skipNotice
+                          : file                  ? file->metaArtist
+                                                  : QString());
     const QString url = file ? file->metaThumbnail : QString();
     if (url != m_pictureUrl || !file || file->id != m_shownFileId) {
         m_pictureUrl = url;
@@ -639,6 +685,8 @@ void CurrentTrack::retranslate() {
     m_volume->setAccessibleName(tr("Volume"));
     m_volume->setToolTip(video_texts::withKeys(tr("Volume"), {Qt::Key_Left, Qt::Key_Right}));
     m_trackList->setAccessibleName(tr("Track list"));
+    m_goBack->setText(tr("Go back"));
+    m_goBack->setAccessibleName(tr("Go back to the skipped segment"));
     m_trackList->setToolTip(tr("Track list"));
     m_close->setAccessibleName(tr("Close the player"));
     m_close->setToolTip(tr("Close the player"));

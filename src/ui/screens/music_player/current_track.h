@@ -16,6 +16,8 @@
 
 class ElidingLabel;
 class QLabel;
+class QTimer;
+class QToolButton;
 class ThumbnailCache;
 
 // A button drawn as one tinted icon (with an optional small badge over it), with a focus ring.
@@ -120,6 +122,9 @@ private:
     void onCloseTrackBottomBar();
     void toggleMute();
     void onTrackCompleted();
+    // A sponsor segment was skipped: the artist line says so for a while, beside a way back.
+    void showSkipped(const QStringList &categories);
+    void hideSkipped();
 
     QPointer<reelvault::player::MusicPlayerProvider> m_music;
     QPointer<ThumbnailCache> m_thumbnails;
@@ -138,6 +143,10 @@ private:
     QLabel *m_picture;
     ElidingLabel *m_title;
     ElidingLabel *m_artist;
+    QToolButton *m_goBack;
+    QTimer *m_skipNoticeTimer;
+    // What the artist line says while a skip is announced; empty otherwise.
+    QString m_skipNotice;
     TrackIconButton *m_shuffle;
     TrackIconButton *m_previous;
     TrackIconButton *m_playPause;
