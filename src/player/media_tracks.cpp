@@ -35,6 +35,7 @@ void MediaTracks::aboutToLoad(const std::optional<YdlFileListing> &record) {
     m_skippedChapter = -1;
     m_allowedChapter = -1;
     m_skipping = -1;
+    m_returning = false;
     // The files go one by one: no separator of a path list can split a path.
     m_player->command({QStringLiteral("change-list"), QStringLiteral("sub-files"),
                        QStringLiteral("clr"), QString()});
@@ -50,6 +51,7 @@ void MediaTracks::fileLoaded() {
     m_skippedChapter = -1;
     m_allowedChapter = -1;
     m_skipping = -1;
+    m_returning = false;
     readTracks();
     readChapters();
     applyStoredChoice();
@@ -174,11 +176,19 @@ void MediaTracks::undoSkip() {
         return;
     m_allowedChapter = m_skippedChapter;
     m_skippedChapter = -1;
+    m_returning = true;
     m_player->seek(m_skippedFrom);
 }
 
 void MediaTracks::onPosition(double seconds) {
     const int index = chapterAt(seconds);
+    // Until the seek back lands, positions still come from past the segment: they must not end
+    // its allowance before it has played.
+    if (m_returning) {
+        if (m_allowedChapter >= 0 && index > m_allowedChapter)
+            return;
+        m_returning = false;
+    }
     // Positions reported while the skip's seek is under way are still inside the segment.
     if (index != m_skipping)
         m_skipping = -1;

@@ -96,6 +96,8 @@ private:
     int m_allowedChapter = -1;
     // The segment whose skip is under way.
     int m_skipping = -1;
+    // A seek back to the skipped segment is under way.
+    bool m_returning = false;
 };
 
 } // namespace reelvault::player

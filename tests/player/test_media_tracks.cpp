@@ -96,6 +96,9 @@ private Q_SLOTS:
         QVERIFY(tracks->canUndoSkip());
 
         tracks->undoSkip();
+        // A position reported before the seek back lands lies past the segment still: it must
+        // not take the way back away.
+        Q_EMIT mpv->timePosChanged(6.0);
         QTRY_VERIFY_WITH_TIMEOUT(mpv->timePos() < 2.5, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(mpv->timePos() > 3.0 && mpv->timePos() < 5.0, 8000);
         QCOMPARE(skipped.size(), 1);

@@ -234,16 +234,14 @@ CurrentTrack::CurrentTrack(MusicPlayerProvider *music, bool dark, ThumbnailCache
     m_artist = new ElidingLabel(left);
     m_artist->setObjectName(QStringLiteral("trackArtist"));
     texts->addWidget(m_title);
-    auto *artistRow = new QHBoxLayout;
-    artistRow->setSpacing(6);
-    artistRow->addWidget(m_artist, 1);
+    texts->addWidget(m_artist);
+    // Under the artist line, which announces the skip, while it does.
     m_goBack = new QToolButton(left);
     m_goBack->setObjectName(QStringLiteral("goBackToSegment"));
     m_goBack->setAutoRaise(true);
     m_goBack->setCursor(Qt::PointingHandCursor);
     m_goBack->hide();
-    artistRow->addWidget(m_goBack);
-    texts->addLayout(artistRow);
+    texts->addWidget(m_goBack, 0, Qt::AlignLeading);
     m_skipNoticeTimer = new QTimer(this);
     m_skipNoticeTimer->setSingleShot(true);
     m_skipNoticeTimer->setInterval(6000);
@@ -588,7 +586,8 @@ void CurrentTrack::rebuild() {
                        theme.textColor());
     m_seek->setAccent(accent, theme.dividerColor());
     m_goBack->setStyleSheet(
-        QStringLiteral("QToolButton { color: %1; font-size: 12px; }").arg(cssColor(accent)));
+        QStringLiteral("QToolButton { color: %1; font-size: 12px; padding: 0; border: none; }")
+            .arg(cssColor(accent)));
 
     m_playPause->setAccessibleName(playing ? tr("Pause") : tr("Play"));
     // Space on the bar plays and pauses too.
