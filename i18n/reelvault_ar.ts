@@ -637,6 +637,10 @@
         <source>Resume</source>
         <translation>استئناف</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>أُزيل من المصدر</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

@@ -629,6 +629,10 @@
         <source>Resume</source>
         <translation>আবার শুরু করুন</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>উৎস থেকে সরানো হয়েছে</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

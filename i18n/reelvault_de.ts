@@ -629,6 +629,10 @@
         <source>Resume</source>
         <translation>Fortsetzen</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>An der Quelle entfernt</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

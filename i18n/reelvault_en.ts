@@ -629,6 +629,10 @@
         <source>Resume</source>
         <translation>Resume</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>Removed at the source</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

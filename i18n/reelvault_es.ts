@@ -629,6 +629,10 @@
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>Eliminado en el origen</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

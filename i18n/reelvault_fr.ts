@@ -629,6 +629,10 @@
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>Retiré de la source</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

@@ -629,6 +629,10 @@
         <source>Resume</source>
         <translation>फिर से शुरू करें</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>स्रोत से हटाया गया</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

@@ -627,6 +627,10 @@
         <source>Resume</source>
         <translation>Lanjutkan</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>Dihapus dari sumber</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

@@ -629,6 +629,10 @@
         <source>Resume</source>
         <translation>Riprendi</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>Rimosso dalla fonte</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

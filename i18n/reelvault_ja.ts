@@ -627,6 +627,10 @@
         <source>Resume</source>
         <translation>再開</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>配信元で削除済み</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

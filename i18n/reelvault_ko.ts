@@ -627,6 +627,10 @@
         <source>Resume</source>
         <translation>다시 시작</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>원본에서 삭제됨</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

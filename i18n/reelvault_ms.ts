@@ -627,6 +627,10 @@
         <source>Resume</source>
         <translation>Sambung semula</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>Dialih keluar di sumber</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

@@ -627,6 +627,10 @@
         <source>Resume</source>
         <translation>ဆက်လုပ်ရန်</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>မူရင်းနေရာတွင် ဖယ်ရှားထားသည်</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

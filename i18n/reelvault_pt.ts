@@ -629,6 +629,10 @@
         <source>Resume</source>
         <translation>Retomar</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>Removido na origem</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

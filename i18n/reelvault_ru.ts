@@ -631,6 +631,10 @@
         <source>Resume</source>
         <translation>Продолжить</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>Удалено в источнике</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

@@ -627,6 +627,10 @@
         <source>Resume</source>
         <translation>ดำเนินการต่อ</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>ถูกนำออกจากต้นทางแล้ว</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

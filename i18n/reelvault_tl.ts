@@ -629,6 +629,10 @@
         <source>Resume</source>
         <translation>Ituloy</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>Inalis sa pinagmulan</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

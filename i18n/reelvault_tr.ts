@@ -627,6 +627,10 @@
         <source>Resume</source>
         <translation>Sürdür</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>Kaynakta kaldırıldı</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

@@ -627,6 +627,10 @@
         <source>Resume</source>
         <translation>Tiếp tục</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>Đã bị gỡ khỏi nguồn</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

@@ -627,6 +627,10 @@
         <source>Resume</source>
         <translation>继续</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>已从来源移除</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

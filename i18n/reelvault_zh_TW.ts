@@ -627,6 +627,10 @@
         <source>Resume</source>
         <translation>繼續</translation>
     </message>
+    <message>
+        <source>Removed at the source</source>
+        <translation>已從來源移除</translation>
+    </message>
 </context>
 <context>
     <name>JobTexts</name>

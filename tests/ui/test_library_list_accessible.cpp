@@ -123,6 +123,23 @@ private Q_SLOTS:
         QCOMPARE(list->childAt(row->rect().center().x(), row->rect().center().y()), row);
     }
 
+    // A subscription's item that its source no longer lists says so, as its painted line does.
+    void goneAtTheSourceIsSaid() {
+        QStandardItem *gone = fileRow(7, QStringLiteral("Song"), DownloadStatus::successful);
+        gone->setData(true, Role::GoneAtSourceRole);
+        Fixture f({gone, fileRow(8, QStringLiteral("Song"), DownloadStatus::successful)});
+        QVERIFY(
+            f.row(0)->text(QAccessible::Name).contains(QStringLiteral("Removed at the source")));
+        QVERIFY(
+            !f.row(1)->text(QAccessible::Name).contains(QStringLiteral("Removed at the source")));
+        // Painted too: the two rows differ only in the mark.
+        const QImage shot = f.view.viewport()->grab().toImage();
+        const QRect first = f.view.visualRect(f.model.index(0, 0));
+        const QRect second = f.view.visualRect(f.model.index(1, 0));
+        QVERIFY(shot.copy(first.adjusted(200, 0, -400, 0)) !=
+                shot.copy(second.adjusted(200, 0, -400, 0)));
+    }
+
     void actionsDoWhatTheButtonsDo() {
         Fixture f({fileRow(7, QStringLiteral("Broken"), DownloadStatus::failed),
                    fileRow(8, QStringLiteral("Finished"), DownloadStatus::successful),

@@ -75,6 +75,8 @@ inline constexpr std::array kColumns{
            &YdlFileListing::subtitleFiles},
     // The subtitle the player shows, written by LibraryStore::setSubtitleChoice.
     Column{"subtitle_choice", "TEXT", Weight::light, {}, &YdlFileListing::subtitleChoice},
+    // Whether its subscription's source still lists it, written with the subscription's archive.
+    Column{"gone_at_source", "INTEGER", Weight::light, {}, &YdlFileListing::goneAtSource},
 };
 
 namespace detail {

@@ -2015,13 +2015,25 @@ void LibraryStore::markSubscriptionItemsPresent(qint64 subscriptionId,
     QSqlQuery update = d->query(QStringLiteral(
         "UPDATE subscription_item SET gone_at_source = ? WHERE subscription_id = ? AND "
         "item_key = ?"));
+    // The records they took carry the mark too, for the lists.
+    QSqlQuery mark = d->query(QStringLiteral(
+        "UPDATE ydl_file SET gone_at_source = ? WHERE id IN (SELECT file_id FROM "
+        "subscription_item WHERE subscription_id = ? AND item_key = ? AND file_id IS NOT NULL)"));
+    int marked = 0;
     for (const auto &[key, gone] : std::as_const(changes)) {
         update.bindValue(0, gone ? 1 : 0);
         update.bindValue(1, subscriptionId);
         update.bindValue(2, key);
         d->run(update, "mark a subscription's items");
+        mark.bindValue(0, gone ? 1 : 0);
+        mark.bindValue(1, subscriptionId);
+        mark.bindValue(2, key);
+        d->run(mark, "mark a subscription's records");
+        marked += mark.numRowsAffected() > 0 ? 1 : 0;
     }
     transaction.commit();
+    if (marked > 0)
+        Q_EMIT filesChanged(kSeveralFiles);
     if (!changes.isEmpty())
         Q_EMIT subscriptionsChanged(subscriptionId);
 }

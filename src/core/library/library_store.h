@@ -60,6 +60,9 @@ struct YdlFileListing {
     // showing (setSubtitleChoice; "" = never chosen).
     QString subtitleFiles;
     QString subtitleChoice;
+    // 1 when the record came from a subscription whose source no longer lists it (removed or
+    // made private there); kept by the store from its subscriptions' archives.
+    qint64 goneAtSource = 0;
 
     DownloadStatus downloadStatus() const {
         return downloadStatusFromValue(status).value_or(DownloadStatus::fetching);
@@ -112,7 +115,7 @@ public:
     static constexpr const char *kDirectoryName = "objectbox1";
     static constexpr const char *kFileName = "library.sqlite3";
     // The schema version this build writes; older databases are migrated step by step.
-    static constexpr int kSchemaVersion = 8;
+    static constexpr int kSchemaVersion = 9;
 
     // Opens (creating when missing) <resource directory>/objectbox1. Throws LibraryStoreError.
     static std::unique_ptr<LibraryStore> create();

@@ -469,10 +469,30 @@ void migrateTo8(const QSqlDatabase &db, const QString &path) {
     }
 }
 
+// Migration 9: a record taken by a subscription is marked when its source no longer lists it, so
+// the lists can show it without reading the archive. Records already marked in an archive are
+// marked at once. A column present already (a version set back by hand) is kept.
+void migrateTo9(const QSqlDatabase &db, const QString &path) {
+    QSqlQuery existing(db);
+    bool present = false;
+    if (existing.exec(QStringLiteral("SELECT 1 FROM pragma_table_info('ydl_file') "
+                                     "WHERE name = 'gone_at_source'")))
+        present = existing.next();
+    existing.finish();
+    if (!present)
+        store_sql::execDirect(db, path,
+                              QStringLiteral("ALTER TABLE ydl_file ADD COLUMN gone_at_source "
+                                             "INTEGER NOT NULL DEFAULT 0"));
+    store_sql::execDirect(
+        db, path,
+        QStringLiteral("UPDATE ydl_file SET gone_at_source = 1 WHERE id IN (SELECT file_id FROM "
+                       "subscription_item WHERE gone_at_source AND file_id IS NOT NULL)"));
+}
+
 using Migration = void (*)(const QSqlDatabase &, const QString &);
 // Index i holds the migration from version i to version i + 1.
-constexpr Migration kMigrations[] = {migrateTo1, migrateTo2, migrateTo3, migrateTo4,
-                                     migrateTo5, migrateTo6, migrateTo7, migrateTo8};
+constexpr Migration kMigrations[] = {migrateTo1, migrateTo2, migrateTo3, migrateTo4, migrateTo5,
+                                     migrateTo6, migrateTo7, migrateTo8, migrateTo9};
 static_assert(std::size(kMigrations) == LibraryStore::kSchemaVersion);
 
 constexpr const char *kTitleInsertTrigger = "ydl_file_title_insert";

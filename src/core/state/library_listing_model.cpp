@@ -627,6 +627,8 @@ QVariant LibraryListingModel::data(const QModelIndex &index, int role) const {
         return file.percentDownloaded;
     case FormatRole:
         return file.format;
+    case GoneAtSourceRole:
+        return file.goneAtSource != 0;
     case IsVideoFormatRole:
         return videoFormats().contains(file.format);
     case ErrorRole:

@@ -48,7 +48,8 @@ public:
         FolderImageRole,     // the folder's image asset
         FolderFileCountRole, // number of files the folder lists
         // Files again.
-        WatchedRole, // double 0..1: how much of the video was watched (0: never played)
+        WatchedRole,      // double 0..1: how much of the video was watched (0: never played)
+        GoneAtSourceRole, // bool: its subscription's source no longer lists it
     };
 
     // How much of a played file was watched, 0..1 (0 when the length is unknown).

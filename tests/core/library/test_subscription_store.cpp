@@ -5,6 +5,8 @@
 #include "core/state/home_provider.h"
 
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -141,16 +143,45 @@ private Q_SLOTS:
         Library lib;
         const Subscription s = lib.subscribe();
         const qint64 a = lib.take(s, QStringLiteral("a"));
-        lib.take(s, QStringLiteral("b"));
+        const qint64 b = lib.take(s, QStringLiteral("b"));
+        QSignalSpy filesChanged(lib.store.get(), &LibraryStore::filesChanged);
         lib.store->markSubscriptionItemsPresent(s.id, {QStringLiteral("b")});
         QList<SubscriptionItem> taken =
             lib.store->subscriptionItems(s.id, SubscriptionItemState::taken);
         QCOMPARE(taken.at(0).goneAtSource, true);
         QCOMPARE(taken.at(1).goneAtSource, false);
-        // The record stays in the library.
+        // The record stays in the library, marked for the lists, which hear of it.
         QVERIFY(lib.store->getFile(a));
+        QCOMPARE(lib.store->getFileListing(a)->goneAtSource, 1);
+        QCOMPARE(lib.store->getFileListing(b)->goneAtSource, 0);
+        QCOMPARE(filesChanged.size(), 1);
+        // The mark survives a restart; an older library gets it from its archive.
+        {
+            lib.reopen();
+            QCOMPARE(lib.store->getFileListing(a)->goneAtSource, 1);
+            const QString db = lib.store->databasePath();
+            lib.store.reset();
+            {
+                QSqlDatabase raw =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+                raw.setDatabaseName(db);
+                QVERIFY(raw.open());
+                QSqlQuery q(raw);
+                QVERIFY(q.exec(QStringLiteral("ALTER TABLE ydl_file DROP COLUMN gone_at_source")));
+                QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 8")));
+                q.finish();
+                raw.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("older"));
+            lib.reopen();
+            QCOMPARE(lib.store->getFileListing(a)->goneAtSource, 1);
+            QCOMPARE(lib.store->getFileListing(b)->goneAtSource, 0);
+        }
+        QSignalSpy again(lib.store.get(), &LibraryStore::filesChanged);
         lib.store->markSubscriptionItemsPresent(s.id, {QStringLiteral("a"), QStringLiteral("b")});
         QCOMPARE(lib.store->subscriptionSummary(s.id).gone, 0);
+        QCOMPARE(lib.store->getFileListing(a)->goneAtSource, 0);
+        QCOMPARE(again.size(), 1);
     }
 
     void unsubscribeKeepsFolderAndFilesDeletingFolderDropsSubscription() {

@@ -264,6 +264,10 @@ QString FileItemDelegate::statusText(DownloadStatus status) {
     return {};
 }
 
+QString FileItemDelegate::goneAtSourceText() {
+    return tr("Removed at the source");
+}
+
 QString FileItemDelegate::actionName(Action action) {
     switch (action) {
     case Action::activate:
@@ -313,6 +317,8 @@ QString FileItemDelegate::accessibleText(const QModelIndex &index) {
         parts.append(JobTexts::liveLine(*live));
     if (statusOf(index) == DownloadStatus::failed && !failureLine(index).isEmpty())
         parts.append(failureLine(index));
+    if (index.data(Role::GoneAtSourceRole).toBool())
+        parts.append(goneAtSourceText());
     parts.append(index.data(Role::FormatRole).toString());
     return parts.join(QStringLiteral(", "));
 }
@@ -697,10 +703,14 @@ void FileItemDelegate::paintFile(QPainter *painter, const QStyleOptionViewItem &
                                    : l.detail.adjusted(size + 8, 0, 0, 0);
             painter->setPen(p.inactiveGrey);
             const std::optional<JobLiveStatus> live = liveStatusOf(index);
-            const QString detail =
-                live             ? JobTexts::fittedLiveLine(*live, QFontMetrics(body), text.width())
-                : m_inPlayerList ? index.data(Role::FormatRole).toString()
-                                 : index.data(Role::UpdatedAtRole).toString();
+            QString detail = live
+                                 ? JobTexts::fittedLiveLine(*live, QFontMetrics(body), text.width())
+                             : m_inPlayerList ? index.data(Role::FormatRole).toString()
+                                              : index.data(Role::UpdatedAtRole).toString();
+            // A subscription's item that its source no longer lists stays, marked.
+            if (!live && index.data(Role::GoneAtSourceRole).toBool())
+                detail = detail.isEmpty() ? goneAtSourceText()
+                                          : goneAtSourceText() + QStringLiteral(" · ") + detail;
             painter->drawText(text, start | Qt::AlignVCenter,
                               QFontMetrics(body).elidedText(detail, Qt::ElideRight, text.width()));
         }

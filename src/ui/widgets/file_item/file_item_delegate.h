@@ -89,6 +89,8 @@ public:
     static const AppLocalizations &catalogue();
     // The status chip's text and the name of an action, in the language in force.
     static QString statusText(DownloadStatus status);
+    // The mark of a subscription's item that its source no longer lists.
+    static QString goneAtSourceText();
     static QString actionName(Action action);
     // The duration badge text: 245 gives "04:05", 3725 gives "01:02:05".
     static QString durationText(qint64 seconds);
