@@ -148,6 +148,24 @@ private Q_SLOTS:
         QVERIFY(lib.folderUrls().contains(first.url));
         QTRY_VERIFY_WITH_TIMEOUT(lib.allEnded(), kJobTimeoutMs);
         QCOMPARE(lib.jobs.jobCount(), 0);
+
+        // The source drops its second item: its record stays in the folder, marked for the lists.
+        QList<QPair<QString, QUrl>> shrunk = items(QStringLiteral("grow"), 1, 3, true);
+        shrunk.removeAt(1); // grow2
+        m_site.addPlaylistFeed(slug, QStringLiteral("Road trip"), shrunk);
+        outcome = lib.check(s.id);
+        QVERIFY(outcome.ran && !outcome.failed);
+        QCOMPARE(outcome.newItems, 0);
+        const QList<YdlFileListing> kept = lib.folderFiles();
+        QCOMPARE(kept.size(), 3);
+        int marked = 0;
+        for (const YdlFileListing &f : kept) {
+            if (f.goneAtSource) {
+                ++marked;
+                QVERIFY2(f.url.endsWith(QStringLiteral("grow2")), qPrintable(f.url));
+            }
+        }
+        QCOMPARE(marked, 1);
     }
 
     // Notify only: nothing is filed, the new items are offered; the listing stops after the
