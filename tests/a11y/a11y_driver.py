@@ -24,6 +24,7 @@ import sys
 import tempfile
 import threading
 import time
+import traceback
 
 SKIP = 77
 APP_TITLE = "Reelvault Youtube Downloader"
@@ -435,6 +436,18 @@ class Driver:
             return []
         return [action.getName(i) for i in range(action.nActions)]
 
+    def act_fresh(self, find, act, what, tries=3):
+        """Finds a node and acts on it. When the application rebuilt the node in between (its
+        object path is gone), it is looked up again."""
+        for attempt in range(tries):
+            node = wait_for(find, UI_TIMEOUT, what)
+            try:
+                return act(node)
+            except Exception as error:  # pyatspi raises its own GError for a gone path
+                if "No such object" not in str(error) or attempt == tries - 1:
+                    raise
+                self.settle(0.3)
+
     def do_action(self, node, name):
         action = node.queryAction()
         for i in range(action.nActions):
@@ -481,6 +494,8 @@ class Driver:
         except AssertionError as error:
             self.check(False, f"{what}: {error}")
         except Exception as error:  # a node that vanished, a D-Bus timeout
+            # Where it happened, for the log.
+            traceback.print_exc()
             self.check(False, f"{what}: {type(error).__name__}: {error}")
         self.dismiss_dialogs(what)
 
@@ -1320,8 +1335,9 @@ class Driver:
         feed = self.site.add_feed("trips", "Trips feed",
                                   [(self.site_titles["good"], self.site_urls["good"])])
         self.press_pane("Collections")
-        wait_for(lambda: self.row_named("Trips"), UI_TIMEOUT, "the 'Trips' folder row")
-        self.do_action(self.row_named("Trips"), "More")
+        # The folder's row is rebuilt as the library changes: it is looked up right before use.
+        self.act_fresh(lambda: self.row_named("Trips"), lambda row: self.do_action(row, "More"),
+                       "the 'Trips' folder row")
         menu = self.check_popup_names("folder menu of 'Trips'", select_first=True)
         entries = [n for n in walk(menu) if n.getRole() == pyatspi.ROLE_MENU_ITEM
                    and (n.name or "").startswith("Subscribe")]
@@ -1346,12 +1362,15 @@ class Driver:
         wait_for(lambda: states(buttons[0]).contains(pyatspi.STATE_SENSITIVE), UI_TIMEOUT,
                  "Subscribe to be enabled by the link")
         self.press(buttons[0])
-        self.do_action(wait_for(lambda: self.row_named("Trips"), UI_TIMEOUT, "the row"), "Open")
-        check = wait_for(lambda: next(iter(self.find(pyatspi.ROLE_PUSH_BUTTON, "Check now")), None),
-                         UI_TIMEOUT, "the folder's 'Check now'")
+        self.act_fresh(lambda: self.row_named("Trips"), lambda row: self.do_action(row, "Open"),
+                       "the row")
+        wait_for(lambda: self.find(pyatspi.ROLE_PUSH_BUTTON, "Check now"), UI_TIMEOUT,
+                 "the folder's 'Check now'")
         wait_for(lambda: self.find(pyatspi.ROLE_PUSH_BUTTON, "Download new videos"),
                  DOWNLOAD_TIMEOUT, "the first check to offer the new video")
-        self.press(check)
+        # The folder's bar is rebuilt with the first check's result: its button is found anew.
+        self.act_fresh(lambda: next(iter(self.find(pyatspi.ROLE_PUSH_BUTTON, "Check now")), None),
+                       self.press, "the folder's 'Check now'")
         wait_for(lambda: any("Last checked" in (n.name or "") for n in self.nodes()),
                  DOWNLOAD_TIMEOUT, "the check's result")
         self.counts["subscribed folder"] = len(self.check_names("subscribed folder"))
