@@ -214,16 +214,30 @@ class Site:
     def url(self, path):
         return f"http://127.0.0.1:{self.server.server_address[1]}{path}"
 
-    def add_clip(self, name, seconds=2):
+    def add_clip(self, name, seconds=2, subtitles=False):
+        """A clip made with ffmpeg; `subtitles` gives it an English subtitle track of its own."""
         ffmpeg = shutil.which("ffmpeg")
         if not ffmpeg:
             give_up("ffmpeg is not installed")
         target = os.path.join(self.directory, name)
-        subprocess.run([ffmpeg, "-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
-                        "testsrc=size=160x90:rate=25", "-f", "lavfi", "-i",
-                        "sine=frequency=440:sample_rate=44100", "-t", str(seconds), "-g", "25",
+        inputs = ["-f", "lavfi", "-i", "testsrc=size=160x90:rate=25", "-f", "lavfi", "-i",
+                  "sine=frequency=440:sample_rate=44100"]
+        # The generated sources never end and -t bounds them; -shortest only evens out the
+        # audio's last frame. With a subtitle track it would end the clip at the single cue.
+        maps, ending = [], ["-shortest"]
+        if subtitles:
+            srt = os.path.join(self.directory, name + ".srt")
+            with open(srt, "w", encoding="utf-8") as f:
+                f.write(f"1\n00:00:00,000 --> 00:{seconds // 60:02d}:{seconds % 60:02d},000\n"
+                        "Hello\n")
+            inputs += ["-i", srt]
+            maps = ["-map", "0:v", "-map", "1:a", "-map", "2:s", "-c:s", "mov_text",
+                    "-metadata:s:s:0", "language=eng"]
+            ending = []
+        subprocess.run([ffmpeg, "-v", "error", "-nostdin", "-y"] + inputs + maps +
+                       ["-t", str(seconds), "-g", "25",
                         "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
-                        "-c:a", "aac", "-b:a", "64k", "-shortest", target], check=True)
+                        "-c:a", "aac", "-b:a", "64k"] + ending + [target], check=True)
         path = f"/media/{name}"
         with open(target, "rb") as f:
             self.content[path] = (f.read(), "video/mp4")
@@ -271,7 +285,9 @@ class Driver:
         self.site_titles = {"good": "Accessible clip", "flaky": "Flaky clip",
                             "flaky2": "Doomed clip", "song": "Accessible song"}
         lengths = {"good": PLAYED_CLIP_SECONDS, "song": PLAYED_CLIP_SECONDS}
-        self.site_media = {key: site.add_clip(f"{key}.mp4", lengths.get(key, 2))
+        # The played clip carries a subtitle track, so the video player offers its menu.
+        self.site_media = {key: site.add_clip(f"{key}.mp4", lengths.get(key, 2),
+                                              subtitles=key == "good")
                            for key in self.site_titles}
         self.site_urls = {key: site.add_page(key, title, self.site_media[key],
                                              lengths.get(key, 2))
@@ -1024,7 +1040,8 @@ class Driver:
                 self.check(False, f"{what}: slider '{name}' exposes no value")
 
     VIDEO_PAGE_STOPS = [("Back",), ("Close",), ("Video",), ("Play", "Pause"), ("Position",),
-                        ("Mute", "Unmute"), ("Volume",), ("Full screen",), ("Video player",)]
+                        ("Mute", "Unmute"), ("Volume",), ("Subtitles",), ("Full screen",),
+                        ("Video player",)]
 
     def check_tooltip_keys(self, what, wanted):
         """Each control named in `wanted` (name -> key names) tells its keys in its tooltip,
@@ -1061,6 +1078,11 @@ class Driver:
         wait_for(lambda: any(n.getRole() == pyatspi.ROLE_SLIDER for n in self.nodes()),
                  UI_TIMEOUT, "the video player's sliders")
         self.wait_stable("the video player")
+        # The clip has a subtitle track of its own; its menu button shows once the file's tracks
+        # have been read, and is a stop of the walks below.
+        cc = wait_for(lambda: self.find(pyatspi.ROLE_PUSH_BUTTON, "Subtitles"), UI_TIMEOUT,
+                      "the subtitle menu button")
+        self.check(len(cc) == 1, f"video player: {len(cc)} subtitle menu buttons")
         self.counts["video player"] = len(self.check_names("video player"))
         self.check_slider("video player", "Position")
         self.check_slider("video player", "Volume")
@@ -1082,6 +1104,16 @@ class Driver:
         self.take_keyboard()
         wait_for(self.video_controls_idle, UI_TIMEOUT, "the video's controls to go idle")
         self.check_tab_order("video player, controls idle", content=self.VIDEO_PAGE_STOPS)
+        # The menu offers Off and the clip's track, each named.
+        cc = self.find(pyatspi.ROLE_PUSH_BUTTON, "Subtitles")
+        if cc:
+            self.press(cc[0])
+            # A menu opened by an action has no current entry until Down gives it one.
+            top = self.check_popup_names("subtitle menu", select_first=True)
+            entries = [n.name for n in walk(top) if n.getRole() in (
+                pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM)]
+            self.check(len(entries) >= 2, f"video player: the subtitle menu offers {entries}")
+            self.close_popups()
         backs = self.find(pyatspi.ROLE_PUSH_BUTTON, "Back")
         if not backs:
             raise AssertionError("video player: no Back button")

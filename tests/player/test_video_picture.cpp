@@ -19,11 +19,13 @@
 #include "ui/widgets/video/video_render_widget.h"
 #include "ui/widgets/video/video_surface.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using reelvault::player::MpvPlayer;
@@ -139,6 +141,16 @@ private Q_SLOTS:
         QToolButton *button = surface->extras()->subtitleButton();
         QVERIFY(button->isVisibleTo(surface));
         QMenu *menu = button->menu();
+        // A screen reader opens it with the button's action.
+        bool opened = false;
+        QTimer::singleShot(300, menu, [menu, &opened] {
+            opened = menu->isVisible();
+            menu->close();
+        });
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(access && access->actionInterface());
+        access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(opened);
         Q_EMIT menu->aboutToShow();
         QCOMPARE(menu->actions().size(), 2);
         QVERIFY(menu->actions().at(1)->isChecked());

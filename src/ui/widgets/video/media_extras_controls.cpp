@@ -101,7 +101,9 @@ MediaExtrasControls::MediaExtrasControls(reelvault::player::VideoPlayerProvider 
     m_subtitles->setObjectName(QStringLiteral("videoSubtitleButton"));
     m_subtitles->setAutoRaise(true);
     m_subtitles->setFocusPolicy(Qt::TabFocus);
-    m_subtitles->setPopupMode(QToolButton::InstantPopup);
+    // Not an instant pop-up: Qt's accessible actions open no menu of such a button, so a screen
+    // reader could not reach it. A click (pointer, Space, or the Press action) opens it instead.
+    m_subtitles->setPopupMode(QToolButton::DelayedPopup);
     m_subtitles->setText(QStringLiteral("CC"));
     m_subtitles->setStyleSheet(QStringLiteral(
         "QToolButton { border: none; padding: 4px; color: white; font-weight: bold; }"
@@ -112,6 +114,10 @@ MediaExtrasControls::MediaExtrasControls(reelvault::player::VideoPlayerProvider 
     menu->setObjectName(QStringLiteral("videoSubtitleMenu"));
     m_subtitles->setMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, &MediaExtrasControls::fillSubtitleMenu);
+    // Queued: the menu runs a loop of its own, and the caller (a screen reader's action call
+    // among them) must have its answer first.
+    connect(m_subtitles, &QToolButton::clicked, m_subtitles, &QToolButton::showMenu,
+            Qt::QueuedConnection);
 
     m_chapter->setObjectName(QStringLiteral("videoChapter"));
     m_chapter->setStyleSheet(QStringLiteral("color: white;"));
