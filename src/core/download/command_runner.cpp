@@ -1,7 +1,9 @@
 #include "core/download/command_runner.h"
 
 #include <QCoro/QCoroSignal>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,7 +14,6 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
-#include <ctime>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #endif
@@ -30,33 +31,72 @@ constexpr int kStderrTailLines = 3;
 constexpr char kKilledProperty[] = "reelvaultKilled";
 
 #ifdef Q_OS_LINUX
+// The watcher program (reelvault-tool-watch), found once: beside the application, where it is
+// installed, or where this tree built it (tests and benchmarks run from the build folder).
+// Empty when there is none: the tools then still die with the application, what they started
+// may not.
+const QByteArray &toolWatcherPath() {
+    static const QByteArray path = [] {
+        QStringList candidates;
+        if (QCoreApplication::instance())
+            candidates << QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/reelvault-tool-watch");
+#ifdef REELVAULT_TOOL_WATCH_INSTALL_PATH
+        candidates << QStringLiteral(REELVAULT_TOOL_WATCH_INSTALL_PATH);
+#endif
+#ifdef REELVAULT_TOOL_WATCH_BUILD_PATH
+        candidates << QStringLiteral(REELVAULT_TOOL_WATCH_BUILD_PATH);
+#endif
+        for (const QString &candidate : std::as_const(candidates)) {
+            const QFileInfo info(candidate);
+            if (info.isFile() && info.isExecutable())
+                return QFile::encodeName(info.absoluteFilePath());
+        }
+        qWarning().noquote() << "The tool watcher (reelvault-tool-watch) is missing; what a "
+                                "tool starts may outlive a crash of the application";
+        return QByteArray();
+    }();
+    return path;
+}
+
 // Runs in the child between fork and exec, so it uses raw system calls only (no allocation, no
-// locks: the parent may be multithreaded, and Qt may start children with vfork semantics).
+// locks: the parent may be multithreaded, and Qt starts children with vfork semantics, so this
+// child shares the application's memory until it executes the tool).
 //
 // The tool itself gets the parent-death signal, so it dies with the application even when it
 // sits silent on a stalled server. What the tool starts in turn (yt-dlp runs ffmpeg) does not
-// inherit that signal; a small watcher forked here, in the tool's process group, waits for the
-// tool to go and then kills the whole group, taking any such grandchild with it.
-void tieToApplication(pid_t application) {
+// inherit that signal; the watcher program, started here in the tool's process group, waits for
+// the tool to go and then kills the whole group, taking any such grandchild with it. It is
+// started with vfork and exec: a fork here would copy the application's address space and leave
+// every page of it copy-on-write for the application.
+void tieToApplication(pid_t application, const char *watcher) {
     ::setpgid(0, 0);
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != application)
         ::kill(::getpid(), SIGKILL); // the application is already gone
-    const pid_t tool = ::getpid();
-    // fork() without the C library's fork handlers, which must not run here.
-    const long watcher = ::syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0);
-    if (watcher != 0)
-        return; // the tool (or the failed fork: the tool then runs unwatched)
+    if (!watcher)
+        return;
+    // The tool's process id in decimal, written without the C library's formatting.
+    char digits[24];
+    char *start = digits + sizeof(digits) - 1;
+    *start = '\0';
+    pid_t rest = ::getpid();
+    do {
+        *--start = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    char *const argv[] = {const_cast<char *>(watcher), start, nullptr};
+    char *const envp[] = {nullptr};
+    const pid_t child = ::vfork();
+    if (child != 0)
+        return; // the tool (or a failed vfork: the tool then runs unwatched)
     // The watcher holds none of the tool's pipes, or the application would wait for it to see
     // the tool's output end.
     if (::syscall(SYS_close_range, 0U, ~0U, 0U) != 0)
         for (int fd = 0; fd < 4096; ++fd)
             ::syscall(SYS_close, fd);
-    const struct timespec pause { 0, 100 * 1000 * 1000 };
-    while (::syscall(SYS_getppid) == tool)
-        ::syscall(SYS_nanosleep, &pause, nullptr);
-    ::syscall(SYS_kill, 0, SIGKILL); // the group, this watcher included
-    ::syscall(SYS_exit_group, 0);
+    ::execve(watcher, argv, envp);
+    ::_exit(127);
 }
 #endif
 
@@ -164,7 +204,10 @@ QCoro::Task<> CommandRunner::run(QString program, QStringList arguments) {
     // Its own process group, so that a kill also reaches the ffmpeg that yt-dlp starts, and
     // tied to this application so that nothing of it outlives a crash.
     const pid_t application = ::getpid();
-    process->setChildProcessModifier([application] { tieToApplication(application); });
+    const QByteArray &watcher = toolWatcherPath();
+    const char *watcherPath = watcher.isEmpty() ? nullptr : watcher.constData();
+    process->setChildProcessModifier(
+        [application, watcherPath] { tieToApplication(application, watcherPath); });
 #elif defined(Q_OS_UNIX)
     // Its own process group, so that a kill also reaches the ffmpeg that yt-dlp starts.
     process->setChildProcessModifier([] { ::setpgid(0, 0); });

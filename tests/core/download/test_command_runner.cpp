@@ -166,6 +166,32 @@ private Q_SLOTS:
         QCoro::waitFor(runner.run(kSh, script(QStringLiteral("echo again"))));
         QCOMPARE(got.lines.last(), QStringLiteral("again"));
     }
+
+    // What a tool leaves running when it ends goes with it, taken by the small watcher program
+    // started beside the tool (never a copy of this application, which would hold a snapshot of
+    // all its memory for as long as the tool runs).
+    void aToolsLeftoversEndWithIt() {
+        QTemporaryDir dir;
+        OutputLineSource source;
+        CommandRunner runner(dir.path(), &source);
+        QCoro::waitFor(runner.run(
+            kSh, script(QStringLiteral("sleep 60 & echo $! > child.pid; "
+                                       "for p in $(cat /proc/$$/task/$$/children); do "
+                                       "readlink /proc/$p/exe; done > children.exe; true"))));
+        QFile exes(dir.filePath(QStringLiteral("children.exe")));
+        QVERIFY(exes.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = exes.readAll().split('\n');
+        QVERIFY2(std::count_if(lines.cbegin(), lines.cend(),
+                               [](const QByteArray &line) {
+                                   return line.endsWith("/reelvault-tool-watch");
+                               }) == 1,
+                 lines.join(' ').constData());
+        QFile file(dir.filePath(QStringLiteral("child.pid")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const qint64 child = file.readAll().trimmed().toLongLong();
+        QVERIFY(child > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!processAlive(child), 10000);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandRunner)
