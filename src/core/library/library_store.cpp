@@ -152,7 +152,16 @@ struct LibraryStore::Private {
     QSqlDatabase db;
     int transactionDepth = 0;
     bool searchCacheSized = false; // the page cache was made room for searching
-    QFuture<void> checkpoint;      // an import's log being copied into the database
+    QFuture<void> checkpoint;      // the log being copied into the database, on a pool thread
+
+    // Copies the log into the database on a pool thread once it holds kBackgroundCheckpoint
+    // frames, instead of SQLite's own checkpoint inside the commit that crossed its limit: that
+    // one writes and flushes a few MB on the thread that committed (the window's, for a row
+    // added or a progress report), for several milliseconds each time. Installed on the
+    // store's own connection; setting the wal_autocheckpoint pragma replaces it, so whoever
+    // sets that pragma installs it again.
+    void installCheckpointHook();
+    static int afterCommit(void *self, sqlite3 *db, const char *name, int frames);
 
     // Statements of the hot paths (progress reports), prepared once.
     std::optional<QSqlQuery> upsertFile;
@@ -422,6 +431,7 @@ LibraryStore::LibraryStore(const QString &directory)
     try {
         d->db = openConnection(d->connectionName, d->path);
         store_schema::migrate(d->db, d->path);
+        d->installCheckpointHook();
     } catch (...) {
         d->db = QSqlDatabase();
         QSqlDatabase::removeDatabase(d->connectionName);
@@ -430,6 +440,13 @@ LibraryStore::LibraryStore(const QString &directory)
 }
 
 LibraryStore::~LibraryStore() {
+    // Closing checkpoints the log once more; nothing may start another meanwhile.
+    if (d->db.isOpen()) {
+        const QVariant handle = d->db.driver()->handle();
+        if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            if (sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.constData()))
+                sqlite3_wal_hook(raw, nullptr, nullptr);
+    }
     d->checkpoint.waitForFinished();
     d->dropStatements();
     d->db.close();
@@ -1574,23 +1591,47 @@ private:
     std::optional<qint64> m_previous;
 };
 
-// Runs on a pool thread with a connection of its own.
+// Runs on a pool thread with a connection of its own. PASSIVE: readers and writers go on.
 void checkpointInBackground(const QString &path) {
     const QString name = newConnectionName();
     try {
         QSqlDatabase db = openConnection(name, path);
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")))
-            qCWarning(lcStore) << "library store: the checkpoint after an import failed:"
+            qCWarning(lcStore) << "library store: the checkpoint failed:"
                                << q.lastError().text();
         q = QSqlQuery();
         db.close();
     } catch (const std::exception &e) {
-        qCWarning(lcStore) << "library store: the checkpoint after an import failed:" << e.what();
+        qCWarning(lcStore) << "library store: the checkpoint failed:" << e.what();
     }
     QSqlDatabase::removeDatabase(name);
 }
 } // namespace
+
+// About 1 MB of log: SQLite's own limit is 1000 pages.
+constexpr int kBackgroundCheckpoint = 256;
+// Past this (the pool busy for long, or a reader keeping the log) the committing thread copies
+// the log itself, so the log never grows without end.
+constexpr int kForegroundCheckpoint = 16384;
+
+int LibraryStore::Private::afterCommit(void *self, sqlite3 *db, const char *name, int frames) {
+    auto *d = static_cast<Private *>(self);
+    if (frames >= kForegroundCheckpoint) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (frames >= kBackgroundCheckpoint && d->checkpoint.isFinished()) {
+        d->checkpoint = QtConcurrent::run(&checkpointInBackground, d->path);
+    }
+    return SQLITE_OK;
+}
+
+void LibraryStore::Private::installCheckpointHook() {
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    if (sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.constData()))
+        sqlite3_wal_hook(raw, &Private::afterCommit, this);
+}
 
 void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
                                  const QList<YdlFolder> &folders, const QList<YdlFile> &files,
@@ -1655,6 +1696,8 @@ void LibraryStore::importLibrary(const std::optional<SettingDownload> &setting,
     }
     if (!ownThread)
         QSqlDatabase::removeDatabase(workerConnection);
+    // Restoring wal_autocheckpoint above put SQLite's own checkpoint back in place of the hook.
+    d->installCheckpointHook();
     d->checkpoint.waitForFinished();
     d->checkpoint = QtConcurrent::run(&checkpointInBackground, d->path);
 

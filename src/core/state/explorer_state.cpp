@@ -228,12 +228,19 @@ QList<qint64> ExplorerState::folderIdsFor(const YdlFile &record,
 }
 
 std::optional<YdlFile>
-ExplorerState::onAddListDownloadItem(YdlFile record, std::optional<qint64> playlistFolderId) {
+ExplorerState::onAddListDownloadItem(YdlFile record, std::optional<qint64> playlistFolderId,
+                                     QHash<qint64, YdlFolder> *known) {
     QList<YdlFolder> folders;
     for (const qint64 id : folderIdsFor(record, playlistFolderId)) {
+        if (known && known->contains(id)) {
+            folders.append(known->value(id));
+            continue;
+        }
         // Only the folder's own fields: a root folder's files list is the whole library.
         std::optional<YdlFolder> folder =
             m_store->getFolderById(id, LibraryStore::FolderFiles::skip);
+        if (folder && known)
+            known->insert(id, *folder);
         if (!folder) {
             qCWarning(lcState).noquote() << "Folder" << id << "does not exist; the download of"
                                          << record.url << "is not stored";
@@ -315,29 +322,37 @@ QCoro::Task<int> ExplorerState::downloadLinks(QStringList links) {
     int queued = 0;
     if (m_hooks.moveDownloadPane)
         m_hooks.moveDownloadPane();
+    // The batch's folders are root folders, which stay: each is read once.
+    QHash<qint64, YdlFolder> folders;
     QElapsedTimer slice;
     slice.start();
+    bool sliceFull = false;
     for (int i = 0; i < total; ++i) {
-        if (slice.elapsed() >= kBatchSliceMs) {
+        if (sliceFull || slice.elapsed() >= kBatchSliceMs) {
             Q_EMIT batchProgress(i, total);
             co_await QCoro::sleepFor(0ms);
             if (!guard)
                 co_return queued;
             slice.restart();
+            sliceFull = false;
         }
         const QString &link = links.at(i);
         if (!isDownloadableLink(link))
             continue;
         std::optional<YdlFile> stored;
         try {
-            stored = onAddListDownloadItem(initialVideoDetail(link));
+            stored = onAddListDownloadItem(initialVideoDetail(link), {}, &folders);
         } catch (const std::exception &error) {
             qCWarning(lcState).noquote()
                 << "Could not store the new download of" << link << ":" << error.what();
         }
         // One failed link of many shows no dialog: its record stays, failed, saying why.
+        const int running = m_queue ? m_queue->activeJobs() : 0;
         if (stored && queueJob(*stored, {}, true))
             ++queued;
+        // A job that started at once (its tool's process, its first reports) fills a slice.
+        if (m_queue && m_queue->activeJobs() > running)
+            sliceFull = true;
     }
     Q_EMIT batchProgress(total, total);
     co_return queued;

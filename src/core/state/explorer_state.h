@@ -9,7 +9,9 @@
 #include "core/download/failure_reason.h"
 #include "core/download/video_info.h"
 #include "core/library/ydl_file.h"
+#include "core/library/ydl_folder.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -163,9 +165,11 @@ public:
     static QList<qint64> folderIdsFor(const YdlFile &record,
                                       std::optional<qint64> playlistFolderId = {});
     // Stores the record linked to its folders and answers it with its id. When one of the
-    // folders does not exist, nothing is stored and none is answered.
+    // folders does not exist, nothing is stored and none is answered. `known` keeps the folders
+    // read for a batch of records, so that each is read once.
     std::optional<YdlFile> onAddListDownloadItem(YdlFile record,
-                                                 std::optional<qint64> playlistFolderId = {});
+                                                 std::optional<qint64> playlistFolderId = {},
+                                                 QHash<qint64, YdlFolder> *known = nullptr);
     // Makes the record's job with the current options, registers it under the record id and
     // queues it; then switches the view to the Download folder. Never throws: a failure is
     // logged and the record stays as it is.
@@ -176,7 +180,7 @@ public:
     // be fetched stays in the library, failed, instead of opening the error dialog. Answers
     // how many jobs were queued.
     QCoro::Task<int> downloadLinks(QStringList links);
-    static constexpr int kBatchSliceMs = 8;
+    static constexpr int kBatchSliceMs = 4;
 
     // --- Callbacks of jobs and rows -----------------------------------------------------------
     // Stores a record a row changed; a successful one shows the info bar (when the page is

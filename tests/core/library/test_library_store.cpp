@@ -585,6 +585,52 @@ private Q_SLOTS:
         QCOMPARE(m_box->getFileListing(file.id)->metaTitle, QStringLiteral("x"));
     }
 
+    // The log is copied into the database on a pool thread once it holds a few hundred pages,
+    // long before SQLite's own limit (1000 pages) would make a commit copy it on the thread that
+    // committed: the window's. An import, which sets SQLite's checkpoint pragma for its own
+    // commit, leaves it so.
+    void theLogIsCopiedIntoTheDatabaseInTheBackground() {
+        addRoots();
+        const YdlFolder all = *m_box->getFolderById(kAll, LibraryStore::FolderFiles::skip);
+        // The log's shared index (SQLite's file format): the last frame of the log at offset
+        // 16 and the frames already copied into the database at offset 96.
+        QFile index(m_box->databasePath() + QStringLiteral("-shm"));
+        const auto word = [&index](qint64 offset) {
+            quint32 value = 0;
+            if (index.isOpen() || index.open(QIODevice::ReadOnly)) {
+                index.seek(offset);
+                index.read(reinterpret_cast<char *>(&value), sizeof(value));
+            }
+            return value;
+        };
+        int written = 0;
+        const auto writeUntilTheLogHolds = [&](quint32 frames) {
+            while (word(16) < frames && written < 5000) {
+                YdlFile file = makeFile(QStringLiteral("https://example.invalid/%1").arg(++written));
+                m_box->addFile(file, {all});
+            }
+            QVERIFY(word(16) >= frames);
+        };
+        writeUntilTheLogHolds(300);
+        QCOMPARE(word(96), 0u);
+        QTRY_VERIFY(word(96) > 0);
+
+        YdlFile imported = makeFile(QStringLiteral("imported"));
+        imported.id = 100000;
+        m_box->importLibrary(std::nullopt, {}, {imported}, QStringLiteral("import"));
+        QTRY_VERIFY(word(96) == word(16));
+        // With every frame copied, the next commit starts the log over.
+        const quint32 full = word(16);
+        YdlFile next = makeFile(QStringLiteral("https://example.invalid/%1").arg(++written));
+        m_box->addFile(next, {all});
+        QVERIFY(word(16) < full);
+        QCOMPARE(word(96), 0u);
+        writeUntilTheLogHolds(300);
+        QTRY_VERIFY(word(96) > 0);
+        reopen();
+        QCOMPARE(m_box->listAllFiles().size(), written + 1);
+    }
+
     void failingAddFileLeavesNothingBehind() {
         addRoots();
         RawConnection other(m_box->databasePath());

@@ -256,7 +256,9 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
     connect(rows, &FileItemDelegate::folderActivated, this, &ExplorerPage::folderOpenRequested);
     connect(rows, &FileItemDelegate::folderMenuRequested, this, &ExplorerPage::folderMenuRequested);
     connect(m_model, &LibraryListingModel::folderChanged, this, &ExplorerPage::rebuildTexts);
-    connect(m_model, &LibraryListingModel::countChanged, this, &ExplorerPage::rebuildTexts);
+    // Rows come and go one at a time (a batch of links adds a thousand): only what shows the
+    // count follows each.
+    connect(m_model, &LibraryListingModel::countChanged, this, &ExplorerPage::showCount);
 
     // What an empty folder shows instead of a blank list.
     // A child of the page, not of the list's viewport: screen readers see only the rows of a
@@ -761,9 +763,6 @@ void ExplorerPage::rebuildTexts() {
     m_back->setToolTip(tr("Back"));
     const QString path = buildTitleName(m_store, m_model->folderId());
     m_path->setFullText(path);
-    m_count->setText(isDownLoadFolder() ? l10n.recentDownloaded()
-                                        : l10n.total() + QStringLiteral(": ") +
-                                              QString::number(m_model->rowCount()));
     m_list->setAccessibleName(name.isEmpty() ? l10n.total() : name);
 
     const bool playlists = folder && folder->folderType() == YdlFolderType::playlists;
@@ -773,12 +772,23 @@ void ExplorerPage::rebuildTexts() {
     m_addFolder->setToolTip(addName);
     m_addFolder->setVisible(needShowCreateFolder());
 
-    // Only an empty folder says so; a search without results shows an empty list.
     m_emptyText->setText(l10n.reelvaultVideoWillBeHere());
-    const bool empty =
-        m_model->rowCount() == 0 && m_model->searchText().isEmpty() && folder.has_value();
+    showCount();
+    placeFloatingParts();
+}
+
+void ExplorerPage::showCount() {
+    const AppLocalizations &l10n = FileItemDelegate::catalogue();
+    m_count->setText(isDownLoadFolder() ? l10n.recentDownloaded()
+                                        : l10n.total() + QStringLiteral(": ") +
+                                              QString::number(m_model->rowCount()));
+    // Only an empty folder says so; a search without results shows an empty list.
+    const bool empty = m_model->rowCount() == 0 && m_model->searchText().isEmpty() &&
+                       m_model->folder().has_value();
+    const bool wasEmpty = !m_emptyHint->isHidden();
     m_emptyHint->setVisible(empty);
     // The list says so too: a screen reader on the empty list hears why it is empty.
     m_list->setAccessibleDescription(empty ? m_emptyText->text() : QString());
-    placeFloatingParts();
+    if (empty != wasEmpty)
+        placeFloatingParts();
 }

@@ -129,6 +129,7 @@ protected:
 
 private:
     void rebuildTexts();
+    void showCount(); // the count line and the empty folder's hint
     void placeFloatingParts();
     void connectServices(const ExplorerPageServices &services);
     void startDownload(const QString &link);
