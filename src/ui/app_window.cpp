@@ -25,7 +25,6 @@ AppWindow::AppWindow(QWidget *parent)
     }();
     Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("appWindow"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/images/appIcon.ico")));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

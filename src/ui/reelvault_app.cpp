@@ -26,6 +26,7 @@
 #include "ui/theme/app_theme.h"
 #include "ui/tray_app/subscription_notifier.h"
 #include "ui/tray_app/tray_manager_service.h"
+#include "ui/widgets/asset_images.h"
 #include "ui/widgets/file_item/library_list_view.h"
 #include "ui/widgets/link_drop_target.h"
 #include "ui/widgets/subscriptions/subscription_texts.h"
@@ -258,6 +259,12 @@ void ReelvaultApp::run() {
     });
     connect(m_homePage, &MyHomePage::firstFrameShown, m_desktop,
             &DesktopIntegration::startDesktopServices);
+    // The window's icon (every size of the icon file) is no part of the first frame.
+    connect(m_homePage, &MyHomePage::firstFrameShown, m_window,
+            [window = QPointer<AppWindow>(m_window)] {
+                if (window)
+                    window->setWindowIcon(asset_images::applicationIcon());
+            });
     if (context.tools) {
         // The tools' own check (at most once a day) waits for the first frame like the others.
         std::weak_ptr<ToolUpdates> tools = context.tools;

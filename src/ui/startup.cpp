@@ -24,6 +24,7 @@
 #include "ui/reelvault_app.h"
 #include "ui/screens/home_page/my_home_page.h"
 #include "ui/tray_app/tray_manager_service.h"
+#include "ui/widgets/asset_images.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
@@ -62,6 +63,9 @@ ReelvaultApp *ApplicationStartup::app() const {
 void ApplicationStartup::run() {
     // The media engine parses numbers with the C locale; it refuses to start otherwise.
     std::setlocale(LC_NUMERIC, "C");
+
+    // The pictures of the first frame decode on a pool thread while the window is built.
+    asset_images::preload();
 
     // The window exists from here on but shows itself only once it is set up.
     m_window = new AppWindow;

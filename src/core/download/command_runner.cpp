@@ -1,7 +1,7 @@
 #include "core/download/command_runner.h"
 
-#include <QCoro/QCoroSignal>
 #include <QCoreApplication>
+#include <QCoro/QCoroSignal>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>

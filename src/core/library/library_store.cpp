@@ -1598,8 +1598,7 @@ void checkpointInBackground(const QString &path) {
         QSqlDatabase db = openConnection(name, path);
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")))
-            qCWarning(lcStore) << "library store: the checkpoint failed:"
-                               << q.lastError().text();
+            qCWarning(lcStore) << "library store: the checkpoint failed:" << q.lastError().text();
         q = QSqlQuery();
         db.close();
     } catch (const std::exception &e) {

@@ -227,9 +227,9 @@ QList<qint64> ExplorerState::folderIdsFor(const YdlFile &record,
     return ids;
 }
 
-std::optional<YdlFile>
-ExplorerState::onAddListDownloadItem(YdlFile record, std::optional<qint64> playlistFolderId,
-                                     QHash<qint64, YdlFolder> *known) {
+std::optional<YdlFile> ExplorerState::onAddListDownloadItem(YdlFile record,
+                                                            std::optional<qint64> playlistFolderId,
+                                                            QHash<qint64, YdlFolder> *known) {
     QList<YdlFolder> folders;
     for (const qint64 id : folderIdsFor(record, playlistFolderId)) {
         if (known && known->contains(id)) {

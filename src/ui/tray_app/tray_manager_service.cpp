@@ -2,6 +2,7 @@
 
 #include "core/settings/storage_services.h"
 #include "ui/tray_app/desktop_logging.h"
+#include "ui/widgets/asset_images.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,10 +11,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
-
-namespace {
-const QString kApplicationIcon = QStringLiteral(":/assets/images/appIcon.ico");
-} // namespace
 
 TrayManagerService::TrayManagerService(std::shared_ptr<StorageService> storage,
                                        TrayAvailable trayAvailable, QObject *parent)
@@ -56,7 +53,7 @@ void TrayManagerService::initTray() {
     connect(m_hide, &QAction::triggered, this, &TrayManagerService::hideWindowRequested);
     connect(m_exit, &QAction::triggered, this, &TrayManagerService::exitRequested);
 
-    m_icon = new QSystemTrayIcon(QIcon(kApplicationIcon));
+    m_icon = new QSystemTrayIcon(asset_images::applicationIcon());
     m_icon->setObjectName(QStringLiteral("trayIcon"));
     m_icon->setContextMenu(m_menu);
     connect(m_icon, &QSystemTrayIcon::activated, this,

@@ -1,10 +1,12 @@
 #include "ui/widgets/banner_image.h"
 
+#include "ui/widgets/asset_images.h"
+
 #include <QPainter>
 
 BannerImage::BannerImage(QWidget *parent)
     : QWidget(parent)
-    , m_image(QStringLiteral(":/assets/images/banner.png")) {
+    , m_image(asset_images::image(asset_images::kBanner)) {
     setObjectName(QStringLiteral("bannerImage"));
     setFixedHeight(kHeight);
 }

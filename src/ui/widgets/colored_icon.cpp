@@ -1,6 +1,7 @@
 #include "ui/widgets/colored_icon.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 QString assetPath(const QString &imageUrl) {
@@ -11,6 +12,17 @@ QString assetPath(const QString &imageUrl) {
 
 QPixmap tintedPixmap(const QString &path, QSize size, const QColor &color, qreal dpr) {
     const QString file = assetPath(path);
+    // Icons repaint often (a hover, a theme change, every row of a list) and many show the same
+    // picture: each is drawn once per size, colour and scale.
+    const QString key = QStringLiteral("tinted:%1:%2x%3:%4:%5")
+                            .arg(file)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(color.rgba(), 8, 16, QLatin1Char('0'))
+                            .arg(dpr);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -28,6 +40,7 @@ QPixmap tintedPixmap(const QString &path, QSize size, const QColor &color, qreal
     }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(dpr);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

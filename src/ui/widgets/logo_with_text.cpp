@@ -1,5 +1,7 @@
 #include "ui/widgets/logo_with_text.h"
 
+#include "ui/widgets/asset_images.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +14,7 @@ LogoWithText::LogoWithText(QWidget *parent)
     : QWidget(parent)
     , m_logo(new QLabel(this))
     , m_text(new QLabel(QStringLiteral("Reelvault"), this)) {
-    const QPixmap logo(QStringLiteral(":/assets/images/logo.png"));
+    const QPixmap logo = QPixmap::fromImage(asset_images::image(asset_images::kLogo));
     const qreal dpr = devicePixelRatioF();
     QPixmap scaled = logo.scaledToHeight(qRound(kLogoHeight * dpr), Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(dpr);

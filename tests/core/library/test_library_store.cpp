@@ -606,7 +606,8 @@ private Q_SLOTS:
         int written = 0;
         const auto writeUntilTheLogHolds = [&](quint32 frames) {
             while (word(16) < frames && written < 5000) {
-                YdlFile file = makeFile(QStringLiteral("https://example.invalid/%1").arg(++written));
+                YdlFile file =
+                    makeFile(QStringLiteral("https://example.invalid/%1").arg(++written));
                 m_box->addFile(file, {all});
             }
             QVERIFY(word(16) >= frames);

@@ -20,6 +20,7 @@
 #include "ui/screens/explorer_page/list_video_in_playlist.h"
 #include "ui/screens/explorer_page/new_folder_flyout.h"
 #include "ui/theme/app_colors.h"
+#include "ui/widgets/asset_images.h"
 #include "ui/widgets/colored_icon.h"
 #include "ui/widgets/download_form/content_dialog_error_path.h"
 #include "ui/widgets/download_form/download_form.h"
@@ -59,7 +60,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
-        static const QPixmap picture(QStringLiteral(":/assets/images/banner.png"));
+        static const QPixmap picture =
+            QPixmap::fromImage(asset_images::image(asset_images::kBanner));
         if (picture.isNull()) {
             QLinearGradient g(rect().topLeft(), rect().bottomRight());
             g.setColorAt(0, QColor(0x3A, 0x0F, 0x7A));
