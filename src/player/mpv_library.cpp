@@ -15,6 +15,8 @@ namespace {
 constexpr int kApiMajor = int(MPV_CLIENT_API_VERSION >> 16);
 
 struct Loaded {
+    // Kept for the whole run, never unloaded: libmpv's threads may outlive any one player.
+    QLibrary *library = nullptr;
     MpvLibrary table{};
     bool ok = false;
     QString error;
@@ -33,7 +35,6 @@ QList<std::pair<QString, int>> candidates() {
 
 Loaded load() {
     Loaded result;
-    // Never unloaded: libmpv's threads may outlive any one player.
     auto *library = new QLibrary;
     QStringList tried;
     for (const auto &[name, version] : candidates()) {
@@ -51,6 +52,7 @@ Loaded load() {
         delete library;
         return result;
     }
+    result.library = library;
     QStringList missing;
     auto resolve = [&](auto &slot, const char *symbol) {
         slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(library->resolve(symbol));

@@ -4,6 +4,7 @@
 // loads libmpv and plays with its picture. The built program on Xvfb (so the start-up is the
 // program's own), and the same start-up in this process for the first playback.
 #include "support/environment.h"
+#include "support/gl_driver_mapping.h"
 #include "support/media_clips.h"
 
 #include "core/library/library_store.h"
@@ -111,6 +112,8 @@ private Q_SLOTS:
         REELVAULT_REQUIRE(QFileInfo(QStringLiteral("/proc/self/maps")).exists(),
                           "the mapped libraries are read from /proc");
     }
+
+    void cleanupTestCase() { keepOpenGLDriversMapped(); }
 
     void programPaintsItsFirstFrameWithoutMediaEngineOrOpenGL() {
         REELVAULT_REQUIRE(QFileInfo(kProgram).isExecutable(), "the reelvault program is not built");

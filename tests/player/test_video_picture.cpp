@@ -6,6 +6,7 @@
 #include "player/mpv_player.h"
 #include "player/video_player_provider.h"
 #include "support/environment.h"
+#include "support/gl_driver_mapping.h"
 #include "support/media_clips.h"
 #include "ui/app_window.h"
 #include "ui/reelvault_app.h"
@@ -52,6 +53,8 @@ private Q_SLOTS:
         QVERIFY(testmedia::makeColorClip(m_media.filePath(QStringLiteral("red.mp4")), Qt::red, 30.0,
                                          320, 180));
     }
+
+    void cleanupTestCase() { keepOpenGLDriversMapped(); }
 
     void pictureFollowsTheViewAcrossPageMiniAndFullScreen() {
         TestEnvironment env;

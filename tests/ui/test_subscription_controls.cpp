@@ -90,7 +90,10 @@ private Q_SLOTS:
         QVERIFY(made);
         QCOMPARE(made->sourceUrl, QStringLiteral("https://example.invalid/list?list=b"));
         QVERIFY(made->notifyOnly);
+        // Subscribing started a check: it is stopped and left to wind down, so that its
+        // coroutines end before the service goes.
         f.service->cancelChecks();
+        QTRY_VERIFY(!f.service->isCheckingAny());
     }
 
     void barShowsTheSubscriptionAndActsOnIt() {

@@ -1,5 +1,8 @@
 #include "core/library/ydl_file.h"
 
+#include <algorithm>
+#include <tuple>
+
 YdlFile &YdlFile::copyWith(const Changes &c) {
     if (c.path)
         path = *c.path;
@@ -30,4 +33,16 @@ YdlFile &YdlFile::copyWith(const Changes &c) {
 
 DownloadStatus YdlFile::downloadStatus() const {
     return downloadStatusFromValue(status).value_or(DownloadStatus::fetching);
+}
+
+bool YdlFile::operator==(const YdlFile &other) const {
+    const auto fields = [](const YdlFile &f) {
+        return std::tie(f.id, f.title, f.path, f.url, f.format, f.videoQuality, f.updatedAt,
+                        f.percentDownloaded, f.status, f.error, f.metaData, f.duration,
+                        f.commandInfo, f.commandDownload, f.commandFormatAndCut, f.errorDetail,
+                        f.subtitleFiles);
+    };
+    return fields(*this) == fields(other) &&
+           std::equal(parentFolders.cbegin(), parentFolders.cend(), other.parentFolders.cbegin(),
+                      other.parentFolders.cend());
 }

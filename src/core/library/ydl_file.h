@@ -61,5 +61,7 @@ public:
     // VideoInfoError when it is damaged. Declared here, implemented with VideoInfo.
     VideoInfo metadata() const;
 
-    bool operator==(const YdlFile &) const = default;
+    // Every field, the folder ids element by element: Qt's QList == hands memcmp a null pointer
+    // when one of two empty lists never held anything (undefined, even for no bytes).
+    bool operator==(const YdlFile &other) const;
 };

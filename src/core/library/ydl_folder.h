@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+
 class YdlFolder final {
 public:
     YdlFolder() = default;
@@ -26,5 +28,11 @@ public:
         return folderTypeFromValue(type).value_or(YdlFolderType::defaultFolder);
     }
 
-    bool operator==(const YdlFolder &) const = default;
+    // The file ids element by element: Qt's QList == hands memcmp a null pointer when one of two
+    // empty lists never held anything (undefined, even for no bytes).
+    bool operator==(const YdlFolder &other) const {
+        return id == other.id && name == other.name && imageUrl == other.imageUrl &&
+               type == other.type && parentFolderId == other.parentFolderId &&
+               std::equal(files.cbegin(), files.cend(), other.files.cbegin(), other.files.cend());
+    }
 };

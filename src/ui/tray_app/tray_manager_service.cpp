@@ -25,6 +25,15 @@ TrayManagerService::TrayManagerService(std::shared_ptr<StorageService> storage,
 
 TrayManagerService::~TrayManagerService() {
     delete m_icon;
+    deleteMenu();
+}
+
+void TrayManagerService::deleteMenu() {
+    if (!m_menu)
+        return;
+    // Its destruction sends events too, which must not reach the filter while the menu is only
+    // a QWidget any more.
+    m_menu->removeEventFilter(this);
     delete m_menu;
 }
 
@@ -73,7 +82,7 @@ void TrayManagerService::disableTrayIcon() {
         return;
     m_icon->hide();
     delete m_icon;
-    delete m_menu;
+    deleteMenu();
     qCDebug(lcDesktop) << "tray icon removed";
     Q_EMIT trayIconChanged(false);
 }

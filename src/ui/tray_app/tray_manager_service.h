@@ -58,6 +58,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void deleteMenu();
+
     std::shared_ptr<StorageService> m_storage;
     TrayAvailable m_trayAvailable;
     QPointer<QSystemTrayIcon> m_icon;

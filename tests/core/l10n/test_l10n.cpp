@@ -267,7 +267,7 @@ private Q_SLOTS:
 
     void switchingLocaleInstallsTranslatorsAndNotifies() {
         LanguageChangeCounter counter;
-        qApp->installEventFilter(&counter);
+        QCoreApplication::instance()->installEventFilter(&counter);
         const auto &download =
             AppLocalizations::keys().at(static_cast<qsizetype>(AppLocalizations::Key::download));
         {
@@ -305,7 +305,7 @@ private Q_SLOTS:
         }
         // Gone with the service: nothing of ours stays installed.
         QCOMPARE(appTranslate(download), u"Download"_qs);
-        qApp->removeEventFilter(&counter);
+        QCoreApplication::instance()->removeEventFilter(&counter);
         QLocale::setDefault(QLocale::c());
     }
 

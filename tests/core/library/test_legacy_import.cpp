@@ -291,7 +291,7 @@ private Q_SLOTS:
         bool onOtherThread = false;
         const auto result =
             QCoro::waitFor(importLegacyLibraryInBackground(*store, dir, [&](int done, int) {
-                onOtherThread |= QThread::currentThread() != qApp->thread();
+                onOtherThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
                 reports.append(done);
             }));
         QCOMPARE(result.outcome, Outcome::Imported);

@@ -44,8 +44,8 @@ DesktopIntegration::DesktopIntegration(DesktopIntegrationServices services, MyHo
     }
     // 2. The window listener.
     if (m_services.window)
-        connect(m_services.window, &AppWindow::closeRequested, this,
-                &DesktopIntegration::onWindowClose);
+        m_windowClose = connect(m_services.window, &AppWindow::closeRequested, this,
+                                &DesktopIntegration::onWindowClose);
     // 3. The tray's requests (its icon appears after the first frame).
     if (m_services.tray) {
         TrayManagerService *tray = m_services.tray.get();
@@ -75,8 +75,7 @@ void DesktopIntegration::startDesktopServices() {
 }
 
 DesktopIntegration::~DesktopIntegration() {
-    if (m_services.window)
-        disconnect(m_services.window, nullptr, this, nullptr);
+    disconnect(m_windowClose);
     if (m_services.tray) {
         disconnect(m_services.tray.get(), nullptr, this, nullptr);
         if (m_services.storage && m_services.storage->isMinimizeToTray())

@@ -101,6 +101,10 @@ private:
     DesktopIntegrationServices m_services;
     QPointer<MyHomePage> m_page;
     ClipboardWatcher *m_clipboardWatcher;
+    // The window listener. It is ended through the connection, not through the window: the
+    // page (and this with it) usually goes while the window is itself being destroyed, when it
+    // is no longer an AppWindow.
+    QMetaObject::Connection m_windowClose;
     QPointer<DesktopNotification> m_notification;
     QPointer<ContentDialog> m_confirmDialog;
     QString m_lastClipboardLink;

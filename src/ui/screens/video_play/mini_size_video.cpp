@@ -295,9 +295,13 @@ void MiniSizeVideo::setHovered(bool hovered) {
 }
 
 bool MiniSizeVideo::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_bar) {
+    // The bar sees other events too (its children being added, paints...): only the three
+    // mouse events are read as mouse events.
+    const QEvent::Type type = event->type();
+    if (watched == m_bar && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                             type == QEvent::MouseButtonRelease)) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             if (mouse->button() == Qt::LeftButton) {
                 m_dragging = true;

@@ -65,6 +65,11 @@ VideoRenderWidget::VideoRenderWidget(MpvPlayer *player, QWidget *parent)
 }
 
 VideoRenderWidget::~VideoRenderWidget() {
+    // QOpenGLWidget destroys the GL context after this destructor, when this is no longer a
+    // VideoRenderWidget: its signal must not call back into this part.
+    if (QOpenGLContext *gl = context())
+        disconnect(gl, &QOpenGLContext::aboutToBeDestroyed, this,
+                   &VideoRenderWidget::freeRenderContext);
     freeRenderContext();
 }
 
