@@ -331,7 +331,14 @@ class Driver:
         return list(walk(window)) if window else []
 
     def find(self, role, name):
-        return [n for n in self.nodes() if n.getRole() == role and n.name == name]
+        found = []
+        for n in self.nodes():
+            try:
+                if n.getRole() == role and n.name == name:
+                    found.append(n)
+            except Exception:  # gone while the tree was read: the page rebuilt that part
+                continue
+        return found
 
     def check_window(self):
         window = self.main_window()
