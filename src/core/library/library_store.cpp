@@ -121,10 +121,7 @@ void foldText(sqlite3_context *context, int argc, sqlite3_value **argv) {
 }
 
 void registerFunctions(const QSqlDatabase &db, const QString &path) {
-    const QVariant handle = db.driver()->handle();
-    sqlite3 *raw = nullptr;
-    if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        raw = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3 *raw = store_sql::nativeHandle(db);
     if (!raw ||
         sqlite3_create_function_v2(raw, "reelvault_contains", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                    nullptr, &titleContains, nullptr, nullptr,
@@ -441,12 +438,9 @@ LibraryStore::LibraryStore(const QString &directory)
 
 LibraryStore::~LibraryStore() {
     // Closing checkpoints the log once more; nothing may start another meanwhile.
-    if (d->db.isOpen()) {
-        const QVariant handle = d->db.driver()->handle();
-        if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            if (sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.constData()))
-                sqlite3_wal_hook(raw, nullptr, nullptr);
-    }
+    if (d->db.isOpen())
+        if (sqlite3 *raw = store_sql::nativeHandle(d->db))
+            sqlite3_wal_hook(raw, nullptr, nullptr);
     d->checkpoint.waitForFinished();
     d->dropStatements();
     d->db.close();
@@ -1625,10 +1619,7 @@ int LibraryStore::Private::afterCommit(void *self, sqlite3 *db, const char *name
 }
 
 void LibraryStore::Private::installCheckpointHook() {
-    const QVariant handle = db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    if (sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.constData()))
+    if (sqlite3 *raw = store_sql::nativeHandle(db))
         sqlite3_wal_hook(raw, &Private::afterCommit, this);
 }
 

@@ -78,13 +78,18 @@ void execDirect(const QSqlDatabase &db, const QString &databasePath, const QStri
         fail(databasePath, QStringLiteral("run \"%1\"").arg(sql.left(60)), query.lastError());
 }
 
+sqlite3 *nativeHandle(const QSqlDatabase &db) {
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
 NativeStatement::NativeStatement(const QSqlDatabase &db, const QString &databasePath,
                                  const QString &sql)
     : m_path(databasePath)
     , m_sql(sql.toUtf8()) {
-    const QVariant handle = db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        m_db = *static_cast<sqlite3 *const *>(handle.constData());
+    m_db = nativeHandle(db);
     if (!m_db)
         throw LibraryStoreError(
             QStringLiteral("The library database %1 is not open.").arg(databasePath).toStdString());

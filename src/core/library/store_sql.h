@@ -19,6 +19,8 @@ QString describeFailure(const QString &databasePath, const QString &action, cons
 QSqlQuery prepare(const QSqlDatabase &db, const QString &databasePath, const QString &sql);
 void exec(QSqlQuery &query, const QString &databasePath, const QString &action);
 void execDirect(const QSqlDatabase &db, const QString &databasePath, const QString &sql);
+// The connection's own SQLite handle; null when it is not an open SQLite connection.
+sqlite3 *nativeHandle(const QSqlDatabase &db);
 
 // A statement run on SQLite directly, for the listings and the import: Qt's row cache and
 // QVariant per value cost more than the query itself when a page reads ten thousand rows or an
