@@ -5,9 +5,14 @@
 # resident memory (with any child processes) three seconds later. Prints each pair and the
 # ratios of the medians (Reelvault / peer; the goal is <= 0.6 for both).
 #
+# A third program takes its turn in each run: the floor, a bare Qt window (bench/bare_qt_window.cpp:
+# a main window with a label, linked to Qt Widgets alone). Its ratio to the peer is what no Qt
+# Widgets program on this machine can go under; it is printed beside ours.
+#
 #   bench/peer_startup.sh [reelvault program] [runs]
 #
-# The program defaults to build/src/reelvault, the runs to 7. Missing tools (youtubedl-gui,
+# The program defaults to build/src/reelvault, the runs to 7; the floor is bare_qt_window in the
+# build's bench folder (BENCH_FLOOR=path to choose another, BENCH_FLOOR= to leave it out). Missing tools (youtubedl-gui,
 # xdotool, Xvfb, dbus) are installed through apt-get first. Each program runs once before the
 # measured runs, so both find their settings and library in place (the warm profile).
 set -euo pipefail
@@ -16,6 +21,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 program="${1:-$here/build/src/reelvault}"
 runs="${2:-7}"
 peer="youtubedl-gui"
+floor="${BENCH_FLOOR-$(dirname "$(dirname "$program")")/bench/bare_qt_window}"
 
 if [[ "${PEER_STARTUP_INSIDE:-}" != 1 ]]; then
     missing=()
@@ -34,16 +40,17 @@ if [[ "${PEER_STARTUP_INSIDE:-}" != 1 ]]; then
     fi
     [[ -x "$program" ]] || { echo "no program at $program (build it first)" >&2; exit 1; }
     # One display and one session bus of our own for all the runs. Xvfb picks a free display
-    # itself and names it, so a display another program starts meanwhile never collides.
+    # itself and names it, so a display another program starts meanwhile never collides. It never
+    # resets when its last client leaves: a program starting during a reset was refused.
     displayfile="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
     xvfb=$!
     trap 'kill "$xvfb" 2>/dev/null; rm -f "$displayfile"' EXIT
     # A busy machine may take seconds to start it.
     for _ in $(seq 1 600); do [[ -s "$displayfile" ]] && break; sleep 0.05; done
     [[ -s "$displayfile" ]] || { echo "Xvfb did not start" >&2; exit 1; }
     export DISPLAY=":$(head -n 1 "$displayfile")"
-    export PEER_STARTUP_INSIDE=1
+    export PEER_STARTUP_INSIDE=1 BENCH_FLOOR="$floor"
     dbus-run-session -- "$0" "$program" "$runs"
     exit
 fi
@@ -100,17 +107,31 @@ spread() { sort -n | awk '{v[NR] = $1} END {printf "median %s min %s max %s", v[
 
 echo "Reelvault: $program"
 echo "peer:      $(command -v "$peer") ($(dpkg-query -W -f='${Version}' youtubedl-gui 2>/dev/null || echo '?'))"
-echo "warm-up (not counted): Reelvault $(measure "$program"), peer $(measure "$peer")"
+if [[ -n "$floor" && ! -x "$floor" ]]; then
+    echo "floor:     none ($floor is not built)"
+    floor=""
+fi
+[[ -z "$floor" ]] || echo "floor:     $floor"
+warmup="Reelvault $(measure "$program"), peer $(measure "$peer")"
+[[ -z "$floor" ]] || warmup+=", floor $(measure "$floor")"
+echo "warm-up (not counted): $warmup"
 
-ours_ms=() ours_kb=() peer_ms=() peer_kb=()
+ours_ms=() ours_kb=() peer_ms=() peer_kb=() floor_ms=() floor_kb=()
 for ((i = 1; i <= runs; i++)); do
     read -r a_ms a_kb < <(measure "$program")
     read -r b_ms b_kb < <(measure "$peer")
     [[ -n "${a_ms:-}" && -n "${b_ms:-}" ]] || { echo "run $i failed" >&2; exit 1; }
     ours_ms+=("$a_ms") ours_kb+=("$a_kb") peer_ms+=("$b_ms") peer_kb+=("$b_kb")
-    awk -v i="$i" -v a="$a_ms" -v ak="$a_kb" -v b="$b_ms" -v bk="$b_kb" 'BEGIN {
-        printf "run %d: Reelvault %5d ms %6.1f MB | peer %5d ms %6.1f MB\n", i, a, ak / 1024, b, bk / 1024
-    }'
+    line=$(awk -v i="$i" -v a="$a_ms" -v ak="$a_kb" -v b="$b_ms" -v bk="$b_kb" 'BEGIN {
+        printf "run %d: Reelvault %5d ms %6.1f MB | peer %5d ms %6.1f MB", i, a, ak / 1024, b, bk / 1024
+    }')
+    if [[ -n "$floor" ]]; then
+        read -r c_ms c_kb < <(measure "$floor")
+        [[ -n "${c_ms:-}" ]] || { echo "run $i failed (floor)" >&2; exit 1; }
+        floor_ms+=("$c_ms") floor_kb+=("$c_kb")
+        line+=$(awk -v c="$c_ms" -v ck="$c_kb" 'BEGIN { printf " | floor %5d ms %6.1f MB", c, ck / 1024 }')
+    fi
+    echo "$line"
 done
 
 om=$(printf '%s\n' "${ours_ms[@]}" | median)
@@ -122,3 +143,11 @@ echo "peer      window ms: $(printf '%s\n' "${peer_ms[@]}" | spread); resident K
 awk -v om="$om" -v pm="$pm" -v ok="$ok" -v pk="$pk" 'BEGIN {
     printf "ratio of medians: time %.2fx, resident memory %.2fx (goal <= 0.60x each)\n", om / pm, ok / pk
 }'
+if [[ -n "$floor" ]]; then
+    fm=$(printf '%s\n' "${floor_ms[@]}" | median)
+    fk=$(printf '%s\n' "${floor_kb[@]}" | median)
+    echo "floor     window ms: $(printf '%s\n' "${floor_ms[@]}" | spread); resident KB: $(printf '%s\n' "${floor_kb[@]}" | spread)"
+    awk -v fm="$fm" -v pm="$pm" -v fk="$fk" -v pk="$pk" -v om="$om" 'BEGIN {
+        printf "floor / peer: time %.2fx, resident memory %.2fx; Reelvault / floor: time %.2fx\n", fm / pm, fk / pk, om / fm
+    }'
+fi
