@@ -1,7 +1,9 @@
 // Reelvault's entry point: the toolkit first, then one instance per user and session (a second
 // start hands its link to the running one and ends), then the start-up order (window, notifier,
-// directories, library store and services, state holders, the root), then the event loop.
+// directories, library store and services, state holders, the root), then the event loop, which
+// a termination signal ends as Exit does.
 #include "core/instance/single_instance.h"
+#include "core/instance/termination_signals.h"
 #include "core/registry/service_registry.h"
 #include "ui/startup.h"
 
@@ -19,9 +21,10 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Reelvault"));
     QApplication::setOrganizationName(QStringLiteral("Reelvault"));
     QApplication::setApplicationVersion(QStringLiteral(REELVAULT_VERSION));
-    // The application ends only by Exit or a confirmed close; a dialog closed while the window
-    // waits in the tray must not end it.
+    // The application ends only by Exit, a confirmed close or a termination signal; a dialog
+    // closed while the window waits in the tray must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    termination_signals::catchSignals();
 
     // A link from the command line: what the desktop entry's "reelvault:" scheme handler passes.
     const QString link = SingleInstance::linkFromArguments(QApplication::arguments().mid(1));
@@ -38,6 +41,7 @@ int main(int argc, char *argv[]) {
     ApplicationStartup startup;
     startup.setSingleInstance(&instance);
     startup.run();
+    termination_signals::endEventLoopOnSignal(&app);
     const int result = QApplication::exec();
     // The services go while the application still exists: a player's session-bus name or media
     // handle released after it would crash on the way out.

@@ -24,6 +24,7 @@
 #include "ui/screens/music_player/list_track.h"
 #include "ui/screens/video_play/mini_size_video.h"
 #include "ui/theme/app_theme.h"
+#include "ui/theme/theme_data.h"
 #include "ui/tray_app/subscription_notifier.h"
 #include "ui/tray_app/tray_manager_service.h"
 #include "ui/widgets/asset_images.h"
@@ -106,6 +107,7 @@ void ReelvaultApp::applyTheme() {
     if (!qApp->style() || qApp->style()->name() != QLatin1String("fusion"))
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(paletteFor(theme));
+    QApplication::setFont(uiFont());
     qApp->setStyleSheet(styleSheetFor(theme));
     m_lastDark = theme.dark;
 
@@ -160,26 +162,28 @@ void ReelvaultApp::run() {
     context.tools = registry.find<ToolUpdates>();
     auto store = registry.find<LibraryStore>();
     context.video = registry.find<reelvault::player::VideoPlayerProvider>();
-    if (context.video && store) {
-        m_miniVideo = new MiniSizeVideo(context.video, store, m_router);
-        m_miniVideo->setDark(m_lastDark);
-        context.miniVideo = m_miniVideo;
-    }
     QPointer<ReelvaultApp> self(this);
+    if (context.video && store)
+        context.miniVideo = [self] { return self ? self->miniVideo() : nullptr; };
     context.destroyWindow = m_services.destroyWindow ? m_services.destroyWindow : [self] {
         if (self)
             self->quitApplication();
     };
     HomeServices services = m_services;
     services.destroyWindow = context.destroyWindow;
-    PageBuilder pages = [context](const RouteMatch &route, QWidget *current) {
-        return buildRoutedPage(route, context, current);
+    PageBuilder pages = [context](const RouteMatch &route, QWidget *current, QWidget *host) {
+        return buildRoutedPage(route, context, current, host);
     };
-    m_homePage = new MyHomePage(m_theme, m_router, home, download, pages, services);
+    // Made inside the window, so that its widgets are styled once: a widget that changes parent
+    // under an application style sheet is polished again, with all its children.
+    m_homePage = new MyHomePage(m_theme, m_router, home, download, pages, services, m_window);
     m_window->setContent(m_homePage);
-    if (m_miniVideo)
-        m_homePage->addOverlay(m_miniVideo);
-    attachMusicPlayer();
+    // The mini player shows once a video plays: it is made after the first frame, or when the
+    // player page asks for it before then.
+    connect(m_homePage, &MyHomePage::firstFrameShown, this, &ReelvaultApp::miniVideo);
+    // The now-playing bar and the track list show once a track is loaded: they are no part of
+    // the first frame, and nothing can play before it.
+    connect(m_homePage, &MyHomePage::firstFrameShown, this, &ReelvaultApp::attachMusicPlayer);
 
     DesktopIntegrationServices desktop;
     desktop.window = m_window;
@@ -287,9 +291,23 @@ void ReelvaultApp::run() {
     }
 }
 
+MiniSizeVideo *ReelvaultApp::miniVideo() {
+    if (m_miniVideo || !m_homePage)
+        return m_miniVideo;
+    auto &registry = ServiceRegistry::instance();
+    auto video = registry.find<reelvault::player::VideoPlayerProvider>();
+    auto store = registry.find<LibraryStore>();
+    if (!video || !store)
+        return nullptr;
+    m_miniVideo = new MiniSizeVideo(video, store, m_router);
+    m_miniVideo->setDark(m_lastDark);
+    m_homePage->addOverlay(m_miniVideo);
+    return m_miniVideo;
+}
+
 void ReelvaultApp::attachMusicPlayer() {
     auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>();
-    if (!music)
+    if (!music || m_nowPlaying)
         return;
     // The bar under the page exists while a track is loaded; the panel floats above it.
     m_nowPlaying = new CurrentTrack(music.get(), m_lastDark);

@@ -26,8 +26,8 @@
 
 #include <utility>
 
-QWidget *emptyContentArea(const QString &pageName) {
-    auto *page = new QWidget;
+QWidget *emptyContentArea(const QString &pageName, QWidget *parent) {
+    auto *page = new QWidget(parent);
     page->setObjectName(pageName);
     page->setAccessibleName(pageName);
     return page;
@@ -64,7 +64,8 @@ void followPlayingTrack(ExplorerPage *page,
 
 } // namespace
 
-QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, QWidget *current) {
+QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, QWidget *current,
+                           QWidget *parent) {
     // The same kind of route with another id keeps the page; the search text is cleared.
     if (auto *shown = qobject_cast<ExplorerPage *>(current);
         shown && shown->property("routeKind").toInt() == int(route.route)) {
@@ -74,7 +75,7 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     auto store = ServiceRegistry::instance().find<LibraryStore>();
     if (!store) {
         qCWarning(lcUi) << "the download page needs the library store, which is not open";
-        auto *page = emptyContentArea(QStringLiteral("explorerPage"));
+        auto *page = emptyContentArea(QStringLiteral("explorerPage"), parent);
         page->setProperty("folderId", route.id);
         return page;
     }
@@ -125,11 +126,11 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     }
     ExplorerPage *page = nullptr;
     try {
-        page = new ExplorerPage(services, route.id);
+        page = new ExplorerPage(services, route.id, parent);
     } catch (const std::exception &error) {
         // The options row could not be read or written: the listing still shows.
         qCWarning(lcUi) << "the download page opens without its form:" << error.what();
-        page = new ExplorerPage(*store, route.id);
+        page = new ExplorerPage(*store, route.id, parent);
     }
     page->setProperty("routeKind", int(route.route));
     if (auto music = ServiceRegistry::instance().find<reelvault::player::MusicPlayerProvider>())
@@ -149,7 +150,7 @@ QWidget *buildExplorerPage(const RouteMatch &route, const PageContext &context, 
     return page;
 }
 
-QWidget *buildSettingsPage(const PageContext &context) {
+QWidget *buildSettingsPage(const PageContext &context, QWidget *parent) {
     SettingsServices services;
     services.subscriptions = ServiceRegistry::instance().find<SubscriptionService>().get();
     services.theme = context.theme;
@@ -158,41 +159,44 @@ QWidget *buildSettingsPage(const PageContext &context) {
     services.files = &FileService::instance();
     services.tray = ServiceRegistry::instance().find<TrayManagerService>();
     services.tools = context.tools;
-    return new SettingsPage(services);
+    return new SettingsPage(services, parent);
 }
 
-QWidget *buildAboutPage(const PageContext &context) {
+QWidget *buildAboutPage(const PageContext &context, QWidget *parent) {
     const QString host = context.storage ? context.storage->vendorWebsiteHost() : QString();
     auto *page = new AboutPage(context.home, context.download, host,
                                context.theme && context.theme->isDark(), context.openUrl,
-                               context.destroyWindow);
+                               context.destroyWindow, parent);
     page->setToolUpdates(context.tools);
     return page;
 }
 
-QWidget *buildVideoPlayerScreen(qint64 folderId, qint64 fileId, const PageContext &context) {
+QWidget *buildVideoPlayerScreen(qint64 folderId, qint64 fileId, const PageContext &context,
+                                QWidget *parent) {
     auto store = ServiceRegistry::instance().find<LibraryStore>();
-    if (context.video && context.miniVideo && store) {
-        return new VideoPlayerScreen(context.video, store, context.miniVideo, context.router,
-                                     fileId, folderId, context.theme && context.theme->isDark());
+    MiniSizeVideo *mini = context.video && context.miniVideo ? context.miniVideo() : nullptr;
+    if (mini && store) {
+        return new VideoPlayerScreen(context.video, store, mini, context.router, fileId, folderId,
+                                     context.theme && context.theme->isDark(), parent);
     }
-    auto *page = emptyContentArea(QStringLiteral("videoPlayerScreen"));
+    auto *page = emptyContentArea(QStringLiteral("videoPlayerScreen"), parent);
     page->setProperty("folderId", folderId);
     page->setProperty("fileId", fileId);
     return page;
 }
 
-QWidget *buildRoutedPage(const RouteMatch &route, const PageContext &context, QWidget *current) {
+QWidget *buildRoutedPage(const RouteMatch &route, const PageContext &context, QWidget *current,
+                         QWidget *parent) {
     switch (route.route) {
     case RouteId::sidebar:
     case RouteId::list:
-        return buildExplorerPage(route, context, current);
+        return buildExplorerPage(route, context, current, parent);
     case RouteId::settings:
-        return buildSettingsPage(context);
+        return buildSettingsPage(context, parent);
     case RouteId::about:
-        return buildAboutPage(context);
+        return buildAboutPage(context, parent);
     case RouteId::video:
-        return buildVideoPlayerScreen(route.folderId, route.fileId, context);
+        return buildVideoPlayerScreen(route.folderId, route.fileId, context, parent);
     }
     return nullptr;
 }

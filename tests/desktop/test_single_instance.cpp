@@ -1,8 +1,8 @@
 // One Reelvault per user and session: a second start with a link hands it to the running one
 // (which logs it and takes it into the download form) and exits with status 0; a start after
 // the first was killed with SIGKILL (its lock file and socket left behind) becomes the running
-// instance. Real processes of the built program on Xvfb; plus the link rules of a start, and a
-// link handed over while the settings page's folder picker is open.
+// instance; SIGTERM ends it cleanly. Real processes of the built program on Xvfb; plus the link
+// rules of a start, and a link handed over while the settings page's folder picker is open.
 #include "support/environment.h"
 #include "ui/ui_test_app.h"
 
@@ -233,6 +233,32 @@ private Q_SLOTS:
         QCOMPARE(fourth.process().exitCode(), 0);
         QTRY_VERIFY2(third.output().contains(QStringLiteral("got uri: ") + later),
                      qPrintable(third.output()));
+    }
+
+    // A logout or `kill` ends the running instance as Exit does, though its window would ask
+    // before closing: it leaves no socket, and the library's journal is folded into the library
+    // (a library left with its journal is replayed at the next start). A signal that comes
+    // during start-up (here: as soon as the library is open) waits for it, then ends the run.
+    void aTerminationSignalEndsItAsExitDoes() {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("runtime")));
+        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ExeOwner);
+        const QString journal = home.filePath(
+            QStringLiteral("data/Reelvault/Reelvault/objectbox1/library.sqlite3-wal"));
+        Reelvault running(home);
+        QVERIFY(running.process().waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!socketIn(home).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(journal), 20000);
+        running.process().terminate();
+        QVERIFY2(running.process().waitForFinished(20000), qPrintable(running.output()));
+        QCOMPARE(running.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(running.process().exitCode(), 0);
+        QVERIFY2(running.output().contains(QStringLiteral("signal 15 received")),
+                 qPrintable(running.output()));
+        QVERIFY(socketIn(home).isEmpty());
+        QVERIFY(!QFileInfo::exists(journal));
     }
 };
 

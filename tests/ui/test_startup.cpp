@@ -9,6 +9,8 @@
 #include "ui/router.h"
 #include "ui/screens/home_page/my_home_page.h"
 #include "ui/screens/home_page/navigation_pane.h"
+#include "ui/screens/music_player/list_track.h"
+#include "ui/screens/video_play/mini_size_video.h"
 #include "ui/startup.h"
 #include "ui/tray_app/tray_manager_service.h"
 #include "ui/widgets/content_area.h"
@@ -69,6 +71,13 @@ private Q_SLOTS:
         QCOMPARE(window->minimumSize(), QSize(1000, 600));
         QCOMPARE(window->size(), QSize(1000, 600));
         QVERIFY(window->isPreventClose());
+        // What the first frame does not show comes right after it, in its place: the mini player
+        // (hidden until a video plays) and the music player's track list, which lies over the
+        // page as it would had it been made before the window showed (a widget given a parent
+        // on the screen stays hidden unless shown).
+        QTRY_VERIFY(window->findChild<MiniSizeVideo *>());
+        QTRY_VERIFY(window->findChild<ListTrack *>());
+        QVERIFY(!window->findChild<ListTrack *>()->isHidden());
 
         ReelvaultApp *app = started.startup->app();
         QCOMPARE(app->router()->location(), QStringLiteral("/ydl/sidebar/6"));

@@ -75,6 +75,13 @@ QStringList uiFontFamilies() {
             QStringLiteral("Noto Sans Arabic")};
 }
 
+QFont uiFont() {
+    QFont font;
+    font.setFamilies(uiFontFamilies());
+    font.setPixelSize(kBodyFontPixels);
+    return font;
+}
+
 QPalette paletteFor(const ThemeData &t) {
     QPalette p;
     const QColor text = t.textColor();
@@ -124,8 +131,8 @@ QString styleSheetFor(const ThemeData &t) {
                            QStringLiteral("\"");
 
     QString css;
-    css += QStringLiteral("QWidget { font-family: %1; font-size: 14px; color: %2; }\n")
-               .arg(family, text);
+    css += QStringLiteral("QWidget { font-family: %1; font-size: %2px; color: %3; }\n")
+               .arg(family, QString::number(kBodyFontPixels), text);
     css += QStringLiteral("QToolTip { background: %1; color: %2; border: 1px solid %3; padding: "
                           "4px 8px; border-radius: 4px; }\n")
                .arg(cssColor(paletteFor(t).color(QPalette::ToolTipBase)), text, controlBorder);

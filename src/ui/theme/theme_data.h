@@ -52,6 +52,11 @@ QPalette paletteFor(const ThemeData &theme);
 QString styleSheetFor(const ThemeData &theme);
 // The font family list the application uses, best first.
 QStringList uiFontFamilies();
+// The body text size of the style sheet, in pixels.
+inline constexpr int kBodyFontPixels = 14;
+// The style sheet's body font as the application font: text measured or drawn before a widget
+// is styled (in constructors, by delegates) uses the same face, so it is loaded once.
+QFont uiFont();
 
 // "#AARRGGBB" is not understood by style sheets; this gives "rgba(r,g,b,a)".
 QString cssColor(const QColor &color);

@@ -2,6 +2,7 @@
 
 #include "ui/theme/theme_data.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFuture>
@@ -14,10 +15,12 @@
 namespace asset_images {
 namespace {
 
-// Every image a file holds (an icon file holds one per size).
+// Every image a file holds (an icon file holds one per size). The format is the file's suffix:
+// a reader left to find it out loads every image plug-in to ask it.
 QList<QImage> decodeAll(const QString &resource) {
     QList<QImage> images;
-    QImageReader reader(resource);
+    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
     do {
         QImage image;
         if (!reader.read(&image))
@@ -57,7 +60,9 @@ void preload() {
     if (!decodes().isEmpty())
         return;
     static QFuture<void> fonts = QtConcurrent::run(&readFonts);
-    for (const QString &resource : {kBanner, kLogo, kApplicationIcon})
+    // The application icon is not among them: the window and the tray take it after the first
+    // frame, and its reader loads every image plug-in.
+    for (const QString &resource : {kBanner, kLogo})
         decodes().insert(resource, QtConcurrent::run(&decodeAll, resource));
 }
 

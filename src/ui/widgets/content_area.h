@@ -18,6 +18,8 @@ public:
     // page's last picture fades out over the new page.
     void setPage(QWidget *page, bool animate);
     QWidget *page() const { return m_page; }
+    // Where pages show: a page made as a child of it keeps its style when it is set.
+    QWidget *pageHost() const { return m_pageHost; }
 
     // The bar under the page (the music player's now-playing bar); null removes it.
     void setBottomBar(QWidget *bar);

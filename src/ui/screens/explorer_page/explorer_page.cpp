@@ -168,20 +168,13 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
     bannerLayout->addStretch();
     outer->addWidget(banner);
 
-    // Search bar: filters on every edit; not shown in the download folder.
+    // Search bar: filters on every edit; not shown in the download folder, where the window
+    // opens. Its field is made when the bar first shows (searchBox()).
     m_searchBar = new QWidget(this);
     auto *searchLayout = new QHBoxLayout(m_searchBar);
     searchLayout->setContentsMargins(24, 12, 24, 4);
-    m_search = new QLineEdit(m_searchBar);
-    m_search->setClearButtonEnabled(true);
-    m_search->setObjectName(QStringLiteral("searchBox"));
-    m_search->setStyleSheet(
-        QStringLiteral("QLineEdit#searchBox { border-radius: 15px; padding: 5px 12px; }"));
-    // The search glyph only marks the box: filtering follows every edit.
-    m_searchIcon = m_search->addAction(QIcon(), QLineEdit::TrailingPosition);
-    searchLayout->addWidget(m_search);
+    m_searchBar->hide();
     outer->addWidget(m_searchBar);
-    connect(m_search, &QLineEdit::textChanged, m_model, &LibraryListingModel::setSearchText);
 
     // Header: back button and the folder's path on the left, the count on the right.
     auto *header = new QWidget(this);
@@ -240,10 +233,7 @@ ExplorerPage::ExplorerPage(LibraryStore &store, qint64 folderId, QWidget *parent
 
     m_addFolder = new FloatingAddButton(this);
     m_addFolder->setObjectName(QStringLiteral("addFolderButton"));
-    m_flyout = new NewFolderFlyout(this);
     connect(m_addFolder, &QToolButton::clicked, this, &ExplorerPage::createFolderFloating);
-    connect(m_flyout, &NewFolderFlyout::createRequested, this,
-            [this](const QString &name) { handleAddFolder(name); });
 
     m_overlay = new LoadingOverlay(this);
     m_overlay->hide();
@@ -545,16 +535,66 @@ void ExplorerPage::setDark(bool dark) {
     m_dark = dark;
     if (m_form)
         m_form->setDark(dark);
-    m_searchIcon->setIcon(QIcon(tintedPixmap(
-        QStringLiteral(":/assets/svg/ic_search.svg"), QSize(16, 16),
-        dark ? QColor(0xC8, 0xC8, 0xC8) : QColor(0x5C, 0x5C, 0x5C), devicePixelRatioF())));
-    m_flyout->setDark(dark);
+    tintSearchIcon();
+    if (m_flyout)
+        m_flyout->setDark(dark);
+}
+
+void ExplorerPage::tintSearchIcon() {
+    if (m_searchIcon)
+        m_searchIcon->setIcon(QIcon(tintedPixmap(
+            QStringLiteral(":/assets/svg/ic_search.svg"), QSize(16, 16),
+            m_dark ? QColor(0xC8, 0xC8, 0xC8) : QColor(0x5C, 0x5C, 0x5C), devicePixelRatioF())));
+}
+
+QLineEdit *ExplorerPage::searchBox() {
+    if (m_search)
+        return m_search;
+    m_search = new QLineEdit(m_searchBar);
+    m_search->setClearButtonEnabled(true);
+    m_search->setObjectName(QStringLiteral("searchBox"));
+    m_search->setStyleSheet(
+        QStringLiteral("QLineEdit#searchBox { border-radius: 15px; padding: 5px 12px; }"));
+    // The search glyph only marks the box: filtering follows every edit.
+    m_searchIcon = m_search->addAction(QIcon(), QLineEdit::TrailingPosition);
+    m_searchBar->layout()->addWidget(m_search);
+    connect(m_search, &QLineEdit::textChanged, m_model, &LibraryListingModel::setSearchText);
+    tintSearchIcon();
+    nameSearchBox();
+    return m_search;
+}
+
+void ExplorerPage::nameSearchBox() {
+    if (!m_search)
+        return;
+    const AppLocalizations &l10n = FileItemDelegate::catalogue();
+    m_search->setPlaceholderText(l10n.search());
+    m_search->setAccessibleName(l10n.search());
+    // The field's glyph and clear buttons are buttons of their own to a screen reader; they
+    // take their names from their actions.
+    m_searchIcon->setText(l10n.search());
+    if (auto *clear = m_search->findChild<QAction *>(QLatin1String(kLineEditClearAction))) {
+        clear->setText(tr("Clear search"));
+        clear->setToolTip(tr("Clear search"));
+    }
+}
+
+NewFolderFlyout *ExplorerPage::newFolderFlyout() {
+    // Made when first asked for: it is not part of the page's first picture.
+    if (!m_flyout) {
+        m_flyout = new NewFolderFlyout(this);
+        m_flyout->setDark(m_dark);
+        connect(m_flyout, &NewFolderFlyout::createRequested, this,
+                [this](const QString &name) { handleAddFolder(name); });
+    }
+    return m_flyout;
 }
 
 void ExplorerPage::createFolderFloating() {
     const auto &folder = m_model->folder();
-    m_flyout->setForPlaylists(folder && folder->folderType() == YdlFolderType::playlists);
-    m_flyout->popup(m_addFolder);
+    NewFolderFlyout *flyout = newFolderFlyout();
+    flyout->setForPlaylists(folder && folder->folderType() == YdlFolderType::playlists);
+    flyout->popup(m_addFolder);
 }
 
 void ExplorerPage::setLoading(bool loading) {
@@ -673,7 +713,8 @@ void ExplorerPage::setFolderId(qint64 folderId) {
         m_state->setFolderId(folderId);
     if (m_subscriptionBar)
         m_subscriptionBar->setFolderId(folderId);
-    m_search->clear();
+    if (m_search)
+        m_search->clear();
     rebuildTexts();
 }
 
@@ -749,16 +790,10 @@ void ExplorerPage::rebuildTexts() {
     m_back->setArrowType(layoutDirection() == Qt::RightToLeft ? Qt::RightArrow : Qt::LeftArrow);
     m_bannerTitle->setFullText(name);
 
+    if (!isDownLoadFolder())
+        searchBox();
     m_searchBar->setVisible(!isDownLoadFolder());
-    m_search->setPlaceholderText(l10n.search());
-    m_search->setAccessibleName(l10n.search());
-    // The field's glyph and clear buttons are buttons of their own to a screen reader; they
-    // take their names from their actions.
-    m_searchIcon->setText(l10n.search());
-    if (auto *clear = m_search->findChild<QAction *>(QLatin1String(kLineEditClearAction))) {
-        clear->setText(tr("Clear search"));
-        clear->setToolTip(tr("Clear search"));
-    }
+    nameSearchBox();
 
     m_back->setVisible(needShowCreateFolder() && folder && folder->parentFolderId != 0);
     m_back->setAccessibleName(tr("Back"));

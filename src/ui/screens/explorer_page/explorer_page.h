@@ -75,7 +75,8 @@ public:
 
     LibraryListingModel *listingModel() const { return m_model; }
     LibraryListView *listView() const { return m_list; }
-    QLineEdit *searchBox() const { return m_search; }
+    // The search field, made when first asked for (the bar shows outside the download folder).
+    QLineEdit *searchBox();
     // Where the download form goes, under the folder's name on the banner.
     QVBoxLayout *formSlot() const { return m_formSlot; }
 
@@ -98,7 +99,7 @@ public:
 
     // The round add button (only where a sub-folder may be created) and its flyout.
     QToolButton *addFolderButton() const { return m_addFolder; }
-    NewFolderFlyout *newFolderFlyout() const { return m_flyout; }
+    NewFolderFlyout *newFolderFlyout();
     void createFolderFloating();
 
     // The dimmed overlay with a turning ring over the whole page (listing a playlist).
@@ -129,6 +130,8 @@ protected:
 
 private:
     void rebuildTexts();
+    void tintSearchIcon();
+    void nameSearchBox();
     void showCount(); // the count line and the empty folder's hint
     void placeFloatingParts();
     void connectServices(const ExplorerPageServices &services);
@@ -143,14 +146,14 @@ private:
     ElidingLabel *m_bannerTitle;
     QVBoxLayout *m_formSlot;
     QWidget *m_searchBar;
-    QLineEdit *m_search;
-    QAction *m_searchIcon;
+    QLineEdit *m_search = nullptr;
+    QAction *m_searchIcon = nullptr;
     QToolButton *m_back;
     ElidingLabel *m_path;
     QLabel *m_count;
     LibraryListView *m_list;
     QToolButton *m_addFolder;
-    NewFolderFlyout *m_flyout;
+    NewFolderFlyout *m_flyout = nullptr;
     QWidget *m_overlay;
     QWidget *m_refreshIndicator;
     QPointer<SubscriptionBar> m_subscriptionBar;

@@ -304,10 +304,10 @@ void MyHomePage::showPage(const QString &location, bool animate) {
     const std::optional<RouteMatch> route = matchRoute(location);
     QWidget *page = nullptr;
     if (route && m_pages)
-        page = m_pages(*route, m_content->page());
+        page = m_pages(*route, m_content->page(), m_content->pageHost());
     if (!page) {
         // A location that names no route: the router's own error page.
-        auto *error = new QWidget;
+        auto *error = new QWidget(m_content->pageHost());
         error->setObjectName(QStringLiteral("routeErrorPage"));
         error->setAccessibleName(QStringLiteral("Page not found: ") + location);
         page = error;
@@ -337,8 +337,14 @@ void MyHomePage::setNowPlayingBar(QWidget *bar) {
 }
 
 void MyHomePage::addOverlay(QWidget *overlay) {
+    // A widget that joins a parent on the screen stays hidden until it is shown: an overlay added
+    // after the first frame shows as one added before it, unless it hid itself.
+    const bool hidItself =
+        overlay->isHidden() && overlay->testAttribute(Qt::WA_WState_ExplicitShowHide);
     overlay->setParent(m_navigationView);
     overlay->setGeometry(m_navigationView->rect());
+    if (!hidItself && m_navigationView->isVisible())
+        overlay->show();
     overlay->raise();
     m_overlays.append(overlay);
 }

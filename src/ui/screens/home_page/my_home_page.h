@@ -26,8 +26,11 @@ class YdlSplashScreen;
 
 // Builds the page of a route; ReelvaultApp passes the application's table of pages. `current` is
 // the page shown now (or null): a builder may return it, updated, instead of a new page (the
-// download page is kept while only the folder id changes).
-using PageBuilder = std::function<QWidget *(const RouteMatch &route, QWidget *current)>;
+// download page is kept while only the folder id changes). A new page is made as a child of
+// `host`, where it will show: a page that moves to another parent after it was styled is styled
+// once more, all of it.
+using PageBuilder =
+    std::function<QWidget *(const RouteMatch &route, QWidget *current, QWidget *host)>;
 
 // What the home page needs from services that arrive with other parts of the application. Each
 // is optional: an unset hook means the service is not present.
