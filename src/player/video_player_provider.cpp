@@ -4,6 +4,7 @@
 #include "core/files/trash.h"
 #include "core/library/library_store.h"
 #include "core/state/library_listing_model.h"
+#include "core/util/memory_release.h"
 #include "player/media_tracks.h"
 
 #include <QTimer>
@@ -365,6 +366,8 @@ MediaTracks *VideoPlayerProvider::tracks() {
 }
 
 void VideoPlayerProvider::onFileLoaded() {
+    // Opening the media engine and its decoders frees much of what it allocates on the way.
+    memory_release::releaseFreeMemorySoon(kReleaseMemoryAfterOpenMs);
     m_tracks->fileLoaded();
     m_positionFileId = m_currentFile ? m_currentFile->id : 0;
     m_failuresInRow = 0;

@@ -41,6 +41,8 @@ public:
     static constexpr double kResumeMarginSeconds = 5.0;
     // How often the position of a playing video is written while it plays.
     static constexpr int kSavePositionIntervalMs = 10000;
+    // How long after a file opens the memory freed by opening it is given back to the system.
+    static constexpr int kReleaseMemoryAfterOpenMs = 2000;
 
     // `music` is stopped and hidden when video starts (may be null). `mpvOptions` goes to the
     // player (empty: the REELVAULT_MPV_OPTIONS environment variable).

@@ -13,6 +13,7 @@
 #include "core/tools/download_provider.h"
 #include "core/tools/tool_updates.h"
 #include "core/util/log_categories.h"
+#include "core/util/memory_release.h"
 #include "player/music_player_provider.h"
 #include "player/video_player_provider.h"
 #include "ui/app_window.h"
@@ -46,6 +47,8 @@ static void initReelvaultResources() {
 }
 
 namespace {
+
+constexpr int kReleaseMemoryAfterStartMs = 1000;
 
 bool isRightToLeft(const QString &languageCode) {
     return languageCode == QLatin1String("ar");
@@ -268,6 +271,9 @@ void ReelvaultApp::run() {
             [window = QPointer<AppWindow>(m_window)] {
                 if (window)
                     window->setWindowIcon(asset_images::applicationIcon());
+                // What start-up freed (the listing read, the pictures decoded on pool threads)
+                // goes back to the system once the services after the first frame are up.
+                memory_release::releaseFreeMemorySoon(kReleaseMemoryAfterStartMs);
             });
     if (context.tools) {
         // The tools' own check (at most once a day) waits for the first frame like the others.
