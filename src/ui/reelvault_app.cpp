@@ -181,12 +181,11 @@ void ReelvaultApp::run() {
     // under an application style sheet is polished again, with all its children.
     m_homePage = new MyHomePage(m_theme, m_router, home, download, pages, services, m_window);
     m_window->setContent(m_homePage);
-    // The mini player shows once a video plays: it is made after the first frame, or when the
-    // player page asks for it before then.
-    connect(m_homePage, &MyHomePage::firstFrameShown, this, &ReelvaultApp::miniVideo);
-    // The now-playing bar and the track list show once a track is loaded: they are no part of
-    // the first frame, and nothing can play before it.
-    connect(m_homePage, &MyHomePage::firstFrameShown, this, &ReelvaultApp::attachMusicPlayer);
+    // The mini player and the music player's bar and list are made with the window: made after
+    // the first frame, they outlived the window in the test of an exit while a job downloads
+    // (the library leaked at the end).
+    miniVideo();
+    attachMusicPlayer();
 
     DesktopIntegrationServices desktop;
     desktop.window = m_window;

@@ -62,11 +62,10 @@ private:
     void applyTheme();
     void onThemeChanged();
     QWidget *buildStartupErrorPage() const;
-    // The now-playing bar and the track-list panel of the music player, when one is registered;
-    // made once the first frame is shown.
+    // The now-playing bar and the track-list panel of the music player, when one is registered.
     void attachMusicPlayer();
-    // The mini player, which owns the one video view: made once the first frame is shown, or
-    // earlier when a page needs it; null without a video player or library.
+    // The mini player, which owns the one video view, made when first asked for; null without a
+    // video player or library.
     MiniSizeVideo *miniVideo();
 
     QPointer<AppWindow> m_window;

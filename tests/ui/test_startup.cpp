@@ -71,10 +71,8 @@ private Q_SLOTS:
         QCOMPARE(window->minimumSize(), QSize(1000, 600));
         QCOMPARE(window->size(), QSize(1000, 600));
         QVERIFY(window->isPreventClose());
-        // What the first frame does not show comes right after it, in its place: the mini player
-        // (hidden until a video plays) and the music player's track list, which lies over the
-        // page as it would had it been made before the window showed (a widget given a parent
-        // on the screen stays hidden unless shown).
+        // The mini player (hidden until a video plays) and the music player's track list lie
+        // over the page.
         QTRY_VERIFY(window->findChild<MiniSizeVideo *>());
         QTRY_VERIFY(window->findChild<ListTrack *>());
         QVERIFY(!window->findChild<ListTrack *>()->isHidden());
